@@ -1,0 +1,64 @@
+#pragma once
+// The layout of one month on the printer: a title, seven weekday initials and
+// the day numbers, as text placements. Pure: no printer, no window.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A text with the top-left corner of its cell at (x, y).
+struct TextPlacement {
+  std::int32_t x, y;
+  std::string text;
+  bool operator==(const TextPlacement&) const = default;
+};
+
+// A text that ends at x (right-aligned), its cell's top at y.
+struct RightAlignedText {
+  std::int32_t right, y;
+  std::string text;
+  bool operator==(const RightAlignedText&) const = default;
+};
+
+struct MonthGeometry {
+  std::int32_t MonthWidth;   // ((w * 625) div 100 * dpiX) div 100: hundredths first
+  std::int32_t MonthHeight;  // the same down the page
+  std::int32_t ColumnStep;   // (MonthWidth * 135) div 1000
+  std::int32_t LineHeight;   // max(|font Height|, MonthHeight div 9)
+};
+
+// Geometry from the frame's size positions (sixteenths of an inch), the
+// printer's resolution and the font's signed Height in dots.
+MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition,
+                        std::int32_t dpiX, std::int32_t dpiY, std::int32_t fontHeight);
+
+// The initials (row 2) and the day numbers (rows 3 to 8) of a month of id
+// days whose first day falls in column d + 1 (d = 0 for Sunday), every text
+// ending on its column's right edge ux + k * ColumnStep. Days 1 to 28 are
+// always drawn; 29, 30 and 31 only when id is larger. Only the first seven
+// characters of weekdays are used; a missing one is an empty text.
+std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                                        std::int32_t id, std::int32_t d,
+                                        const std::string& weekdays);
+
+// The title as printed: the month name, with " " and the year appended when
+// the year is printed, trimmed of codes 0 to 32 at both ends.
+std::string ComposeTitle(const std::string& monthName, bool printYear, const std::string& yearText);
+
+using TextWidthFn = std::function<std::int32_t(const std::string&)>;
+
+// x of a text centred over the span from left of width: left + (width - w) div 2.
+std::int32_t CenteredX(std::int32_t left, std::int32_t width, std::int32_t textWidth);
+
+// The whole month in drawing order: the title centred over MonthWidth at
+// uy + LineHeight, then the initials, then the days.
+std::vector<TextPlacement> MonthLayout(std::int32_t ux, std::int32_t uy, std::int32_t id,
+                                       std::int32_t d, std::int32_t widthPosition,
+                                       std::int32_t heightPosition, std::int32_t dpiX,
+                                       std::int32_t dpiY, std::int32_t fontHeight,
+                                       const std::string& title, const std::string& weekdays,
+                                       const TextWidthFn& textWidth);
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+// Text placement on the printer canvas, with its current font and colour.
+#include <cstdint>
+#include <string>
+
+class TObject;
+
+// Draws text centred over the span from left of width:
+// x = left + (width - TextWidth(text)) div 2.
+void CenterOnPrinter(TObject* Sender, std::int32_t y, std::int32_t width, std::int32_t left,
+                     const std::string& text);
+
+// Draws text so that it ends at x: its cell starts at x - TextWidth(text).
+void RightAlignOnPrinter(TObject* Sender, std::int32_t y, std::int32_t x, const std::string& text);

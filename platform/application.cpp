@@ -1,0 +1,30 @@
+#include "application.h"
+
+#include "dialogs.h"
+#include "run_time.h"
+
+namespace {
+std::string& Title() {
+  static std::string title = "Velmora";
+  return title;
+}
+}  // namespace
+
+std::string ApplicationTitle() { return Title(); }
+
+void SetApplicationTitleFrom(const std::string& executablePath) {
+  Title() = TitleFromExecutablePath(executablePath);
+}
+
+void ShowException(const std::exception& failure) {
+  Dialogs().Error(ApplicationTitle(), ErrorBoxText(failure.what()));
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    ShowException(failure);
+  }
+}

@@ -1,0 +1,363 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "application.h"
+#include "qt_canvas_backend.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class FormWidget : public QWidget {
+ public:
+  std::function<void()> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (onResize) onResize();
+  }
+};
+
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+  QImage* image = nullptr;
+  QPainter* painter = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (image == nullptr) return;
+    if (painter != nullptr && painter->isActive()) painter->end();
+    QPainter p(this);
+    p.drawImage(0, 0, *image);
+  }
+};
+
+QWidget* Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(left, top, width, height);
+  return w;
+}
+
+}  // namespace
+
+// --- TControl ---------------------------------------------------------------
+
+bool TControl::Visible() const { return !widget_->isHidden(); }
+void TControl::SetVisible(bool visible) { widget_->setHidden(!visible); }
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+void TControl::SetBounds(int l, int t, int w, int h) { widget_->setGeometry(l, t, w, h); }
+std::string TControl::Hint() const { return widget_->toolTip().toStdString(); }
+void TControl::SetHint(const std::string& hint) { widget_->setToolTip(Q(hint)); }
+void TControl::Repaint() { widget_->repaint(); }
+bool TControl::Focused() const { return widget_->hasFocus() || QApplication::focusWidget() == widget_; }
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFont(const std::string& name, int pixelHeight) {
+  QFont font(Q(name));
+  font.setPixelSize(pixelHeight);
+  widget_->setFont(font);
+}
+
+// --- TForm ------------------------------------------------------------------
+
+TForm::TForm() : TWinControl(new FormWidget) {
+  static_cast<FormWidget*>(widget_)->onResize = [this] {
+    if (OnResize) OnResize();
+  };
+  widget_->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+TForm::~TForm() { delete widget_; }
+
+void TForm::SetCaption(const std::string& caption) { widget_->setWindowTitle(Q(caption)); }
+std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+void TForm::SetClientSize(int width, int height) { widget_->resize(width, height); }
+int TForm::ClientWidth() const { return widget_->width(); }
+int TForm::ClientHeight() const { return widget_->height(); }
+int TForm::OuterWidth() const { return widget_->frameGeometry().width(); }
+int TForm::OuterHeight() const { return widget_->frameGeometry().height(); }
+
+void TForm::ShowWindow() {
+  if (!shown_) {
+    shown_ = true;
+    if (const QScreen* screen = widget_->screen()) {
+      const QRect area = screen->availableGeometry();
+      widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
+    }
+  }
+  widget_->show();
+}
+
+void TForm::Close() { widget_->close(); }
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget::setTabOrder(order[i]->widget_, order[i + 1]->widget_);
+  }
+}
+
+// --- simple controls ----------------------------------------------------------
+
+TButton::TButton(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
+    : TControl(Place(new QPushButton(Q(caption), parent.Handle()), l, t, w, h)) {
+  auto* button = static_cast<QPushButton*>(widget_);
+  // Enter presses the button that holds the focus.
+  button->setAutoDefault(true);
+  QObject::connect(button, &QPushButton::clicked, [this] { RunHandler(OnClick); });
+}
+std::string TButton::Caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
+void TButton::Click() { static_cast<QPushButton*>(widget_)->click(); }
+
+TLabel::TLabel(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
+    : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+}
+std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+
+TStaticText::TStaticText(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
+    : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+  static_cast<QLabel*>(widget_)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+std::string TStaticText::Caption() const {
+  return static_cast<QLabel*>(widget_)->text().toStdString();
+}
+
+TEdit::TEdit(TWinControl& parent, int l, int t, int w, int h, const std::string& text)
+    : TControl(Place(new QLineEdit(Q(text), parent.Handle()), l, t, w, h)) {
+  static_cast<QLineEdit*>(widget_)->setReadOnly(true);
+}
+std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
+void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(widget_)->setText(Q(text)); }
+
+// --- TUpDown ------------------------------------------------------------------
+
+TUpDown::TUpDown(TWinControl& parent, int l, int t, int w, int h, int min, int max, int position)
+    : TControl(Place(new QWidget(parent.Handle()), l, t, w, h)), min_(min), max_(max), position_(position) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+  auto* layout = new QVBoxLayout(widget_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (const auto& [arrow, button] : {std::pair{Qt::UpArrow, TUDBtnType::btNext},
+                                      std::pair{Qt::DownArrow, TUDBtnType::btPrev}}) {
+    auto* tool = new QToolButton(widget_);
+    tool->setArrowType(arrow);
+    tool->setAutoRepeat(true);
+    tool->setFocusPolicy(Qt::NoFocus);
+    tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(tool);
+    QObject::connect(tool, &QToolButton::clicked, [this, b = button] { Press(b); });
+  }
+}
+
+void TUpDown::SetPosition(int position) {
+  position_ = position < min_ ? min_ : (position > max_ ? max_ : position);
+  if (associate_ != nullptr) associate_->SetText(std::to_string(position_));
+}
+
+void TUpDown::SetAssociate(TEdit* edit) {
+  associate_ = edit;
+  SetPosition(position_);
+}
+
+void TUpDown::Press(TUDBtnType button) {
+  const int next = position_ + (button == TUDBtnType::btNext ? 1 : -1);
+  if (next < min_ || next > max_) return;
+  SetPosition(next);
+  RunHandler([&] {
+    if (OnClick) OnClick(button);
+  });
+}
+
+// --- TRichEdit ----------------------------------------------------------------
+
+TRichEdit::TRichEdit(TWinControl& parent, int l, int t, int w, int h, bool readOnly,
+                     bool verticalScrollBar)
+    : TControl(Place(new QTextEdit(parent.Handle()), l, t, w, h)) {
+  auto* edit = static_cast<QTextEdit*>(widget_);
+  edit->setReadOnly(readOnly);
+  edit->setAcceptRichText(false);
+  edit->setLineWrapMode(QTextEdit::WidgetWidth);
+  edit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TRichEdit::AddLine(const std::string& line) {
+  lines_.push_back(line);
+  auto* edit = static_cast<QTextEdit*>(widget_);
+  QStringList all;
+  for (const auto& l : lines_) all << Q(l);
+  edit->setPlainText(all.join('\n'));
+}
+
+void TRichEdit::SetFontSizePoints(int points) {
+  QFont font = widget_->font();
+  font.setPointSize(points);
+  widget_->setFont(font);
+}
+
+void TRichEdit::SetFontColor(TColor color) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Text, ToQColor(color));
+  widget_->setPalette(palette);
+}
+
+void TRichEdit::SetBackground(TColor color) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Base, ToQColor(color));
+  widget_->setPalette(palette);
+}
+
+bool TRichEdit::ReadOnly() const { return static_cast<QTextEdit*>(widget_)->isReadOnly(); }
+
+// --- group boxes --------------------------------------------------------------
+
+TGroupBox::TGroupBox(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
+    : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)) {}
+std::string TGroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
+
+TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h, const std::string& caption,
+                         const std::vector<std::string>& items, int columns, int itemIndex)
+    : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)),
+      items_(items),
+      columns_(columns) {
+  auto* layout = new QGridLayout(widget_);
+  layout->setContentsMargins(8, 2, 4, 2);
+  layout->setHorizontalSpacing(4);
+  layout->setVerticalSpacing(0);
+  auto* group = new QButtonGroup(widget_);
+  const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    auto* radio = new QRadioButton(Q(items[static_cast<std::size_t>(i)]), widget_);
+    group->addButton(radio, i);
+    layout->addWidget(radio, i % rows, i / rows);
+    buttons_.push_back(radio);
+  }
+  SetItemIndex(itemIndex);
+  QObject::connect(group, &QButtonGroup::idToggled, [this](int, bool checked) {
+    if (checked) RunHandler(OnClick);
+  });
+}
+
+std::string TRadioGroup::Caption() const {
+  return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
+
+int TRadioGroup::ItemIndex() const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (static_cast<QRadioButton*>(buttons_[i])->isChecked()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index >= 0 && index < static_cast<int>(buttons_.size())) {
+    static_cast<QRadioButton*>(buttons_[static_cast<std::size_t>(index)])->setChecked(true);
+  }
+}
+
+void TRadioGroup::Select(int index) {
+  static_cast<QRadioButton*>(buttons_.at(static_cast<std::size_t>(index)))->click();
+}
+
+TCheckBox::TCheckBox(TWinControl& parent, int l, int t, int w, int h, const std::string& caption,
+                     bool checked)
+    : TControl(Place(new QCheckBox(Q(caption), parent.Handle()), l, t, w, h)) {
+  auto* box = static_cast<QCheckBox*>(widget_);
+  box->setChecked(checked);
+  QObject::connect(box, &QCheckBox::clicked, [this] { RunHandler(OnClick); });
+}
+std::string TCheckBox::Caption() const { return static_cast<QCheckBox*>(widget_)->text().toStdString(); }
+bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(widget_)->isChecked(); }
+void TCheckBox::SetChecked(bool checked) { static_cast<QCheckBox*>(widget_)->setChecked(checked); }
+void TCheckBox::Click() { static_cast<QCheckBox*>(widget_)->click(); }
+
+// --- TImage -------------------------------------------------------------------
+
+TImage::TImage(TWinControl& parent, int l, int t, int w, int h)
+    : TControl(Place(new ImageWidget(parent.Handle()), l, t, w, h)) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+TImage::~TImage() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+TCanvas& TImage::Canvas() {
+  if (!canvas_) {
+    const qreal ratio = widget_->devicePixelRatioF();
+    image_ = std::make_unique<QImage>(QSize(widget_->width(), widget_->height()) * ratio,
+                                      QImage::Format_RGB32);
+    image_->setDevicePixelRatio(ratio);
+    image_->fill(Qt::white);
+    painter_ = std::make_unique<QPainter>();
+    auto* view = static_cast<ImageWidget*>(widget_);
+    view->image = image_.get();
+    view->painter = painter_.get();
+    backend_ = std::make_unique<QtCanvasBackend>(image_.get(), [this] {
+      if (!painter_->isActive()) painter_->begin(image_.get());
+      return painter_.get();
+    });
+    canvas_ = std::make_unique<TCanvas>([] { return ScreenPixelsPerInch(); });
+    canvas_->SetBackend(backend_.get());
+    canvas_->SetOnChange([this] { widget_->update(); });
+  }
+  return *canvas_;
+}
+
+TColor TImage::Pixel(int x, int y) {
+  Canvas();
+  backend_->Flush();
+  if (painter_->isActive()) painter_->end();
+  const qreal ratio = image_->devicePixelRatio();
+  return FromQColor(image_->pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+}
+
+// --- TStatusBar -----------------------------------------------------------------
+
+TStatusBar::TStatusBar(TForm& parent, int height, const std::vector<Panel>& panels)
+    : TControl(new QWidget(parent.Handle())), parent_(parent), panels_(panels) {
+  auto* layout = new QHBoxLayout(widget_);
+  layout->setContentsMargins(0, 2, 0, 0);
+  layout->setSpacing(2);
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    auto* label = new QLabel(Q(panels[i].Text), widget_);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    if (i + 1 < panels.size()) {
+      label->setFixedWidth(panels[i].Width);
+    } else {
+      label->setMinimumWidth(panels[i].Width);
+    }
+    layout->addWidget(label, i + 1 < panels.size() ? 0 : 1);
+  }
+  widget_->setFixedHeight(height);
+  widget_->setFocusPolicy(Qt::NoFocus);
+  FollowParent();
+}
+
+void TStatusBar::FollowParent() {
+  widget_->setGeometry(0, parent_.ClientHeight() - widget_->height(), parent_.ClientWidth(),
+                       widget_->height());
+}

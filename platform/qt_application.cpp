@@ -1,0 +1,38 @@
+#include "qt_application.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "application.h"
+#include "printer.h"
+#include "qt_dialogs.h"
+#include "qt_printer.h"
+
+namespace {
+int& CachedPixelsPerInch() {
+  static int dpi = 0;
+  return dpi;
+}
+}  // namespace
+
+int ScreenPixelsPerInch() {
+  int& dpi = CachedPixelsPerInch();
+  if (dpi == 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    dpi = screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+  }
+  return dpi;
+}
+
+void InitializePlatform(const char* executablePath) {
+  // The window's designed face does not exist here; Liberation Sans has
+  // nearly its metrics, so captions fit their designed boxes.
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  SetApplicationTitleFrom(executablePath);
+  static QtDialogSeam dialogs;
+  SetDefaultDialogSeam(&dialogs);
+  SetPrinterFactory(&MakeQtPrinter);
+  ScreenPixelsPerInch();
+}

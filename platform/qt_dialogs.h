@@ -1,0 +1,12 @@
+#pragma once
+// The dialogs of the running program, on Qt.
+#include "dialogs.h"
+
+class QtDialogSeam : public DialogSeam {
+ public:
+  void Message(const std::string& caption, const std::string& text) override;
+  void Error(const std::string& caption, const std::string& text) override;
+  bool ChooseFont(TFontChoice& font) override;
+  bool ChooseColor(TColor& color) override;
+  bool SetupPrinter(TPrinter& printer) override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Where the frames go on a sheet, in printer dots. Pure. Sizes in whole
+// thousandths of an inch, then dots; every division truncates toward zero.
+#include <cstdint>
+
+namespace velmora {
+
+struct FrameSize {
+  std::int32_t WidthProduct;   // thousandths * DotsPerInchX
+  std::int32_t HeightProduct;  // thousandths * DotsPerInchY
+  std::int32_t W, H;           // products div 1000
+};
+
+// From the size spinners' positions (sixteenths of an inch).
+FrameSize FrameInDots(std::int32_t widthPosition, std::int32_t heightPosition, std::int32_t dpiX,
+                      std::int32_t dpiY);
+
+// Border pens: thin DotsPerInchX div 50, heavy DotsPerInchX div 16; 0 for "(none)".
+std::int32_t BorderPenWidth(std::int32_t borderIndex, std::int32_t dpiX);
+
+// Four rows of three frames centred on the printable area. The first row's
+// left edge uses the exact product, the later rows three times W.
+struct YearSheet {
+  std::int32_t Top;
+  std::int32_t FirstRowLeft;
+  std::int32_t LaterRowLeft;
+};
+YearSheet YearOnPage(const FrameSize& frame, std::int32_t pageWidth, std::int32_t pageHeight);
+
+// The year heading's corner: centred over the page, the height of "2" above
+// the block; negative values held at 0.
+struct Point {
+  std::int32_t x, y;
+};
+Point YearHeadingAt(std::int32_t pageWidth, std::int32_t blockTop, std::int32_t textWidth,
+                    std::int32_t digitHeight);
+
+// One frame centred across the sheet and standing on its last row of dots.
+struct MonthSheet {
+  std::int32_t Left, Top, Right, Bottom;
+  std::int32_t ux, uy;  // the month's origin: a tenth of H above the frame
+};
+MonthSheet MonthPerPage(const FrameSize& frame, std::int32_t pageWidth, std::int32_t pageHeight);
+
+}  // namespace velmora
