@@ -5,7 +5,7 @@
 
 namespace {
 std::string& Title() {
-  static std::string title = "Velmora";
+  static std::string title = "velmora";
   return title;
 }
 }  // namespace

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "ansi_codepage.h"
 #include "failure.h"
@@ -20,12 +18,25 @@ const std::string& TStringList::Strings(int index) const {
 }
 
 void TStringList::LoadFromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw EPlatformError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+  const auto fail = [&path](int error) {
+    throw EPlatformError("Cannot open file \"" + path + "\". " + std::strerror(error));
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(errno);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      fail(error);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EPlatformError("Cannot open file \"" + path + "\". Read error");
+  close(fd);
   lines_ = DecodeTextLines(bytes);
 }
 

@@ -1,0 +1,48 @@
+#include "scripted_dialogs.h"
+
+namespace {
+template <typename T>
+std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  auto answer = queue.front();
+  queue.pop_front();
+  return answer;
+}
+}  // namespace
+
+void ScriptedDialogs::Message(const std::string& caption, const std::string& text) {
+  shown.push_back({Kind::Message, caption, text});
+}
+
+void ScriptedDialogs::Error(const std::string& caption, const std::string& text) {
+  shown.push_back({Kind::Error, caption, text});
+}
+
+bool ScriptedDialogs::ChooseFont(TFontChoice& font) {
+  shown.push_back({Kind::Font, "", font.Name});
+  const auto answer = Next(fonts);
+  if (answer) font = *answer;
+  return answer.has_value();
+}
+
+bool ScriptedDialogs::ChooseColor(TColor& color) {
+  shown.push_back({Kind::Color, "", ""});
+  const auto answer = Next(colors);
+  if (answer) color = *answer;
+  return answer.has_value();
+}
+
+bool ScriptedDialogs::SetupPrinter(TPrinter& printer) {
+  shown.push_back({Kind::PrinterSetup, "", ""});
+  const auto answer = Next(printerSetups);
+  if (answer) printer.ApplySetup(*answer);
+  return answer.has_value();
+}
+
+std::vector<std::string> ScriptedDialogs::Texts(Kind kind) const {
+  std::vector<std::string> texts;
+  for (const auto& s : shown) {
+    if (s.kind == kind) texts.push_back(s.text);
+  }
+  return texts;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A dialog seam for tests: answers come from queues (an empty queue or an
+// empty answer is a cancel) and everything shown is recorded.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+#include "printer.h"
+
+class ScriptedDialogs : public DialogSeam {
+ public:
+  enum class Kind { Message, Error, Font, Color, PrinterSetup };
+  struct Shown {
+    Kind kind;
+    std::string caption, text;
+  };
+
+  void Message(const std::string& caption, const std::string& text) override;
+  void Error(const std::string& caption, const std::string& text) override;
+  bool ChooseFont(TFontChoice& font) override;
+  bool ChooseColor(TColor& color) override;
+  bool SetupPrinter(TPrinter& printer) override;
+
+  // Texts of the boxes of one kind, in order.
+  std::vector<std::string> Texts(Kind kind) const;
+
+  std::vector<Shown> shown;
+  std::deque<std::optional<TFontChoice>> fonts;
+  std::deque<std::optional<TColor>> colors;
+  std::deque<std::optional<TPrinterSetup>> printerSetups;
+};
