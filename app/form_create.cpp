@@ -40,8 +40,8 @@ void TForm1::CreateControls() {
   OldYearLabel->Hide();
   ExitButton = std::make_unique<TButton>(*this, 8, 408, 75, 25, "Exit");
   ExitButton->SetHint("end program");
-  PrintButton = std::make_unique<TButton>(*this, 8, 376, 129, 25,
-                                          "6.  Print" + std::string(25, ' '));
+  PrintButton =
+      std::make_unique<TButton>(*this, 8, 376, 129, 25, "6.  Print" + std::string(25, ' '));
   PrintButton->SetHint("Will Print your calendar as you have selected the options.");
   StatusBar1 = std::make_unique<TStatusBar>(
       *this, 19,
@@ -57,8 +57,8 @@ void TForm1::CreateControls() {
   StaticText3 = std::make_unique<TStaticText>(*this, 32, 228, 35, 17, "Height");
   HEdit = std::make_unique<TEdit>(*this, 72, 224, 57, 21, "1.500");
   HUpDown = std::make_unique<TUpDown>(*this, 129, 224, 16, 21, 12, 160, 24);
-  PrinterSetupButton = std::make_unique<TButton>(*this, 16, 144, 129, 25,
-                                                 "1.  Printer Setup" + std::string(9, ' '));
+  PrinterSetupButton =
+      std::make_unique<TButton>(*this, 16, 144, 129, 25, "1.  Printer Setup" + std::string(9, ' '));
   PrinterSetupButton->SetHint("Select the paper size and number of copies");
   AdRE = std::make_unique<TRichEdit>(*this, 0, 0, 10, 10, false, false);
   AdRE->SetFont(kWindowFace, 11);
@@ -68,9 +68,9 @@ void TForm1::CreateControls() {
   ContinueButton = std::make_unique<TButton>(*this, 8, 408, 129, 25, "Continue");
   ContinueButton->SetHint("When printing is complete click to return to set up another calendar.");
   ContinueButton->Hide();
-  TypeRadioGroup = std::make_unique<TRadioGroup>(*this, 8, 256, 137, 57, "3. Kind of Calendar",
-                                                 std::vector<std::string>{"Year on Page", "Month per Page"},
-                                                 1, 0);
+  TypeRadioGroup = std::make_unique<TRadioGroup>(
+      *this, 8, 256, 137, 57, "3. Kind of Calendar",
+      std::vector<std::string>{"Year on Page", "Month per Page"}, 1, 0);
   TypeRadioGroup->SetHint("Selects the kind of calendar that will be created.");
   InfoRichEdit = std::make_unique<TRichEdit>(*this, 208, 0, 417, 153, true, true);
   InfoRichEdit->SetFont(kWindowFace, 11);
@@ -78,8 +78,9 @@ void TForm1::CreateControls() {
   FontButton->SetHint(
       "Select the font and size that will be used to print the calendar, some fonts may not "
       "print in all sizes.");
-  YearRadioGroup = std::make_unique<TRadioGroup>(
-      *this, 145, 388, 141, 44, "Year", std::vector<std::string>{"2014", "2015", "2016", "2017"}, 2, 1);
+  YearRadioGroup =
+      std::make_unique<TRadioGroup>(*this, 145, 388, 141, 44, "Year",
+                                    std::vector<std::string>{"2014", "2015", "2016", "2017"}, 2, 1);
   YearRadioGroup->SetHint("Year to use for Calander");
   PrintYearCheckBox = std::make_unique<TCheckBox>(*this, 152, 232, 105, 17, "Print Year", true);
   PrintYearCheckBox->SetHint("if checked will print month year at the top of each month");
@@ -103,7 +104,8 @@ void TForm1::CreateControls() {
   OldYearUpDown = std::make_unique<TUpDown>(*this, 353, 304, 16, 21, 1901, 2004, 1999);
   OldYearUpDown->SetAssociate(OldYearEdit.get());
   OldYearUpDown->Hide();
-  OldYearCheckBox = std::make_unique<TCheckBox>(*this, 152, 280, 105, 17, "Year before 2004", false);
+  OldYearCheckBox =
+      std::make_unique<TCheckBox>(*this, 152, 280, 105, 17, "Year before 2004", false);
   OldYearCheckBox->Hide();
 
   struct BoxPlace {
@@ -121,15 +123,17 @@ void TForm1::CreateControls() {
                                                 b.caption, i == 0);
   }
 
-  std::vector<TControl*> tabOrder = {ExitButton.get(), PrintButton.get(), WEdit.get(),
-                                     HEdit.get(), PrinterSetupButton.get(), AdRE.get(),
-                                     ContinueButton.get(), TypeRadioGroup.get(), InfoRichEdit.get(),
-                                     FontButton.get(), YearRadioGroup.get(), PrintYearCheckBox.get(),
-                                     BorderRadioGroup.get()};
+  std::vector<TControl*> tabOrder = {
+      ExitButton.get(),         PrintButton.get(), WEdit.get(),          HEdit.get(),
+      PrinterSetupButton.get(), AdRE.get(),        ContinueButton.get(), TypeRadioGroup.get(),
+      InfoRichEdit.get(),       FontButton.get(),  YearRadioGroup.get(), PrintYearCheckBox.get(),
+      BorderRadioGroup.get()};
   for (auto& box : MonthBoxes) tabOrder.push_back(box.get());
-  for (TControl* c : {static_cast<TControl*>(ColorButton.get()), static_cast<TControl*>(PrintYearAtTopCheckBox.get()),
-                      static_cast<TControl*>(YearFontButton.get()), static_cast<TControl*>(YearColorButton.get()),
-                      static_cast<TControl*>(OldYearEdit.get()), static_cast<TControl*>(OldYearCheckBox.get())}) {
+  for (TControl* c :
+       {static_cast<TControl*>(ColorButton.get()),
+        static_cast<TControl*>(PrintYearAtTopCheckBox.get()),
+        static_cast<TControl*>(YearFontButton.get()), static_cast<TControl*>(YearColorButton.get()),
+        static_cast<TControl*>(OldYearEdit.get()), static_cast<TControl*>(OldYearCheckBox.get())}) {
     tabOrder.push_back(c);
   }
   SetTabOrder(tabOrder);
@@ -172,8 +176,8 @@ void TForm1::FormCreate(TObject* Sender) {
   AdRE->SetFontColor(clRed);
   for (const auto& line : velmora::AdvertLines()) AdRE->AddLine(line);
   MonthNames = std::make_unique<TStringList>();
-  for (const char* name : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY",
-                           "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER", "SMTWTFS"}) {
+  for (const char* name : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST",
+                           "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER", "SMTWTFS"}) {
     MonthNames->Add(name);
   }
   if (FileExists(kMonthsFile)) LoadMonthsFile();
@@ -185,9 +189,9 @@ void TForm1::LoadMonthsFile() {
   // Every month needs its title and the initials; a shorter file would have
   // the printout fail part-way, so it is refused here instead.
   if (loaded.Count() < 13) {
-    throw EPlatformError(std::string("The file \"") + kMonthsFile + "\" has " +
-                         IntToStr(loaded.Count()) +
-                         " lines, fewer than the 13 it needs; the built-in month names stay in use");
+    throw EPlatformError(
+        std::string("The file \"") + kMonthsFile + "\" has " + IntToStr(loaded.Count()) +
+        " lines, fewer than the 13 it needs; the built-in month names stay in use");
   }
   *MonthNames = loaded;
 }

@@ -48,10 +48,9 @@ void TForm1::FillMonthSat(TObject*, std::int32_t ux, std::int32_t uy, std::int32
 
 namespace {
 using Template = void (TForm1::*)(TObject*, std::int32_t, std::int32_t, std::int32_t);
-constexpr Template kTemplates[7] = {&TForm1::FillMonthSun, &TForm1::FillMonthMon,
-                                    &TForm1::FillMonthTue, &TForm1::FillMonthWed,
-                                    &TForm1::FillMonthThu, &TForm1::FillMonthFri,
-                                    &TForm1::FillMonthSat};
+constexpr Template kTemplates[7] = {
+    &TForm1::FillMonthSun, &TForm1::FillMonthMon, &TForm1::FillMonthTue, &TForm1::FillMonthWed,
+    &TForm1::FillMonthThu, &TForm1::FillMonthFri, &TForm1::FillMonthSat};
 }  // namespace
 
 std::array<bool, 12> TForm1::MonthChecks() const {
@@ -70,7 +69,8 @@ void TForm1::FillMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::i
   if (!year) return;
   YearText = *year;
   if (im < 0 || im > 11) return;
-  if (!velmora::MonthSelected(MonthBoxes[0]->Checked(), MonthChecks(), TypeRadioGroup->ItemIndex(), im)) {
+  if (!velmora::MonthSelected(MonthBoxes[0]->Checked(), MonthChecks(), TypeRadioGroup->ItemIndex(),
+                              im)) {
     return;
   }
   const velmora::MonthData month = *velmora::BuiltInMonth(YearRadioGroup->ItemIndex(), im);
@@ -80,7 +80,8 @@ void TForm1::FillMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::i
 void TForm1::FillOldYearMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::int32_t im) {
   YearText = OldYearEdit->Text();
   if (im < 0 || im > 11) return;
-  if (!velmora::MonthSelected(MonthBoxes[0]->Checked(), MonthChecks(), TypeRadioGroup->ItemIndex(), im)) {
+  if (!velmora::MonthSelected(MonthBoxes[0]->Checked(), MonthChecks(), TypeRadioGroup->ItemIndex(),
+                              im)) {
     return;
   }
   const std::int32_t year = std::stoi(YearText);

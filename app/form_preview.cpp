@@ -1,8 +1,8 @@
 // The scaled sample month in the window.
+#include "application.h"
 #include "calendar_data.h"
 #include "main_window.h"
 #include "sample_month.h"
-#include "application.h"
 #include "shared_state.h"
 
 void TForm1::NumberOfTags(TObject*) {
@@ -22,7 +22,8 @@ void TForm1::NumberOfTags(TObject*) {
   TCanvas& surface = Image2->Canvas();
   const std::int32_t previewSize = velmora::SampleGrid(settings).FontSize;
   const TFontSpec font{settings.FontName, FontHeightForSize(previewSize, ScreenPixelsPerInch())};
-  velmora::DrawSample(surface, velmora::SampleMonth(settings, font.Height, [&](const std::string& s) {
+  velmora::DrawSample(surface,
+                      velmora::SampleMonth(settings, font.Height, [&](const std::string& s) {
                         return surface.TextWidthIn(font, s);
                       }));
 }

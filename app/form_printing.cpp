@@ -43,8 +43,8 @@ void TForm1::ShowPrintingScreen(bool yearOnPage) {
   ContinueButton->Show();
   for (TControl* c : std::initializer_list<TControl*>{
            TypeRadioGroup.get(), InfoRichEdit.get(), Image2.get(), FontButton.get(),
-           ColorButton.get(), YearRadioGroup.get(), PrintYearCheckBox.get(),
-           BorderRadioGroup.get(), MonthsSelectGroupBox.get()}) {
+           ColorButton.get(), YearRadioGroup.get(), PrintYearCheckBox.get(), BorderRadioGroup.get(),
+           MonthsSelectGroupBox.get()}) {
     c->Hide();
   }
   if (yearOnPage) {
@@ -114,7 +114,8 @@ void TForm1::Print12Months(TObject* Sender) {
   TStringList log;
   const auto frame = velmora::FrameInDots(WUpDown->Position(), HUpDown->Position(),
                                           PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
-  const auto sheet = velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
+  const auto sheet =
+      velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
   BeginPrintLog(log, frame.W, frame.H);
 
   PrintDocument([&](TCanvas& canvas) {

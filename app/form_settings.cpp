@@ -8,7 +8,9 @@ namespace {
 // Whole inches of the printable area; a printer whose metrics could not be
 // read (resolution 0) counts as less than an inch instead of stopping the
 // program with a division by zero.
-std::int32_t WholeInches(std::int32_t dots, std::int32_t dpi) { return dpi == 0 ? 0 : dots / dpi; }
+std::int32_t WholeInches(std::int32_t dots, std::int32_t dpi) {
+  return dpi == 0 ? 0 : dots / dpi;
+}
 }  // namespace
 
 void TForm1::WUpDownClick(TObject* Sender, TUDBtnType) {
@@ -47,15 +49,21 @@ void TForm1::ColorButtonClick(TObject* Sender) {
   NumberOfTags(Sender);
 }
 
-void TForm1::PrintYearCheckBoxClick(TObject* Sender) { NumberOfTags(Sender); }
+void TForm1::PrintYearCheckBoxClick(TObject* Sender) {
+  NumberOfTags(Sender);
+}
 
-void TForm1::BorderRadioGroupClick(TObject* Sender) { NumberOfTags(Sender); }
+void TForm1::BorderRadioGroupClick(TObject* Sender) {
+  NumberOfTags(Sender);
+}
 
 void TForm1::TypeRadioGroupClick(TObject* Sender) {
   if (TypeRadioGroup->ItemIndex() == 1) {
     FontDialog1.Font.Size = FontDialog1.Font.Size * 3;
-    WUpDown->SetPosition(WholeInches(PrinterMetrics.PageWidth, PrinterMetrics.DotsPerInchX) * 16 - 1);
-    HUpDown->SetPosition(WholeInches(PrinterMetrics.PageHeight, PrinterMetrics.DotsPerInchY) * 8 - 4);
+    WUpDown->SetPosition(WholeInches(PrinterMetrics.PageWidth, PrinterMetrics.DotsPerInchX) * 16 -
+                         1);
+    HUpDown->SetPosition(WholeInches(PrinterMetrics.PageHeight, PrinterMetrics.DotsPerInchY) * 8 -
+                         4);
     MonthsSelectGroupBox->Show();
     YearFontButton->Hide();
     YearColorButton->Hide();
@@ -85,9 +93,13 @@ void TForm1::PrintYearAtTopCheckBoxClick(TObject*) {
   YearColorButton->SetVisible(shown);
 }
 
-void TForm1::YearFontButtonClick(TObject*) { FontDialog2.Execute(); }
+void TForm1::YearFontButtonClick(TObject*) {
+  FontDialog2.Execute();
+}
 
-void TForm1::YearColorButtonClick(TObject*) { ColorDialog2.Execute(); }
+void TForm1::YearColorButtonClick(TObject*) {
+  ColorDialog2.Execute();
+}
 
 void TForm1::OldYearCheckBoxClick(TObject*) {
   const bool shown = OldYearCheckBox->Checked();
@@ -96,4 +108,6 @@ void TForm1::OldYearCheckBoxClick(TObject*) {
   OldYearLabel->SetVisible(shown);
 }
 
-void TForm1::ExitButtonClick(TObject*) { Close(); }
+void TForm1::ExitButtonClick(TObject*) {
+  Close();
+}

@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition,
-                        std::int32_t dpiX, std::int32_t dpiY, std::int32_t fontHeight) {
+MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition, std::int32_t dpiX,
+                        std::int32_t dpiY, std::int32_t fontHeight) {
   MonthGeometry g{};
   g.MonthWidth = ((widthPosition * 625) / 100 * dpiX) / 100;
   g.MonthHeight = ((heightPosition * 625) / 100 * dpiY) / 100;
@@ -35,7 +35,8 @@ std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux,
   return body;
 }
 
-std::string ComposeTitle(const std::string& monthName, bool printYear, const std::string& yearText) {
+std::string ComposeTitle(const std::string& monthName, bool printYear,
+                         const std::string& yearText) {
   return Trim(printYear ? monthName + " " + yearText : monthName);
 }
 

@@ -31,8 +31,8 @@ struct MonthGeometry {
 
 // Geometry from the frame's size positions (sixteenths of an inch), the
 // printer's resolution and the font's signed Height in dots.
-MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition,
-                        std::int32_t dpiX, std::int32_t dpiY, std::int32_t fontHeight);
+MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition, std::int32_t dpiX,
+                        std::int32_t dpiY, std::int32_t fontHeight);
 
 // The initials (row 2) and the day numbers (rows 3 to 8) of a month of id
 // days whose first day falls in column d + 1 (d = 0 for Sunday), every text

@@ -10,7 +10,9 @@ std::string& Title() {
 }
 }  // namespace
 
-std::string ApplicationTitle() { return Title(); }
+std::string ApplicationTitle() {
+  return Title();
+}
 
 void SetApplicationTitleFrom(const std::string& executablePath) {
   Title() = TitleFromExecutablePath(executablePath);

@@ -24,7 +24,9 @@ void TCanvas::FillRect(const TRect& rect) {
   Changed();
 }
 
-void TCanvas::MoveTo(int x, int y) { Need().MoveTo(x, y); }
+void TCanvas::MoveTo(int x, int y) {
+  Need().MoveTo(x, y);
+}
 
 void TCanvas::LineTo(int x, int y) {
   Need().LineTo(x, y, pen_.Width(), pen_.Color());
@@ -36,9 +38,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   Changed();
 }
 
-int TCanvas::TextWidth(const std::string& text) { return Need().TextWidth(font_.Spec(), text); }
+int TCanvas::TextWidth(const std::string& text) {
+  return Need().TextWidth(font_.Spec(), text);
+}
 
-int TCanvas::TextHeight(const std::string& text) { return Need().TextHeight(font_.Spec(), text); }
+int TCanvas::TextHeight(const std::string& text) {
+  return Need().TextHeight(font_.Spec(), text);
+}
 
 int TCanvas::TextWidthIn(const TFontSpec& font, const std::string& text) {
   return Need().TextWidth(font, text);

@@ -23,7 +23,9 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 class FormWidget : public QWidget {
  public:
@@ -60,18 +62,42 @@ QWidget* Place(QWidget* w, int left, int top, int width, int height) {
 
 // --- TControl ---------------------------------------------------------------
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setHidden(!visible); }
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
-void TControl::SetBounds(int l, int t, int w, int h) { widget_->setGeometry(l, t, w, h); }
-std::string TControl::Hint() const { return widget_->toolTip().toStdString(); }
-void TControl::SetHint(const std::string& hint) { widget_->setToolTip(Q(hint)); }
-void TControl::Repaint() { widget_->repaint(); }
-bool TControl::Focused() const { return widget_->hasFocus() || QApplication::focusWidget() == widget_; }
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Visible() const {
+  return !widget_->isHidden();
+}
+void TControl::SetVisible(bool visible) {
+  widget_->setHidden(!visible);
+}
+int TControl::Left() const {
+  return widget_->x();
+}
+int TControl::Top() const {
+  return widget_->y();
+}
+int TControl::Width() const {
+  return widget_->width();
+}
+int TControl::Height() const {
+  return widget_->height();
+}
+void TControl::SetBounds(int l, int t, int w, int h) {
+  widget_->setGeometry(l, t, w, h);
+}
+std::string TControl::Hint() const {
+  return widget_->toolTip().toStdString();
+}
+void TControl::SetHint(const std::string& hint) {
+  widget_->setToolTip(Q(hint));
+}
+void TControl::Repaint() {
+  widget_->repaint();
+}
+bool TControl::Focused() const {
+  return widget_->hasFocus() || QApplication::focusWidget() == widget_;
+}
+void TControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
 void TControl::SetFont(const std::string& name, int pixelHeight) {
   QFont font(Q(name));
   font.setPixelSize(pixelHeight);
@@ -87,15 +113,31 @@ TForm::TForm() : TWinControl(new FormWidget) {
   widget_->setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-TForm::~TForm() { delete widget_; }
+TForm::~TForm() {
+  delete widget_;
+}
 
-void TForm::SetCaption(const std::string& caption) { widget_->setWindowTitle(Q(caption)); }
-std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
-void TForm::SetClientSize(int width, int height) { widget_->resize(width, height); }
-int TForm::ClientWidth() const { return widget_->width(); }
-int TForm::ClientHeight() const { return widget_->height(); }
-int TForm::OuterWidth() const { return widget_->frameGeometry().width(); }
-int TForm::OuterHeight() const { return widget_->frameGeometry().height(); }
+void TForm::SetCaption(const std::string& caption) {
+  widget_->setWindowTitle(Q(caption));
+}
+std::string TForm::Caption() const {
+  return widget_->windowTitle().toStdString();
+}
+void TForm::SetClientSize(int width, int height) {
+  widget_->resize(width, height);
+}
+int TForm::ClientWidth() const {
+  return widget_->width();
+}
+int TForm::ClientHeight() const {
+  return widget_->height();
+}
+int TForm::OuterWidth() const {
+  return widget_->frameGeometry().width();
+}
+int TForm::OuterHeight() const {
+  return widget_->frameGeometry().height();
+}
 
 void TForm::ShowWindow() {
   if (!shown_) {
@@ -108,7 +150,9 @@ void TForm::ShowWindow() {
   widget_->show();
 }
 
-void TForm::Close() { widget_->close(); }
+void TForm::Close() {
+  widget_->close();
+}
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
@@ -125,16 +169,23 @@ TButton::TButton(TWinControl& parent, int l, int t, int w, int h, const std::str
   button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, [this] { RunHandler(OnClick); });
 }
-std::string TButton::Caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
-void TButton::Click() { static_cast<QPushButton*>(widget_)->click(); }
+std::string TButton::Caption() const {
+  return static_cast<QPushButton*>(widget_)->text().toStdString();
+}
+void TButton::Click() {
+  static_cast<QPushButton*>(widget_)->click();
+}
 
 TLabel::TLabel(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
     : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
   widget_->setFocusPolicy(Qt::NoFocus);
 }
-std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+std::string TLabel::Caption() const {
+  return static_cast<QLabel*>(widget_)->text().toStdString();
+}
 
-TStaticText::TStaticText(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
+TStaticText::TStaticText(TWinControl& parent, int l, int t, int w, int h,
+                         const std::string& caption)
     : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
   widget_->setFocusPolicy(Qt::NoFocus);
   static_cast<QLabel*>(widget_)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -147,19 +198,26 @@ TEdit::TEdit(TWinControl& parent, int l, int t, int w, int h, const std::string&
     : TControl(Place(new QLineEdit(Q(text), parent.Handle()), l, t, w, h)) {
   static_cast<QLineEdit*>(widget_)->setReadOnly(true);
 }
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
-void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(widget_)->setText(Q(text)); }
+std::string TEdit::Text() const {
+  return static_cast<QLineEdit*>(widget_)->text().toStdString();
+}
+void TEdit::SetText(const std::string& text) {
+  static_cast<QLineEdit*>(widget_)->setText(Q(text));
+}
 
 // --- TUpDown ------------------------------------------------------------------
 
 TUpDown::TUpDown(TWinControl& parent, int l, int t, int w, int h, int min, int max, int position)
-    : TControl(Place(new QWidget(parent.Handle()), l, t, w, h)), min_(min), max_(max), position_(position) {
+    : TControl(Place(new QWidget(parent.Handle()), l, t, w, h)),
+      min_(min),
+      max_(max),
+      position_(position) {
   widget_->setFocusPolicy(Qt::NoFocus);
   auto* layout = new QVBoxLayout(widget_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  for (const auto& [arrow, button] : {std::pair{Qt::UpArrow, TUDBtnType::btNext},
-                                      std::pair{Qt::DownArrow, TUDBtnType::btPrev}}) {
+  for (const auto& [arrow, button] :
+       {std::pair{Qt::UpArrow, TUDBtnType::btNext}, std::pair{Qt::DownArrow, TUDBtnType::btPrev}}) {
     auto* tool = new QToolButton(widget_);
     tool->setArrowType(arrow);
     tool->setAutoRepeat(true);
@@ -198,7 +256,8 @@ TRichEdit::TRichEdit(TWinControl& parent, int l, int t, int w, int h, bool readO
   edit->setReadOnly(readOnly);
   edit->setAcceptRichText(false);
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
-  edit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -228,16 +287,21 @@ void TRichEdit::SetBackground(TColor color) {
   widget_->setPalette(palette);
 }
 
-bool TRichEdit::ReadOnly() const { return static_cast<QTextEdit*>(widget_)->isReadOnly(); }
+bool TRichEdit::ReadOnly() const {
+  return static_cast<QTextEdit*>(widget_)->isReadOnly();
+}
 
 // --- group boxes --------------------------------------------------------------
 
 TGroupBox::TGroupBox(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
     : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)) {}
-std::string TGroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
+std::string TGroupBox::Caption() const {
+  return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
 
-TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h, const std::string& caption,
-                         const std::vector<std::string>& items, int columns, int itemIndex)
+TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h,
+                         const std::string& caption, const std::vector<std::string>& items,
+                         int columns, int itemIndex)
     : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)),
       items_(items),
       columns_(columns) {
@@ -287,10 +351,18 @@ TCheckBox::TCheckBox(TWinControl& parent, int l, int t, int w, int h, const std:
   box->setChecked(checked);
   QObject::connect(box, &QCheckBox::clicked, [this] { RunHandler(OnClick); });
 }
-std::string TCheckBox::Caption() const { return static_cast<QCheckBox*>(widget_)->text().toStdString(); }
-bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(widget_)->isChecked(); }
-void TCheckBox::SetChecked(bool checked) { static_cast<QCheckBox*>(widget_)->setChecked(checked); }
-void TCheckBox::Click() { static_cast<QCheckBox*>(widget_)->click(); }
+std::string TCheckBox::Caption() const {
+  return static_cast<QCheckBox*>(widget_)->text().toStdString();
+}
+bool TCheckBox::Checked() const {
+  return static_cast<QCheckBox*>(widget_)->isChecked();
+}
+void TCheckBox::SetChecked(bool checked) {
+  static_cast<QCheckBox*>(widget_)->setChecked(checked);
+}
+void TCheckBox::Click() {
+  static_cast<QCheckBox*>(widget_)->click();
+}
 
 // --- TImage -------------------------------------------------------------------
 

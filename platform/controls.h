@@ -82,7 +82,8 @@ class TForm : public TWinControl {
 
 class TButton : public TControl {
  public:
-  TButton(TWinControl& parent, int left, int top, int width, int height, const std::string& caption);
+  TButton(TWinControl& parent, int left, int top, int width, int height,
+          const std::string& caption);
   std::string Caption() const;
   void Click();  // as a user's click
   std::function<void()> OnClick;

@@ -21,9 +21,17 @@ DialogSeam& Dialogs() {
   return *seam;
 }
 
-void SetDialogSeam(DialogSeam* seam) { Installed() = seam; }
-void SetDefaultDialogSeam(DialogSeam* seam) { Default() = seam; }
+void SetDialogSeam(DialogSeam* seam) {
+  Installed() = seam;
+}
+void SetDefaultDialogSeam(DialogSeam* seam) {
+  Default() = seam;
+}
 
-void ShowMessage(const std::string& text) { Dialogs().Message(ApplicationTitle(), text); }
+void ShowMessage(const std::string& text) {
+  Dialogs().Message(ApplicationTitle(), text);
+}
 
-bool TPrinterSetupDialog::Execute() { return Dialogs().SetupPrinter(Printer()); }
+bool TPrinterSetupDialog::Execute() {
+  return Dialogs().SetupPrinter(Printer());
+}

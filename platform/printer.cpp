@@ -59,12 +59,17 @@ std::unique_ptr<TPrinter> (*&Factory())() {
 
 TPrinter& Printer() {
   if (!Current()) {
-    if (Factory() == nullptr) throw EPlatformError("There is no default printer currently selected");
+    if (Factory() == nullptr)
+      throw EPlatformError("There is no default printer currently selected");
     Current() = Factory()();
   }
   return *Current();
 }
 
-void SetPrinter(std::unique_ptr<TPrinter> printer) { Current() = std::move(printer); }
+void SetPrinter(std::unique_ptr<TPrinter> printer) {
+  Current() = std::move(printer);
+}
 
-void SetPrinterFactory(std::unique_ptr<TPrinter> (*factory)()) { Factory() = factory; }
+void SetPrinterFactory(std::unique_ptr<TPrinter> (*factory)()) {
+  Factory() = factory;
+}

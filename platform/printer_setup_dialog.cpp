@@ -42,8 +42,8 @@ PrinterSetupDialog::PrinterSetupDialog(TPrinter& printer, QWidget* parent)
   fileRow->addWidget(file_);
   fileRow->addWidget(browse_);
   connect(browse_, &QPushButton::clicked, this, [this] {
-    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", file_->text(),
-                                                      "PDF files (*.pdf)");
+    const QString name =
+        QFileDialog::getSaveFileName(this, "Save as PDF", file_->text(), "PDF files (*.pdf)");
     if (!name.isEmpty()) file_->setText(name);
   });
 

@@ -4,8 +4,12 @@
 #include <QPen>
 #include <cstdlib>
 
-QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+QColor ToQColor(TColor c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+TColor FromQColor(const QColor& c) {
+  return RGB(c.red(), c.green(), c.blue());
+}
 
 QtCanvasBackend::QtCanvasBackend(QPaintDevice* device, std::function<QPainter*()> painter)
     : device_(device), painter_(std::move(painter)) {}

@@ -22,9 +22,9 @@ struct Paper {
   const char* name;
   QPageSize::PageSizeId id;
 };
-constexpr Paper kPapers[] = {{"A4", QPageSize::A4},         {"Letter", QPageSize::Letter},
-                             {"Legal", QPageSize::Legal},   {"A5", QPageSize::A5},
-                             {"A3", QPageSize::A3},         {"Executive", QPageSize::Executive}};
+constexpr Paper kPapers[] = {{"A4", QPageSize::A4},       {"Letter", QPageSize::Letter},
+                             {"Legal", QPageSize::Legal}, {"A5", QPageSize::A5},
+                             {"A3", QPageSize::A3},       {"Executive", QPageSize::Executive}};
 
 QPageSize::PageSizeId LocalPaper() {
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -34,7 +34,8 @@ QPageSize::PageSizeId LocalPaper() {
 class QtPrinter : public TPrinter {
  public:
   QtPrinter() {
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) names_.push_back(name.toStdString());
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+      names_.push_back(name.toStdString());
     names_.push_back(kPdfPrinterName);
     setup_.OutputFile = QDir::current().absoluteFilePath("calendar.pdf").toStdString();
   }
@@ -75,7 +76,7 @@ class QtPrinter : public TPrinter {
       if (s.PaperName == p.name) d.setPageSize(QPageSize(p.id));
     }
     d.setPageOrientation(s.Orientation == TPrinterOrientation::Landscape ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+                                                                         : QPageLayout::Portrait);
     d.setCopyCount(s.Copies < 1 ? 1 : s.Copies);
     if (IsPdf(PrinterIndex())) d.setOutputFileName(QString::fromStdString(s.OutputFile));
   }
@@ -160,4 +161,6 @@ class QtPrinter : public TPrinter {
 
 }  // namespace
 
-std::unique_ptr<TPrinter> MakeQtPrinter() { return std::make_unique<QtPrinter>(); }
+std::unique_ptr<TPrinter> MakeQtPrinter() {
+  return std::make_unique<QtPrinter>();
+}

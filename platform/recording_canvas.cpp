@@ -5,7 +5,9 @@
 #include "utf8.h"
 
 std::string RecordedStep::Dump() const {
-  const auto pt = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+  const auto pt = [](int x, int y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+  };
   switch (kind) {
     case Fill:
       return "fill " + pt(x0, y0) + "-" + pt(x1, y1);
@@ -35,7 +37,9 @@ void RecordingBackend::FillRect(const TRect& r, TColor brush) {
   steps.push_back(s);
 }
 
-void RecordingBackend::MoveTo(int x, int y) { x_ = x, y_ = y; }
+void RecordingBackend::MoveTo(int x, int y) {
+  x_ = x, y_ = y;
+}
 
 void RecordingBackend::LineTo(int x, int y, int penWidth, TColor penColor) {
   RecordedStep s{RecordedStep::Line};

@@ -21,7 +21,9 @@ std::string Trim(const std::string& text) {
   return text.substr(first, last - first);
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+  return std::to_string(value);
+}
 
 bool FileExists(const std::string& path) {
   struct stat info {};

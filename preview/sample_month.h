@@ -14,7 +14,7 @@ namespace velmora {
 struct SampleSettings {
   std::int32_t Kind = 0;  // item of the kind radio group: 1 "Month per Page"
   std::int32_t WidthPosition = 32, HeightPosition = 24;
-  std::int32_t Border = 1;  // 0 "(none)", 1 thin, 2 heavy
+  std::int32_t Border = 1;    // 0 "(none)", 1 thin, 2 heavy
   std::int32_t FontSize = 8;  // of the calendar font, in points
   std::string FontName = "MS Sans Serif";
   bool PrintYear = true;

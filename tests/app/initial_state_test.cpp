@@ -44,19 +44,20 @@ TEST_F(InitialStateTest, EveryControlAsDesigned) {
       {"Image2", f.Image2.get(), 376, 160, 249, 225, "", true, ""},
       {"OldYearLabel", f.OldYearLabel.get(), 264, 304, 22, 13, "Year", false, ""},
       {"ExitButton", f.ExitButton.get(), 8, 408, 75, 25, "Exit", true, "end program"},
-      {"PrintButton", f.PrintButton.get(), 8, 376, 129, 25, "6.  Print                         ", true,
-       "Will Print your calendar as you have selected the options."},
+      {"PrintButton", f.PrintButton.get(), 8, 376, 129, 25, "6.  Print                         ",
+       true, "Will Print your calendar as you have selected the options."},
       {"StatusBar1", f.StatusBar1.get(), 0, 434, 632, 19, "", true, ""},
       {"StaticText1", f.StaticText1.get(), 16, 184, 120, 17, "2.  Month Size in inches:", true,
-       "Use the up/down arrows to set the size of the frame that the month of the calendar will print"},
+       "Use the up/down arrows to set the size of the frame that the month of the calendar will "
+       "print"},
       {"StaticText2", f.StaticText2.get(), 32, 204, 32, 17, "Width", true, ""},
       {"WEdit", f.WEdit.get(), 72, 200, 57, 21, "2.000", true, ""},
       {"WUpDown", f.WUpDown.get(), 129, 200, 16, 21, "", true, ""},
       {"StaticText3", f.StaticText3.get(), 32, 228, 35, 17, "Height", true, ""},
       {"HEdit", f.HEdit.get(), 72, 224, 57, 21, "1.500", true, ""},
       {"HUpDown", f.HUpDown.get(), 129, 224, 16, 21, "", true, ""},
-      {"PrinterSetupButton", f.PrinterSetupButton.get(), 16, 144, 129, 25, "1.  Printer Setup         ",
-       true, "Select the paper size and number of copies"},
+      {"PrinterSetupButton", f.PrinterSetupButton.get(), 16, 144, 129, 25,
+       "1.  Printer Setup         ", true, "Select the paper size and number of copies"},
       {"AdRE", f.AdRE.get(), 0, 0, 632, 408, "", false, ""},
       {"ContinueButton", f.ContinueButton.get(), 8, 408, 129, 25, "Continue", false,
        "When printing is complete click to return to set up another calendar."},
@@ -64,21 +65,26 @@ TEST_F(InitialStateTest, EveryControlAsDesigned) {
        "Selects the kind of calendar that will be created."},
       {"InfoRichEdit", f.InfoRichEdit.get(), 208, 0, 417, 153, "", true, ""},
       {"FontButton", f.FontButton.get(), 8, 344, 65, 25, "4.  Font", true,
-       "Select the font and size that will be used to print the calendar, some fonts may not print in all sizes."},
-      {"YearRadioGroup", f.YearRadioGroup.get(), 145, 388, 141, 44, "Year", true, "Year to use for Calander"},
+       "Select the font and size that will be used to print the calendar, some fonts may not print "
+       "in all sizes."},
+      {"YearRadioGroup", f.YearRadioGroup.get(), 145, 388, 141, 44, "Year", true,
+       "Year to use for Calander"},
       {"PrintYearCheckBox", f.PrintYearCheckBox.get(), 152, 232, 105, 17, "Print Year", true,
        "if checked will print month year at the top of each month"},
       {"BorderRadioGroup", f.BorderRadioGroup.get(), 152, 160, 105, 65, "Border", true,
        "Select how you want the border to print."},
-      {"MonthsSelectGroupBox", f.MonthsSelectGroupBox.get(), 264, 160, 105, 137, "Months to Print", false, ""},
+      {"MonthsSelectGroupBox", f.MonthsSelectGroupBox.get(), 264, 160, 105, 137, "Months to Print",
+       false, ""},
       {"ColorButton", f.ColorButton.get(), 80, 344, 65, 25, "5. Color", true, ""},
-      {"PrintYearAtTopCheckBox", f.PrintYearAtTopCheckBox.get(), 152, 256, 105, 17, "Print Year At Top", true,
-       "if checked will print year at top of full year calendar"},
+      {"PrintYearAtTopCheckBox", f.PrintYearAtTopCheckBox.get(), 152, 256, 105, 17,
+       "Print Year At Top", true, "if checked will print year at top of full year calendar"},
       {"YearFontButton", f.YearFontButton.get(), 152, 328, 105, 25, "Year at Top Font", false, ""},
-      {"YearColorButton", f.YearColorButton.get(), 152, 360, 105, 25, "Year at Top Color", false, ""},
+      {"YearColorButton", f.YearColorButton.get(), 152, 360, 105, 25, "Year at Top Color", false,
+       ""},
       {"OldYearEdit", f.OldYearEdit.get(), 312, 304, 41, 21, "1999", false, ""},
       {"OldYearUpDown", f.OldYearUpDown.get(), 353, 304, 16, 21, "", false, ""},
-      {"OldYearCheckBox", f.OldYearCheckBox.get(), 152, 280, 105, 17, "Year before 2004", false, ""},
+      {"OldYearCheckBox", f.OldYearCheckBox.get(), 152, 280, 105, 17, "Year before 2004", false,
+       ""},
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.name);
@@ -90,11 +96,13 @@ TEST_F(InitialStateTest, EveryControlAsDesigned) {
     EXPECT_EQ(e.control->Visible(), e.visible);
     EXPECT_EQ(e.control->Hint(), e.hint);
   }
-  EXPECT_EQ(f.TypeRadioGroup->Items(), (std::vector<std::string>{"Year on Page", "Month per Page"}));
+  EXPECT_EQ(f.TypeRadioGroup->Items(),
+            (std::vector<std::string>{"Year on Page", "Month per Page"}));
   EXPECT_EQ(f.TypeRadioGroup->ItemIndex(), 0);
   EXPECT_EQ(f.YearRadioGroup->Columns(), 2);
   EXPECT_EQ(f.YearRadioGroup->ItemIndex(), 1);
-  EXPECT_EQ(f.BorderRadioGroup->Items(), (std::vector<std::string>{"(none)", "Box - Thin", "Box - Heavy"}));
+  EXPECT_EQ(f.BorderRadioGroup->Items(),
+            (std::vector<std::string>{"(none)", "Box - Thin", "Box - Heavy"}));
   EXPECT_EQ(f.BorderRadioGroup->ItemIndex(), 1);
   EXPECT_TRUE(f.PrintYearCheckBox->Checked());
   EXPECT_FALSE(f.PrintYearAtTopCheckBox->Checked());
@@ -148,18 +156,20 @@ TEST_F(InitialStateTest, InformationAndAdvertTexts) {
   const auto& info = form->InfoRichEdit->Lines();
   ASSERT_EQ(info.size(), 16u);
   EXPECT_EQ(info[6], "To use this software:");
-  EXPECT_EQ(info[11],
-            "4. Font  -- select the size and style of type to print.  Do not make it too large or it "
-            "will not fit.  Print on scrap paper first.");
-  EXPECT_EQ(info[15],
-            "Thanks for using this software and be sure and visit www.tarnwick.example to see all our "
-            "great products.");
+  EXPECT_EQ(
+      info[11],
+      "4. Font  -- select the size and style of type to print.  Do not make it too large or it "
+      "will not fit.  Print on scrap paper first.");
+  EXPECT_EQ(
+      info[15],
+      "Thanks for using this software and be sure and visit www.tarnwick.example to see all our "
+      "great products.");
   EXPECT_EQ(form->AdRE->Lines(),
-            (std::vector<std::string>{"", "Visit www.tarnwick.example/glimmerset",
-                                      "to learn about \"Glimmerset\" cdrom",
-                                      "and about the unlimited number of background/accent papers",
-                                      "you can print, as easily as this calendar.", "", "",
-                                      "Wait for Printing to complete, before pressing Continue.", ""}));
+            (std::vector<std::string>{
+                "", "Visit www.tarnwick.example/glimmerset", "to learn about \"Glimmerset\" cdrom",
+                "and about the unlimited number of background/accent papers",
+                "you can print, as easily as this calendar.", "", "",
+                "Wait for Printing to complete, before pressing Continue.", ""}));
 }
 
 TEST_F(InitialStateTest, ResizingMovesOnlyTheStatusBar) {

@@ -9,11 +9,13 @@ namespace {
 
 const std::string kFrench =
     "JANVIER\nF\xC3\x89VRIER\nMARS\nAVRIL\nMAI\nJUIN\nJUILLET\nAO\xC3\x9BT\nSEPTEMBRE\nOCTOBRE\n"
-    "NOVEMBRE\nD\xC3\x89""CEMBRE\nDLMMJVS\n";
+    "NOVEMBRE\nD\xC3\x89"
+    "CEMBRE\nDLMMJVS\n";
 
 std::string Lines13(const std::string& eol, const std::string& initials = "SMTWTFS") {
   std::string text;
-  for (const char* m : {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"}) {
+  for (const char* m :
+       {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"}) {
     text += std::string(m) + eol;
   }
   return text + initials + eol;
@@ -50,18 +52,25 @@ TEST_P(MonthsFileTest, LoadedAtStartUp) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MonthsFileTest,
     ::testing::Values(
-        MonthsCase{"Utf8WithMark", "\xEF\xBB\xBF" + kFrench, "F\xC3\x89VRIER", "D\xC3\x89""CEMBRE", "DLMMJVS", false},
+        MonthsCase{"Utf8WithMark", "\xEF\xBB\xBF" + kFrench, "F\xC3\x89VRIER",
+                   "D\xC3\x89"
+                   "CEMBRE",
+                   "DLMMJVS", false},
         MonthsCase{"Utf8WithoutMarkReadAsWindows1252", kFrench, "F\xC3\x83\xE2\x80\xB0VRIER",
-                   "D\xC3\x83\xE2\x80\xB0""CEMBRE", "DLMMJVS", false},
+                   "D\xC3\x83\xE2\x80\xB0"
+                   "CEMBRE",
+                   "DLMMJVS", false},
         MonthsCase{"CrLf", Lines13("\r\n"), "FEB", "DEC", "SMTWTFS", false},
         MonthsCase{"CrOnly", Lines13("\r"), "FEB", "DEC", "SMTWTFS", false},
         MonthsCase{"LfOnly", Lines13("\n"), "FEB", "DEC", "SMTWTFS", false},
-        MonthsCase{"LastLineWithoutEnd", Lines13("\n").substr(0, Lines13("\n").size() - 1), "FEB", "DEC",
-                   "SMTWTFS", false},
+        MonthsCase{"LastLineWithoutEnd", Lines13("\n").substr(0, Lines13("\n").size() - 1), "FEB",
+                   "DEC", "SMTWTFS", false},
         MonthsCase{"FourteenLines", Lines13("\n") + "EXTRA\n", "FEB", "DEC", "SMTWTFS", false},
-        MonthsCase{"TwelveLines", Lines13("\n").substr(0, Lines13("\n").find("SMTWTFS")), "", "", "", true},
+        MonthsCase{"TwelveLines", Lines13("\n").substr(0, Lines13("\n").find("SMTWTFS")), "", "",
+                   "", true},
         MonthsCase{"Empty", "", "", "", "", true},
-        MonthsCase{"MarkedUtf8NotValid", "\xEF\xBB\xBF" + Lines13("\n") + "\xFF", "", "", "", true}),
+        MonthsCase{"MarkedUtf8NotValid", "\xEF\xBB\xBF" + Lines13("\n") + "\xFF", "", "", "",
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MonthsPrintTest : public AppFixture {
@@ -74,22 +83,26 @@ class MonthsPrintTest : public AppFixture {
 };
 
 TEST_F(MonthsPrintTest, NoFileGivesTheBuiltInNames) {
-  EXPECT_EQ(JanuaryTexts(), (std::vector<std::string>{"JANUARY 2015", "S", "M", "T", "W", "T", "F", "S"}));
+  EXPECT_EQ(JanuaryTexts(),
+            (std::vector<std::string>{"JANUARY 2015", "S", "M", "T", "W", "T", "F", "S"}));
 }
 
 TEST_F(MonthsPrintTest, InitialsAreCharactersOneToSeven) {
   folder->Write("months.txt", Lines13("\n", "S M T W T F S"));
   Start();
-  EXPECT_EQ(JanuaryTexts(), (std::vector<std::string>{"JAN 2015", "S", " ", "M", " ", "T", " ", "W"}));
+  EXPECT_EQ(JanuaryTexts(),
+            (std::vector<std::string>{"JAN 2015", "S", " ", "M", " ", "T", " ", "W"}));
   folder->Write("months.txt", Lines13("\n", "SMTWTFSX"));
   Start();
-  EXPECT_EQ(JanuaryTexts(), (std::vector<std::string>{"JAN 2015", "S", "M", "T", "W", "T", "F", "S"}));
+  EXPECT_EQ(JanuaryTexts(),
+            (std::vector<std::string>{"JAN 2015", "S", "M", "T", "W", "T", "F", "S"}));
 }
 
 TEST_F(MonthsPrintTest, ShortInitialsLeaveTheirColumnsEmpty) {
   folder->Write("months.txt", Lines13("\n", "XYZ"));
   Start();
-  EXPECT_EQ(JanuaryTexts(), (std::vector<std::string>{"JAN 2015", "X", "Y", "Z", "1", "2", "3", "4"}));
+  EXPECT_EQ(JanuaryTexts(),
+            (std::vector<std::string>{"JAN 2015", "X", "Y", "Z", "1", "2", "3", "4"}));
 }
 
 TEST_F(MonthsPrintTest, AFolderNamedLikeTheFileDoesNotCount) {

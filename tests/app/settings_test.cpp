@@ -16,11 +16,11 @@ class SettingsTest : public AppFixture {
 };
 
 TEST(SizeText, Table) {
-  const std::pair<int, const char*> cases[] = {{8, ".500"},     {9, ".562"},    {12, ".750"},
-                                               {16, "1.000"},   {24, "1.500"},  {32, "2.000"},
-                                               {33, "2.062"},   {127, "7.937"}, {128, "8.000"},
-                                               {160, "10.000"}};
-  for (const auto& [position, text] : cases) EXPECT_EQ(velmora::SizeText(position), text) << position;
+  const std::pair<int, const char*> cases[] = {
+      {8, ".500"},   {9, ".562"},   {12, ".750"},   {16, "1.000"},  {24, "1.500"},
+      {32, "2.000"}, {33, "2.062"}, {127, "7.937"}, {128, "8.000"}, {160, "10.000"}};
+  for (const auto& [position, text] : cases)
+    EXPECT_EQ(velmora::SizeText(position), text) << position;
 }
 
 TEST_F(SettingsTest, WidthSteppedDownToItsEnd) {
@@ -177,8 +177,9 @@ TEST_F(SettingsTest, FailureAfterPrinterSetupIsShownWithoutRedraw) {
 TEST_F(SettingsTest, OnlyFaceAndSizeOfTheFontAreTaken) {
   dialogs.fonts.push_back(TFontChoice{"DejaVu Serif", 12});
   form->FontButton->Click();
-  const auto texts = std::find_if(preview().begin(), preview().end(),
-                                  [](const RecordedStep& s) { return s.kind == RecordedStep::Text; });
+  const auto texts = std::find_if(preview().begin(), preview().end(), [](const RecordedStep& s) {
+    return s.kind == RecordedStep::Text;
+  });
   ASSERT_NE(texts, preview().end());
   EXPECT_EQ(texts->font, (TFontSpec{"DejaVu Serif", -16}));
 }

@@ -11,7 +11,9 @@ using velmora::MonthLayout;
 using velmora::TextPlacement;
 
 // Every character 25 dots wide: a fixed rule that makes every x checkable.
-std::int32_t Width25(const std::string& s) { return static_cast<std::int32_t>(s.size()) * 25; }
+std::int32_t Width25(const std::string& s) {
+  return static_cast<std::int32_t>(s.size()) * 25;
+}
 
 std::string Dump(const std::vector<TextPlacement>& placements) {
   std::ostringstream out;
@@ -61,7 +63,8 @@ TEST_P(LastDaysTest, RowsAndColumns) {
   const auto body = velmora::MonthBody(g, 0, 0, c.id, c.d, "SMTWTFS");
   ASSERT_EQ(body.size(), 7u + static_cast<std::size_t>(c.id < 28 ? 28 : c.id));
   for (const auto& [day, row, column] : c.expected) {
-    const auto it = std::find_if(body.begin() + 7, body.end(), [&](const auto& t) { return t.text == day; });
+    const auto it =
+        std::find_if(body.begin() + 7, body.end(), [&](const auto& t) { return t.text == day; });
     ASSERT_NE(it, body.end()) << day;
     EXPECT_EQ(it->y, row * 100) << day;
     EXPECT_EQ(it->right, column * 162) << day;

@@ -12,9 +12,9 @@ TEST(Canvas, SizeGivesRoundedNegativeHeight) {
     int size, dpi, height;
   };
   const Case cases[] = {
-      {8, 96, -11},  {10, 96, -13}, {12, 96, -16}, {9, 96, -12},  // 9 * 96 / 72 = 12 exactly
-      {1, 108, -2},                                                // 1.5 rounds away from zero
-      {8, 600, -67}, {24, 600, -200}, {0, 96, 0},  {3, 300, -13}, {5, 203, -14}};
+      {8, 96, -11},  {10, 96, -13},   {12, 96, -16}, {9, 96, -12},  // 9 * 96 / 72 = 12 exactly
+      {1, 108, -2},                                                 // 1.5 rounds away from zero
+      {8, 600, -67}, {24, 600, -200}, {0, 96, 0},    {3, 300, -13}, {5, 203, -14}};
   for (const auto& c : cases) {
     EXPECT_EQ(FontHeightForSize(c.size, c.dpi), c.height) << c.size << "pt at " << c.dpi;
   }

@@ -44,7 +44,8 @@ TEST(StringList, UnreadableFileFailsAndLeavesTheList) {
       list.LoadFromFile(name);
       FAIL() << name;
     } catch (const EPlatformError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Cannot open file \"" + name + "\"", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("Cannot open file \"" + name + "\"", 0), 0u)
+          << e.what();
     }
   }
   EXPECT_EQ(list.Lines(), std::vector<std::string>{"kept"});

@@ -14,15 +14,16 @@ struct DecodeCase {
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTest, Lines) { EXPECT_EQ(DecodeTextLines(GetParam().bytes), GetParam().lines); }
+TEST_P(DecodeTest, Lines) {
+  EXPECT_EQ(DecodeTextLines(GetParam().bytes), GetParam().lines);
+}
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     MonthsFileRules, DecodeTest,
     ::testing::Values(
-        DecodeCase{"CrLf", "A\r\nB\r\n", {"A", "B"}},
-        DecodeCase{"LoneCr", "A\rB\r", {"A", "B"}},
+        DecodeCase{"CrLf", "A\r\nB\r\n", {"A", "B"}}, DecodeCase{"LoneCr", "A\rB\r", {"A", "B"}},
         DecodeCase{"LoneLf", "A\nB\n", {"A", "B"}},
         DecodeCase{"LfCrIsTwoLineEnds", "A\n\rB", {"A", "", "B"}},
         DecodeCase{"LastLineWithoutEnd", "A\nB", {"A", "B"}},
@@ -32,16 +33,27 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"BlanksKept", "  A  \n", {"  A  "}},
         DecodeCase{"NulEndsText", std::string("A\nB\0C\nD", 7), {"A", "B"}},
         DecodeCase{"Empty", "", {}},
-        DecodeCase{"Utf8Mark", kUtf8Mark + "J\xC3\x84N\r\nF\xC3\x89V", {"J\xC3\x84N", "F\xC3\x89V"}},
+        DecodeCase{
+            "Utf8Mark", kUtf8Mark + "J\xC3\x84N\r\nF\xC3\x89V", {"J\xC3\x84N", "F\xC3\x89V"}},
         DecodeCase{"Utf8MarkInvalidBytesGiveNoText", kUtf8Mark + "A\nB\xFF\n", {}},
         DecodeCase{"NoMarkIsWindows1252", "J\xC4N\n\x80\n", {"J\xC3\x84N", "\xE2\x82\xAC"}},
         DecodeCase{"Utf8WithoutMarkReadAsAnsi", "\xC3\x84", {"\xC3\x83\xE2\x80\x9E"}},
-        DecodeCase{"UndefinedAnsiBytesKept", "\x81\x8D\x8F\x90\x9D",
+        DecodeCase{"UndefinedAnsiBytesKept",
+                   "\x81\x8D\x8F\x90\x9D",
                    {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}},
-        DecodeCase{"Utf16LittleEndian", std::string("\xFF\xFE" "A\0\n\0\xC4\0", 8), {"A", "\xC3\x84"}},
+        DecodeCase{"Utf16LittleEndian",
+                   std::string("\xFF\xFE"
+                               "A\0\n\0\xC4\0",
+                               8),
+                   {"A", "\xC3\x84"}},
         DecodeCase{"Utf16BigEndian", std::string("\xFE\xFF\0A\0\r\0\n\0B", 10), {"A", "B"}},
-        DecodeCase{"Utf16Surrogates", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {"\xF0\x9F\x98\x80"}},
-        DecodeCase{"Utf16NulEndsText", std::string("\xFF\xFE" "A\0\0\0B\0", 8), {"A"}},
+        DecodeCase{
+            "Utf16Surrogates", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {"\xF0\x9F\x98\x80"}},
+        DecodeCase{"Utf16NulEndsText",
+                   std::string("\xFF\xFE"
+                               "A\0\0\0B\0",
+                               8),
+                   {"A"}},
         DecodeCase{"FirstMarkWins", std::string("\xFF\xFE\xEF\xBB", 4), {"\xEB\xAF\xAF"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,7 +9,9 @@ namespace {
 
 using velmora::SampleStep;
 
-std::int32_t Width5(const std::string& s) { return static_cast<std::int32_t>(s.size()) * 5; }
+std::int32_t Width5(const std::string& s) {
+  return static_cast<std::int32_t>(s.size()) * 5;
+}
 
 // The text steps as (x + width, y, text): where each text ends.
 std::vector<std::tuple<int, int, std::string>> Ends(const std::vector<SampleStep>& steps) {
@@ -67,7 +69,8 @@ TEST(SampleMonth, LineHeightCases) {
   velmora::SampleSettings s;
   s.PrintYear = false;
   const auto titleOf = [](const std::vector<SampleStep>& steps) {
-    return *std::find_if(steps.begin(), steps.end(), [](auto& x) { return x.kind == SampleStep::Text; });
+    return *std::find_if(steps.begin(), steps.end(),
+                         [](auto& x) { return x.kind == SampleStep::Text; });
   };
   // 20 points on a 96 dots-per-inch screen: Height -27 sets the pitch.
   s.FontSize = 20;

@@ -51,7 +51,8 @@ TEST_F(MetricsTest, EachAxisKeepsItsOwnResolution) {
 }
 
 TEST_F(MetricsTest, AFailurePartWayKeepsEarlierFieldsNewAndLaterOnesOld) {
-  RecordingPrinter& printer = Install({{"Old", 100, 200, 300, 400}, {"New", 4800, 6360, 600, 1200}});
+  RecordingPrinter& printer =
+      Install({{"Old", 100, 200, 300, 400}, {"New", 4800, 6360, 600, 1200}});
   RefreshPrinterMetrics();
   printer.SetPrinterIndex(1);
   printer.FailAt(RecordingPrinter::Call::DpiX, "Printer cannot be opened");

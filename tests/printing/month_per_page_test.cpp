@@ -71,7 +71,8 @@ TEST_P(SheetLogicTest, SheetsFramesAndLog) {
   const auto& doc = LastDocument();
   ASSERT_EQ(doc.size(), c.titles.size());
   for (std::size_t i = 0; i < doc.size(); ++i) EXPECT_EQ(Title(doc[i]), c.titles[i]) << i;
-  EXPECT_EQ(static_cast<std::size_t>(CountKind(doc.back(), RecordedStep::Line)), 4 * c.framesOnLastSheet);
+  EXPECT_EQ(static_cast<std::size_t>(CountKind(doc.back(), RecordedStep::Line)),
+            4 * c.framesOnLastSheet);
   const auto log = LogLines();
   EXPECT_EQ(log.size(), c.logLines);
   EXPECT_EQ(log[1], "Rounded Corners\r");
@@ -79,18 +80,19 @@ TEST_P(SheetLogicTest, SheetsFramesAndLog) {
             static_cast<long>(c.logLines - 8));
 }
 
-const std::vector<std::string> kAllTitles = {
-    "JANUARY 2015", "FEBRUARY 2015", "MARCH 2015",     "APRIL 2015",    "MAY 2015",      "JUNE 2015",
-    "JULY 2015",    "AUGUST 2015",   "SEPTEMBER 2015", "OCTOBER 2015", "NOVEMBER 2015", "DECEMBER 2015"};
+const std::vector<std::string> kAllTitles = {"JANUARY 2015", "FEBRUARY 2015", "MARCH 2015",
+                                             "APRIL 2015",   "MAY 2015",      "JUNE 2015",
+                                             "JULY 2015",    "AUGUST 2015",   "SEPTEMBER 2015",
+                                             "OCTOBER 2015", "NOVEMBER 2015", "DECEMBER 2015"};
 
 INSTANTIATE_TEST_SUITE_P(
     Months, SheetLogicTest,
-    ::testing::Values(
-        SheetCase{"AllWhateverTheBoxes", {5, 7}, 1, kAllTitles, 1, 19},
-        SheetCase{"OnlyDecember", {0, 12}, 1, {"DECEMBER 2015"}, 12, 8},
-        SheetCase{"JanuaryAndMarch", {0, 1, 3}, 1, {"JANUARY 2015", "MARCH 2015"}, 11, 9},
-        SheetCase{"NothingGivesTheFrameAlone", {0}, 1, {""}, 12, 8},
-        SheetCase{"NothingWithoutBorderIsBlank", {0}, 0, {""}, 0, 8}),
+    ::testing::Values(SheetCase{"AllWhateverTheBoxes", {5, 7}, 1, kAllTitles, 1, 19},
+                      SheetCase{"OnlyDecember", {0, 12}, 1, {"DECEMBER 2015"}, 12, 8},
+                      SheetCase{
+                          "JanuaryAndMarch", {0, 1, 3}, 1, {"JANUARY 2015", "MARCH 2015"}, 11, 9},
+                      SheetCase{"NothingGivesTheFrameAlone", {0}, 1, {""}, 12, 8},
+                      SheetCase{"NothingWithoutBorderIsBlank", {0}, 0, {""}, 0, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthPerPageTest, MonthsKeepTheColourAlreadyOnThePrinterFont) {

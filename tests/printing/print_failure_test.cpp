@@ -38,13 +38,12 @@ TEST_P(PrintFailureTest, ShownNoLogAndTheNextPrintWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, PrintFailureTest,
-    ::testing::Values(
-        FailureCase{"YearBeginDocRefused", 0, RecordingPrinter::Call::BeginDoc, 0,
-                    "Printer is offline", "Printer is offline."},
-        FailureCase{"MonthFailsOnASecondPage", 1, RecordingPrinter::Call::NewPage, 1,
-                    "Out of paper", "Out of paper."},
-        FailureCase{"MetricsFailAtTheStart", 0, RecordingPrinter::Call::PageWidth, 0,
-                    "Printer cannot be opened", "Printer cannot be opened."}),
+    ::testing::Values(FailureCase{"YearBeginDocRefused", 0, RecordingPrinter::Call::BeginDoc, 0,
+                                  "Printer is offline", "Printer is offline."},
+                      FailureCase{"MonthFailsOnASecondPage", 1, RecordingPrinter::Call::NewPage, 1,
+                                  "Out of paper", "Out of paper."},
+                      FailureCase{"MetricsFailAtTheStart", 0, RecordingPrinter::Call::PageWidth, 0,
+                                  "Printer cannot be opened", "Printer cannot be opened."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppFixture, AMonthThatFailsToDrawEndsTheJob) {

@@ -20,8 +20,9 @@
 
 namespace {
 
-const char* const kMonths[12] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                 "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* const kMonths[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                 "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                 "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
 bool IsDay(const std::string& s) {
   return !s.empty() && s.size() <= 2 && std::isdigit(static_cast<unsigned char>(s[0])) &&
@@ -78,15 +79,19 @@ class RealPrintTest : public ::testing::Test {
     EXPECT_EQ(days, 365);
 
     const double pointsPerDot = 72.0 / PrinterMetrics.DotsPerInchX;
-    const auto frame = velmora::FrameInDots(32, 24, PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
-    const auto sheet = velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
+    const auto frame =
+        velmora::FrameInDots(32, 24, PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
+    const auto sheet =
+        velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
     const int height = -std::lround(8.0 * PrinterMetrics.DotsPerInchY / 72.0);
-    const auto grid = velmora::MonthGrid(32, 24, PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY, height);
+    const auto grid = velmora::MonthGrid(32, 24, PrinterMetrics.DotsPerInchX,
+                                         PrinterMetrics.DotsPerInchY, height);
     if (!offset) {
       const auto data = *velmora::BuiltInMonth(1, 0);
       const auto first = velmora::MonthBody(grid, sheet.FirstRowLeft, sheet.Top, data.Days,
                                             data.FirstWeekday - 1, "SMTWTFS")[7];
-      const auto it = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "1"; });
+      const auto it =
+          std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "1"; });
       ASSERT_NE(it, words.end());
       offset = {it->xMax / pointsPerDot - first.right, it->yMin / pointsPerDot - first.y};
     }
@@ -97,7 +102,8 @@ class RealPrintTest : public ::testing::Test {
       const int ux = (im < 3 ? sheet.FirstRowLeft : sheet.LaterRowLeft) + (im % 3) * frame.W;
       const int uy = sheet.Top + (im / 3) * frame.H;
       const auto data = *velmora::BuiltInMonth(1, im);
-      const auto body = velmora::MonthBody(grid, ux, uy, data.Days, data.FirstWeekday - 1, "SMTWTFS");
+      const auto body =
+          velmora::MonthBody(grid, ux, uy, data.Days, data.FirstWeekday - 1, "SMTWTFS");
       for (std::size_t i = 7; i < body.size(); ++i) {
         const double right = (body[i].right + dx) * pointsPerDot;
         const double top = (body[i].y + dy) * pointsPerDot;

@@ -72,9 +72,9 @@ TEST(SheetGeometry, MonthPerPageExamples) {
 
 TEST(PrintLog, HeaderLinesAndMonthCodes) {
   EXPECT_EQ(LogHeaderLines({"Laser", "Standard", 4800, 6360, 600, "2.062", "1.500", 1237, 900}),
-            (std::vector<std::string>{"Laser", "Standard", "Printable area is X =4800 Y =6360",
-                                      "dpi =600", "# of ", "Cal size in inches is W =2.062 L =1.500",
-                                      "Cal size in dots is W =1237 L =900"}));
+            (std::vector<std::string>{
+                "Laser", "Standard", "Printable area is X =4800 Y =6360", "dpi =600", "# of ",
+                "Cal size in inches is W =2.062 L =1.500", "Cal size in dots is W =1237 L =900"}));
   std::array<bool, 12> boxes{};
   EXPECT_EQ(BuildMonthCodes(false, boxes), "");
   boxes[0] = boxes[9] = boxes[11] = true;

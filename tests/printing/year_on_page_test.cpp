@@ -135,8 +135,10 @@ TEST_F(YearOnPageTest, UnwritableLogIsReportedAfterACompletePrintout) {
 TEST_F(YearOnPageTest, PrintingScreenAndContinue) {
   form->PrintYearAtTopCheckBox->Click();
   form->PrintButton->Click();
-  for (TControl* c : {static_cast<TControl*>(form->TypeRadioGroup.get()), static_cast<TControl*>(form->InfoRichEdit.get()),
-                      static_cast<TControl*>(form->Image2.get()), static_cast<TControl*>(form->YearFontButton.get()),
+  for (TControl* c : {static_cast<TControl*>(form->TypeRadioGroup.get()),
+                      static_cast<TControl*>(form->InfoRichEdit.get()),
+                      static_cast<TControl*>(form->Image2.get()),
+                      static_cast<TControl*>(form->YearFontButton.get()),
                       static_cast<TControl*>(form->PrintYearAtTopCheckBox.get())}) {
     EXPECT_FALSE(c->Visible());
   }

@@ -4,7 +4,9 @@
 #include "printer_metrics.h"
 #include "shared_state.h"
 
-FakeDevice StandardDevice(const std::string& name) { return {name, 4800, 6360, 600, 600}; }
+FakeDevice StandardDevice(const std::string& name) {
+  return {name, 4800, 6360, 600, 600};
+}
 
 void AppFixture::SetUp() {
   folder = std::make_unique<TempFolder>();
@@ -35,7 +37,9 @@ void AppFixture::TearDown() {
   folder.reset();
 }
 
-int AppFixture::PreviewRedraws() const { return CountKind(preview_.steps, RecordedStep::Fill); }
+int AppFixture::PreviewRedraws() const {
+  return CountKind(preview_.steps, RecordedStep::Fill);
+}
 
 const std::vector<std::vector<RecordedStep>>& AppFixture::LastDocument() const {
   static const std::vector<std::vector<RecordedStep>> none;

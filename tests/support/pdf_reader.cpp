@@ -29,7 +29,8 @@ int PdfPageCount(const std::string& path) {
 double PdfPageWidthPoints(const std::string& path) {
   std::smatch m;
   const std::string info = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
-  return std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x)")) ? std::stod(m[1]) : -1;
+  return std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x)")) ? std::stod(m[1])
+                                                                              : -1;
 }
 
 std::string PdfText(const std::string& path, int page) {
@@ -49,8 +50,8 @@ std::vector<PdfWord> PdfWords(const std::string& path) {
     if (line.find("<page ") != std::string::npos) ++page;
     std::smatch m;
     if (std::regex_search(line, m, word)) {
-      words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
-                       m[5]});
+      words.push_back(
+          {page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
     }
   }
   return words;

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct PdfWord {
-  int page;  // 1-based
+  int page;                       // 1-based
   double xMin, yMin, xMax, yMax;  // points
   std::string text;
 };

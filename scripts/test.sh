@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Quick start, second command: installs what is missing, starts a CUPS server
+# with a PDF queue, builds everything and runs every test: the test suites,
+# the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, a
+# fuzzing run of the month-names decoder, and the end-to-end run of the real
+# program under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+
+VELMORA_CUPS_QUEUE=$(bash scripts/cups-pdf-queue.sh | tail -n 1)
+export VELMORA_CUPS_QUEUE
+
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== build and tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON >/dev/null
+cmake --build build
+ctest --test-dir build --output-on-failure
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON >/dev/null
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
+
+echo "== fuzzing the month-names decoder"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
+cmake --build build-fuzz
+mkdir -p build-fuzz/corpus
+cp examples/*.txt build-fuzz/corpus/ 2>/dev/null || true
+build-fuzz/tests/fuzz/months_decode_fuzz -max_total_time=30 -print_final_stats=1 build-fuzz/corpus
+
+echo "== all tests passed"
