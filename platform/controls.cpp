@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -305,16 +304,19 @@ TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h,
     : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)),
       items_(items),
       columns_(columns) {
-  auto* layout = new QGridLayout(widget_);
-  layout->setContentsMargins(8, 2, 4, 2);
-  layout->setHorizontalSpacing(4);
-  layout->setVerticalSpacing(0);
+  // Items share the space below the caption evenly, column by column, as
+  // the designed layout expects.
+  constexpr int kCaption = 14;
   auto* group = new QButtonGroup(widget_);
-  const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+  const int count = static_cast<int>(items.size());
+  const int rows = (count + columns - 1) / columns;
+  const int rowHeight = (h - kCaption - 2) / rows;
+  const int columnWidth = (w - 12) / columns;
+  for (int i = 0; i < count; ++i) {
     auto* radio = new QRadioButton(Q(items[static_cast<std::size_t>(i)]), widget_);
+    radio->setGeometry(8 + (i / rows) * columnWidth, kCaption + (i % rows) * rowHeight,
+                       columnWidth - 2, rowHeight);
     group->addButton(radio, i);
-    layout->addWidget(radio, i % rows, i / rows);
     buttons_.push_back(radio);
   }
   SetItemIndex(itemIndex);
