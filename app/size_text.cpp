@@ -5,10 +5,10 @@
 namespace velmora {
 
 std::string SizeText(std::int32_t position) {
-  std::string digits = IntToStr((position * 625) / 10);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  digits.insert(digits.size() - 3, ".");
-  return digits;
+  const std::string digits = IntToStr((position * 625) / 10);
+  const std::size_t whole = digits.size() > 3 ? digits.size() - 3 : 0;
+  return digits.substr(0, whole) + "." + std::string(3 - (digits.size() - whole), '0') +
+         digits.substr(whole);
 }
 
 }  // namespace velmora

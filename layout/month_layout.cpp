@@ -22,8 +22,13 @@ std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux,
                                         std::int32_t id, std::int32_t d,
                                         const std::string& weekdays) {
   std::vector<RightAlignedText> body;
-  for (int k = 1; k <= 7; ++k) {
-    body.push_back({ux + k * g.ColumnStep, uy + 2 * g.LineHeight, Utf8CharAt(weekdays, k)});
+  body.reserve(7 + 31);
+  const std::vector<char32_t> initials = Utf8CodePoints(weekdays);
+  for (std::size_t k = 1; k <= 7; ++k) {
+    std::string initial;
+    if (k <= initials.size()) AppendUtf8(initial, initials[k - 1]);
+    body.push_back({ux + static_cast<std::int32_t>(k) * g.ColumnStep, uy + 2 * g.LineHeight,
+                    std::move(initial)});
   }
   for (std::int32_t n = 1; n <= 31; ++n) {
     if (n > 28 && id < n) break;

@@ -389,7 +389,10 @@ TCanvas& TImage::Canvas() {
     view->image = image_.get();
     view->painter = painter_.get();
     backend_ = std::make_unique<QtCanvasBackend>(image_.get(), [this] {
-      if (!painter_->isActive()) painter_->begin(image_.get());
+      if (!painter_->isActive()) {
+        painter_->begin(image_.get());
+        backend_->PainterRestarted();
+      }
       return painter_.get();
     });
     canvas_ = std::make_unique<TCanvas>([] { return ScreenPixelsPerInch(); });

@@ -15,6 +15,7 @@
 PrinterSetupDialog::PrinterSetupDialog(TPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
   setWindowTitle("Printer Setup");
+  setMinimumWidth(460);
   const TPrinterSetup setup = printer.Setup();
 
   printers_ = new QComboBox(this);

@@ -16,24 +16,32 @@ QtCanvasBackend::QtCanvasBackend(QPaintDevice* device, std::function<QPainter*()
 
 QtCanvasBackend::~QtCanvasBackend() = default;
 
-const QFont& QtCanvasBackend::FontFor(const TFontSpec& spec) {
-  if (!haveFont_ || !(spec == lastSpec_)) {
+QtCanvasBackend::MeasuredFont& QtCanvasBackend::FontFor(const TFontSpec& spec) {
+  if (!font_ || !(font_->spec == spec)) {
     QFont font(QString::fromStdString(spec.Name));
     if (spec.Height != 0) font.setPixelSize(std::abs(spec.Height));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    lastFont_ = QFont(font, device_);
-    lastSpec_ = spec;
-    haveFont_ = true;
+    font = QFont(font, device_);
+    font_ =
+        std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font, device_), {}});
+    painterFontValid_ = false;
   }
-  return lastFont_;
+  return *font_;
+}
+
+int QtCanvasBackend::WidthIn(MeasuredFont& font, const std::string& text) {
+  const auto found = font.widths.find(text);
+  if (found != font.widths.end()) return found->second;
+  const int width = font.metrics.horizontalAdvance(QString::fromStdString(text));
+  font.widths.emplace(text, width);
+  return width;
 }
 
 int QtCanvasBackend::TextWidth(const TFontSpec& font, const std::string& text) {
-  return QFontMetrics(FontFor(font), device_).horizontalAdvance(QString::fromStdString(text));
+  return WidthIn(FontFor(font), text);
 }
 
 int QtCanvasBackend::TextHeight(const TFontSpec& font, const std::string&) {
-  return QFontMetrics(FontFor(font), device_).height();
+  return FontFor(font).metrics.height();
 }
 
 void QtCanvasBackend::Flush() {
@@ -48,6 +56,7 @@ void QtCanvasBackend::Flush() {
   pen.setCapStyle(Qt::SquareCap);
   p->setPen(pen);
   p->setBrush(Qt::NoBrush);
+  painterFontValid_ = false;
   if (path_.size() > 2 && path_.first() == path_.last()) {
     QPolygon closed = path_;
     closed.removeLast();
@@ -87,11 +96,13 @@ void QtCanvasBackend::TextOut(int x, int y, const std::string& text, const TFont
                               TColor fontColor, TColor brush) {
   Flush();
   QPainter* p = painter_();
-  const QFont& font = FontFor(spec);
-  const QString s = QString::fromStdString(text);
-  const QFontMetrics metrics(font, device_);
-  p->fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush));
-  p->setFont(font);
-  p->setPen(ToQColor(fontColor));
-  p->drawText(QPoint(x, y + metrics.ascent()), s);
+  MeasuredFont& font = FontFor(spec);
+  p->fillRect(QRect(x, y, WidthIn(font, text), font.metrics.height()), ToQColor(brush));
+  if (!painterFontValid_ || painterTextColor_ != fontColor) {
+    p->setFont(font.font);
+    p->setPen(ToQColor(fontColor));
+    painterFontValid_ = true;
+    painterTextColor_ = fontColor;
+  }
+  p->drawText(QPoint(x, y + font.metrics.ascent()), QString::fromStdString(text));
 }

@@ -2,10 +2,12 @@
 // The canvas backend on QPainter, for the preview image and for printing.
 // Internal to the platform layer.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
 #include <QPolygon>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "canvas.h"
@@ -26,9 +28,20 @@ class QtCanvasBackend : public CanvasBackend {
 
   // Draws the path of lines not yet drawn; called before anything else is.
   void Flush();
+  // The painter was begun again: its font and pen are the defaults.
+  void PainterRestarted() { painterFontValid_ = false; }
 
  private:
-  const QFont& FontFor(const TFontSpec& spec);
+  // The font and its metrics for a spec, with the widths measured in it;
+  // a redraw measures the same texts again and again.
+  struct MeasuredFont {
+    TFontSpec spec;
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, int> widths;
+  };
+  MeasuredFont& FontFor(const TFontSpec& spec);
+  int WidthIn(MeasuredFont& font, const std::string& text);
 
   QPaintDevice* device_;
   std::function<QPainter*()> painter_;
@@ -36,9 +49,9 @@ class QtCanvasBackend : public CanvasBackend {
   QPolygon path_;
   int pathWidth_ = 1;
   TColor pathColor_ = clBlack;
-  TFontSpec lastSpec_;
-  QFont lastFont_;
-  bool haveFont_ = false;
+  std::unique_ptr<MeasuredFont> font_;
+  bool painterFontValid_ = false;
+  TColor painterTextColor_ = clBlack;
 };
 
 QColor ToQColor(TColor color);

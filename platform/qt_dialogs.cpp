@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QScreen>
@@ -38,8 +39,11 @@ void QtDialogSeam::Error(const std::string& caption, const std::string& text) {
 }
 
 bool QtDialogSeam::ChooseFont(TFontChoice& font) {
-  QFontDialog dialog(QFont(QString::fromStdString(font.Name), font.Size),
-                     QApplication::activeWindow());
+  // A face known only by its substitute ("MS Sans Serif") is offered as
+  // the face that actually draws it.
+  QFont initial(QString::fromStdString(font.Name), font.Size);
+  initial.setFamily(QFontInfo(initial).family());
+  QFontDialog dialog(initial, QApplication::activeWindow());
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   // No effects are offered: the calendar takes only the face and the size.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {

@@ -31,19 +31,32 @@ QPageSize::PageSizeId LocalPaper() {
                                                                             : QPageSize::A4;
 }
 
+// The built-in PDF printer needs no device until it prints: its page is
+// known from its layout, so start-up asks the print system nothing for it.
 class QtPrinter : public TPrinter {
  public:
-  QtPrinter() {
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
+  QtPrinter()
+      : pdfLayout_(QPageSize(LocalPaper()), QPageLayout::Portrait, kQuarterInch,
+                   QPageLayout::Millimeter) {
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
       names_.push_back(name.toStdString());
+    }
     names_.push_back(kPdfPrinterName);
-    setup_.OutputFile = QDir::current().absoluteFilePath("calendar.pdf").toStdString();
+    outputFile_ = QDir::current().absoluteFilePath("calendar.pdf").toStdString();
   }
 
   std::vector<std::string> Printers() override { return names_; }
-  int PageWidth() override { return Device().width(); }
-  int PageHeight() override { return Device().height(); }
+
+  int PageWidth() override {
+    return IsPdf(PrinterIndex()) ? pdfLayout_.paintRectPixels(kPdfResolution).width()
+                                 : Device().width();
+  }
+  int PageHeight() override {
+    return IsPdf(PrinterIndex()) ? pdfLayout_.paintRectPixels(kPdfResolution).height()
+                                 : Device().height();
+  }
   int GetDeviceCaps(TDeviceCap cap) override {
+    if (IsPdf(PrinterIndex())) return kPdfResolution;
     return cap == LOGPIXELSX ? Device().logicalDpiX() : Device().logicalDpiY();
   }
 
@@ -54,31 +67,40 @@ class QtPrinter : public TPrinter {
   }
 
   TPrinterSetup Setup() override {
-    TPrinterSetup s = setup_;
+    TPrinterSetup s;
     s.Index = PrinterIndex();
-    const QPrinter& d = Device();
-    const auto id = d.pageLayout().pageSize().id();
+    s.OutputFile = outputFile_;
+    const QPageLayout layout = IsPdf(s.Index) ? pdfLayout_ : Device().pageLayout();
     for (const Paper& p : kPapers) {
-      if (p.id == id) s.PaperName = p.name;
+      if (p.id == layout.pageSize().id()) s.PaperName = p.name;
     }
-    s.Orientation = d.pageLayout().orientation() == QPageLayout::Landscape
-                        ? TPrinterOrientation::Landscape
-                        : TPrinterOrientation::Portrait;
-    s.Copies = d.copyCount();
+    s.Orientation = layout.orientation() == QPageLayout::Landscape ? TPrinterOrientation::Landscape
+                                                                   : TPrinterOrientation::Portrait;
+    s.Copies = IsPdf(s.Index) ? copies_ : Device().copyCount();
     return s;
   }
 
   void ApplySetup(const TPrinterSetup& s) override {
     if (s.Index >= 0 && s.Index != PrinterIndex()) SetPrinterIndex(s.Index);
-    setup_.OutputFile = s.OutputFile;
+    outputFile_ = s.OutputFile;
+    const auto orientation = s.Orientation == TPrinterOrientation::Landscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait;
+    const int copies = s.Copies < 1 ? 1 : s.Copies;
+    if (IsPdf(PrinterIndex())) {
+      for (const Paper& p : kPapers) {
+        if (s.PaperName == p.name) pdfLayout_.setPageSize(QPageSize(p.id));
+      }
+      pdfLayout_.setOrientation(orientation);
+      copies_ = copies;
+      return;
+    }
     QPrinter& d = Device();
     for (const Paper& p : kPapers) {
       if (s.PaperName == p.name) d.setPageSize(QPageSize(p.id));
     }
-    d.setPageOrientation(s.Orientation == TPrinterOrientation::Landscape ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
-    d.setCopyCount(s.Copies < 1 ? 1 : s.Copies);
-    if (IsPdf(PrinterIndex())) d.setOutputFileName(QString::fromStdString(s.OutputFile));
+    d.setPageOrientation(orientation);
+    d.setCopyCount(copies);
   }
 
   bool WritesFile(int index) override { return IsPdf(index); }
@@ -95,13 +117,20 @@ class QtPrinter : public TPrinter {
   void IndexChanged() override { device_.reset(); }
 
   CanvasBackend* DoBeginDoc(const std::string& title) override {
+    if (IsPdf(PrinterIndex())) {
+      device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      device_->setOutputFormat(QPrinter::PdfFormat);
+      device_->setResolution(kPdfResolution);
+      device_->setPageLayout(pdfLayout_);
+      device_->setCopyCount(copies_);
+      device_->setOutputFileName(QString::fromStdString(outputFile_));
+    }
     QPrinter& d = Device();
     d.setDocName(QString::fromStdString(title));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&d)) {
       painter_.reset();
-      throw EPlatformError("Printer \"" + names_[static_cast<std::size_t>(PrinterIndex())] +
-                           "\" could not start the document");
+      throw EPlatformError("Printer \"" + CurrentName() + "\" could not start the document");
     }
     backend_ = std::make_unique<QtCanvasBackend>(&d, [this] { return painter_.get(); });
     return backend_.get();
@@ -117,7 +146,8 @@ class QtPrinter : public TPrinter {
     backend_.reset();
     const bool ended = painter_->end();
     painter_.reset();
-    if (!ended) throw EPlatformError("Printer could not finish the document");
+    if (!ended)
+      throw EPlatformError("Printer \"" + CurrentName() + "\" could not finish the document");
   }
 
   void DoAbort() override {
@@ -128,32 +158,29 @@ class QtPrinter : public TPrinter {
   }
 
  private:
-  bool IsPdf(int index) const { return index == static_cast<int>(names_.size()) - 1; }
+  static constexpr QMarginsF kQuarterInch{6.35, 6.35, 6.35, 6.35};
 
+  bool IsPdf(int index) const { return index == static_cast<int>(names_.size()) - 1; }
+  std::string CurrentName() { return names_[static_cast<std::size_t>(PrinterIndex())]; }
+
+  // The device of a system printer (made when first asked for), or of the
+  // PDF printer while it prints.
   QPrinter& Device() {
     if (!device_) {
-      const int index = PrinterIndex();
       device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      if (IsPdf(index)) {
-        device_->setOutputFormat(QPrinter::PdfFormat);
-        device_->setResolution(kPdfResolution);
-        device_->setOutputFileName(QString::fromStdString(setup_.OutputFile));
-        device_->setPageSize(QPageSize(LocalPaper()));
-        // A quarter inch all round, as an ordinary printer leaves unprinted.
-        device_->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-      } else {
-        device_->setPrinterName(QString::fromStdString(names_[static_cast<std::size_t>(index)]));
-        if (!device_->isValid()) {
-          throw EPlatformError("Printer \"" + names_[static_cast<std::size_t>(index)] +
-                               "\" cannot be opened");
-        }
+      device_->setPrinterName(QString::fromStdString(CurrentName()));
+      if (!device_->isValid()) {
+        device_.reset();
+        throw EPlatformError("Printer \"" + CurrentName() + "\" cannot be opened");
       }
     }
     return *device_;
   }
 
   std::vector<std::string> names_;
-  TPrinterSetup setup_;
+  QPageLayout pdfLayout_;
+  int copies_ = 1;
+  std::string outputFile_;
   std::unique_ptr<QPrinter> device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvasBackend> backend_;

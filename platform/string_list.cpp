@@ -69,7 +69,7 @@ void TStringList::SaveToFile(const std::string& path) const {
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
-  const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+  const bool written = WriteAll(fd, bytes);
   const int writeError = errno;
   if (close(fd) != 0 || !written) {
     unlink(name.data());

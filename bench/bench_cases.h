@@ -1,0 +1,6 @@
+#pragma once
+// The benchmark cases and their floors.
+void SetUpBenchmarks(const char* self);
+void TearDownBenchmarks();
+// The child processes of the memory case: "print-year" or "empty-window".
+int RunChild(const char* mode);
