@@ -87,13 +87,16 @@ void TForm1::ContinueButtonClick(TObject*) {
   }
 }
 
-void TForm1::BeginPrintLog(TStringList& log, std::int32_t w, std::int32_t h) {
+velmora::FrameSize TForm1::BeginPrintLog(TStringList& log) {
+  const auto frame = velmora::FrameInDots(WUpDown->Position(), HUpDown->Position(),
+                                          PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
   for (const auto& line : velmora::LogHeaderLines(
            {PrinterMetrics.PrinterName, KindNames->Strings(TypeRadioGroup->ItemIndex()),
             PrinterMetrics.PageWidth, PrinterMetrics.PageHeight, PrinterMetrics.DotsPerInchX,
-            WEdit->Text(), HEdit->Text(), w, h})) {
+            WEdit->Text(), HEdit->Text(), frame.W, frame.H})) {
     log.Add(line);
   }
+  return frame;
 }
 
 void TForm1::DrawFrame(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
@@ -112,11 +115,9 @@ void TForm1::Print12Months(TObject* Sender) {
   ShowPrintingScreen(true);
   RefreshPrinterMetrics();
   TStringList log;
-  const auto frame = velmora::FrameInDots(WUpDown->Position(), HUpDown->Position(),
-                                          PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
+  const auto frame = BeginPrintLog(log);
   const auto sheet =
       velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
-  BeginPrintLog(log, frame.W, frame.H);
 
   PrintDocument([&](TCanvas& canvas) {
     if (PrintYearAtTopCheckBox->Checked()) {
@@ -152,11 +153,9 @@ void TForm1::PrintHalfCal(TObject* Sender) {
   RefreshPrinterMetrics();
   std::string codes = velmora::BuildMonthCodes(MonthBoxes[0]->Checked(), MonthChecks());
   TStringList log;
-  const auto frame = velmora::FrameInDots(WUpDown->Position(), HUpDown->Position(),
-                                          PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
+  const auto frame = BeginPrintLog(log);
   const auto sheet =
       velmora::MonthPerPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
-  BeginPrintLog(log, frame.W, frame.H);
 
   PrintDocument([&](TCanvas& canvas) {
     canvas.Font().SetSize(FontDialog1.Font.Size);

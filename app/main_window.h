@@ -7,6 +7,8 @@
 
 #include "controls.h"
 #include "dialogs.h"
+#include "sheet_geometry.h"
+#include "string_list.h"
 
 class TForm1 : public TForm {
  public:
@@ -99,7 +101,8 @@ class TForm1 : public TForm {
   void FillOldYearMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::int32_t im);
   void ShowPrintingScreen(bool yearOnPage);
   void DrawFrame(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h);
-  void BeginPrintLog(class TStringList& log, std::int32_t w, std::int32_t h);
+  // A new print log's first seven lines; returns the frame in dots.
+  velmora::FrameSize BeginPrintLog(TStringList& log);
   void LoadMonthsFile();
   std::array<bool, 12> MonthChecks() const;
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation2)
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-      xvfb xauth xdotool imagemagick)
+      xvfb xauth x11-utils xdotool imagemagick)
 
 wanted=("${build[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test[@]}")

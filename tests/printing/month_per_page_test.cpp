@@ -105,9 +105,16 @@ TEST_F(MonthPerPageTest, MonthsKeepTheColourAlreadyOnThePrinterFont) {
 TEST_F(MonthPerPageTest, BeforeTwoThousandFourShowsAMessageAfterEachDrawnMonth) {
   form->OldYearCheckBox->Click();
   Tick({0, 1, 2});
+  std::vector<std::size_t> pagesDrawnAtEachMessage;
+  dialogs.onShow = [&](const ScriptedDialogs::Shown&) {
+    EXPECT_TRUE(printer().Printing());
+    pagesDrawnAtEachMessage.push_back(printer().open.size());
+  };
   form->PrintButton->Click();
   EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Message),
             (std::vector<std::string>{"6-1/01/1999", "2-2/01/1999"}));
+  // Each message comes after its month, before the sheet is changed.
+  EXPECT_EQ(pagesDrawnAtEachMessage, (std::vector<std::size_t>{0, 1}));
   ASSERT_EQ(LastDocument().size(), 2u);
   EXPECT_EQ(Texts(LastDocument()[1]).back(), "28");
 }

@@ -12,10 +12,12 @@ std::optional<T> Next(std::deque<std::optional<T>>& queue) {
 
 void ScriptedDialogs::Message(const std::string& caption, const std::string& text) {
   shown.push_back({Kind::Message, caption, text});
+  if (onShow) onShow(shown.back());
 }
 
 void ScriptedDialogs::Error(const std::string& caption, const std::string& text) {
   shown.push_back({Kind::Error, caption, text});
+  if (onShow) onShow(shown.back());
 }
 
 bool ScriptedDialogs::ChooseFont(TFontChoice& font) {

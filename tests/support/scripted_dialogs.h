@@ -2,6 +2,7 @@
 // A dialog seam for tests: answers come from queues (an empty queue or an
 // empty answer is a cancel) and everything shown is recorded.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class ScriptedDialogs : public DialogSeam {
   std::vector<std::string> Texts(Kind kind) const;
 
   std::vector<Shown> shown;
+  // Runs as each box is shown, while the code that showed it waits.
+  std::function<void(const Shown&)> onShow;
   std::deque<std::optional<TFontChoice>> fonts;
   std::deque<std::optional<TColor>> colors;
   std::deque<std::optional<TPrinterSetup>> printerSetups;
