@@ -92,7 +92,8 @@ void TControl::Repaint() {
   widget_->repaint();
 }
 bool TControl::Focused() const {
-  return widget_->hasFocus() || QApplication::focusWidget() == widget_;
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 void TControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
@@ -254,6 +255,7 @@ TRichEdit::TRichEdit(TWinControl& parent, int l, int t, int w, int h, bool readO
   auto* edit = static_cast<QTextEdit*>(widget_);
   edit->setReadOnly(readOnly);
   edit->setAcceptRichText(false);
+  edit->setTabChangesFocus(true);
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                      : Qt::ScrollBarAlwaysOff);

@@ -187,11 +187,29 @@ TEST_F(InitialStateTest, ExitHoldsTheFocusAndEnterPressesIt) {
   window->activateWindow();
   QApplication::processEvents();
   EXPECT_TRUE(form->ExitButton->Focused());
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr);
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(focused, &tab);
-  EXPECT_TRUE(form->PrintButton->Focused());
+  // Tab visits the shown controls that take the focus, in tab order.
+  const std::pair<const char*, TControl*> order[] = {
+      {"PrintButton", form->PrintButton.get()},
+      {"WEdit", form->WEdit.get()},
+      {"HEdit", form->HEdit.get()},
+      {"PrinterSetupButton", form->PrinterSetupButton.get()},
+      {"TypeRadioGroup", form->TypeRadioGroup.get()},
+      {"InfoRichEdit", form->InfoRichEdit.get()},
+      {"FontButton", form->FontButton.get()},
+      {"YearRadioGroup", form->YearRadioGroup.get()},
+      {"PrintYearCheckBox", form->PrintYearCheckBox.get()},
+      {"BorderRadioGroup", form->BorderRadioGroup.get()},
+      {"ColorButton", form->ColorButton.get()},
+      {"PrintYearAtTopCheckBox", form->PrintYearAtTopCheckBox.get()},
+      {"ExitButton", form->ExitButton.get()},
+  };
+  for (const auto& [name, control] : order) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focused, &tab);
+    EXPECT_TRUE(control->Focused()) << name;
+  }
   form->ExitButton->SetFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(QApplication::focusWidget(), &enter);
