@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "printer.h"
 #include "qt_application.h"
 
 int main(int, char** argv) {
@@ -13,5 +14,7 @@ int main(int, char** argv) {
   TForm1 form;
   form.ShowWindow();
   application.exec();
+  // The printer goes while the print system it was made in is still there.
+  SetPrinter(nullptr);
   return 0;
 }

@@ -88,6 +88,26 @@ TEST(QtPrinter, SecondDocumentWhileOneIsOpenFailsAndAbortFreesIt) {
   EXPECT_EQ(PdfPageCount(folder.File("a.pdf")), 2);
 }
 
+TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
+  TempFolder folder;
+  auto printer = MakeQtPrinter();
+  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
+  TPrinterSetup setup = printer->Setup();
+  setup.OutputFile = folder.File("no/such/folder/out.pdf");
+  printer->ApplySetup(setup);
+  try {
+    printer->BeginDoc("");
+    FAIL();
+  } catch (const EPlatformError& e) {
+    EXPECT_STREQ(e.what(), "Printer \"Save as PDF\" could not start the document");
+  }
+  EXPECT_FALSE(printer->Printing());
+  setup.OutputFile = folder.File("out.pdf");
+  printer->ApplySetup(setup);
+  PrintTwoPages(*printer);
+  EXPECT_EQ(PdfPageCount(folder.File("out.pdf")), 2);
+}
+
 TEST(QtPrinter, CupsQueueReceivesTheDocument) {
   const char* queue = std::getenv("VELMORA_CUPS_QUEUE");
   if (queue == nullptr) GTEST_SKIP() << "VELMORA_CUPS_QUEUE is not set (the test command sets it)";

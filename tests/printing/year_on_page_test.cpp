@@ -1,5 +1,8 @@
 // The year-on-page job on the recording printer, its log and the screens.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,20 +118,32 @@ TEST_F(YearOnPageTest, SecondJobReplacesTheLog) {
   EXPECT_EQ(log.find("L =900"), std::string::npos);
 }
 
+// Makes a folder read-only, also for root (which write permissions do not
+// stop): the immutable attribute where the file system has it.
+bool MakeReadOnly(const std::string& folder, bool readOnly) {
+  chmod(folder.c_str(), readOnly ? 0555 : 0755);
+  if (geteuid() != 0) return true;
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) close(fd);
+  return done;
+}
+
 TEST_F(YearOnPageTest, UnwritableLogIsReportedAfterACompletePrintout) {
-  if (geteuid() == 0) {
-    // root writes into read-only folders; a folder in the log's place stops it the same way.
-    mkdir(folder->File("_~Velmora.Txt").c_str(), 0755);
-  } else {
-    chmod(folder->Path().c_str(), 0555);
-  }
+  folder->Write("_~Velmora.Txt", "earlier log\r\n");
+  if (!MakeReadOnly(folder->Path(), true)) GTEST_SKIP() << "cannot make a folder read-only here";
   form->PrintButton->Click();
-  chmod(folder->Path().c_str(), 0755);
+  MakeReadOnly(folder->Path(), false);
   ASSERT_EQ(LastDocument().size(), 1u);
   EXPECT_EQ(Texts(LastDocument()[0]).size(), 12u * 8u + 365u);
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Cannot create file \"" + folder->File("_~Velmora.Txt") + "\"", 0), 0u);
+  EXPECT_EQ(errors[0].rfind("Cannot create file \"" + folder->File("_~Velmora.Txt") + "\"", 0), 0u)
+      << errors[0];
+  EXPECT_EQ(Log(), "earlier log\r\n");
   EXPECT_TRUE(form->ContinueButton->Visible());
 }
 
