@@ -341,7 +341,13 @@ int TRadioGroup::ItemIndex() const {
 void TRadioGroup::SetItemIndex(int index) {
   if (index >= 0 && index < static_cast<int>(buttons_.size())) {
     static_cast<QRadioButton*>(buttons_[static_cast<std::size_t>(index)])->setChecked(true);
+    return;
   }
+  // No item selected: the group lets go of its checked button for a moment.
+  auto* group = static_cast<QRadioButton*>(buttons_.front())->group();
+  group->setExclusive(false);
+  for (QWidget* button : buttons_) static_cast<QRadioButton*>(button)->setChecked(false);
+  group->setExclusive(true);
 }
 
 void TRadioGroup::Select(int index) {

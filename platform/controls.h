@@ -51,7 +51,8 @@ class TControl : public TObject {
 // A control that holds other controls.
 class TWinControl : public TControl {
  public:
-  QWidget* Handle() const { return widget_; }  // for the platform layer only
+  // The Qt widget, for the platform layer and for tests that press keys.
+  QWidget* Handle() const { return widget_; }
 
  protected:
   using TControl::TControl;
@@ -163,7 +164,9 @@ class TRadioGroup : public TWinControl {
   std::string Caption() const;
   const std::vector<std::string>& Items() const { return items_; }
   int Columns() const { return columns_; }
+  // The selected item, -1 when none is.
   int ItemIndex() const;
+  // Selects an item; an index outside the items selects none.
   void SetItemIndex(int index);
   // A user's choice of an item.
   void Select(int index);

@@ -68,9 +68,36 @@ TEST_F(FillMonthTest, BeforeTwoThousandFourInYearOnPageAndUnselectedMonths) {
   EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Message).size(), 1u);
 }
 
+TEST_F(FillMonthTest, WorkedExampleOnTheCanvas) {
+  // 600 dots per inch, 32 and 24, Height -50: a Wednesday month of 31 days.
+  printer().BeginDoc("");
+  printer().Canvas().Font().SetSize(6);
+  EXPECT_EQ(printer().Canvas().Font().Height(), -50);
+  form->FillMonthWed(form.get(), 1000, 2000, 31);
+  printer().EndDoc();
+  const auto& page = LastDocument().front();
+  ASSERT_EQ(page.size(), 1u + 7u + 31u);
+  const auto endsAt = [](const RecordedStep& s) {
+    return s.x0 + static_cast<int>(s.text.size()) * RecordingBackend::CharWidth(s.font);
+  };
+  EXPECT_EQ(page[0].y0, 2100);  // the title
+  EXPECT_EQ(page[1].y0, 2200);  // the initials
+  EXPECT_EQ(page[8].text, "1");
+  EXPECT_EQ(endsAt(page[8]), 1000 + 648);
+  EXPECT_EQ(page[8].y0, 2300);
+  EXPECT_EQ(page.back().text, "31");
+  EXPECT_EQ(endsAt(page.back()), 1000 + 972);
+  EXPECT_EQ(page.back().y0, 2700);
+}
+
 TEST_F(FillMonthTest, NoYearOrNoMonthDrawsNothing) {
   EXPECT_TRUE(Draw(12).empty());
   EXPECT_TRUE(Draw(-1).empty());
+  YearText = "unchanged";
+  form->YearRadioGroup->SetItemIndex(-1);
+  EXPECT_EQ(form->YearRadioGroup->ItemIndex(), -1);
+  EXPECT_TRUE(Draw(0).empty());
+  EXPECT_EQ(YearText, "unchanged");
 }
 
 TEST_F(FillMonthTest, EmptyYearTextIsTrimmedAway) {
