@@ -198,7 +198,6 @@ class TImage : public TControl {
   TImage(TWinControl& parent, int left, int top, int width, int height);
   ~TImage() override;
   TCanvas& Canvas();
-  bool HasCanvas() const { return canvas_ != nullptr; }
   // The colour of a pixel of the surface (for checks of what is shown).
   TColor Pixel(int x, int y);
 

@@ -61,14 +61,6 @@ std::vector<char32_t> Utf8CodePoints(const std::string& text) {
   return out;
 }
 
-std::string Utf8CharAt(const std::string& text, int k) {
-  const auto chars = Utf8CodePoints(text);
-  if (k < 1 || static_cast<std::size_t>(k) > chars.size()) return "";
-  std::string out;
-  AppendUtf8(out, chars[k - 1]);
-  return out;
-}
-
 bool IsValidUtf8(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t c = 0;

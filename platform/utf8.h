@@ -10,8 +10,5 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // U+FFFD.
 std::vector<char32_t> Utf8CodePoints(const std::string& text);
 
-// The k-th character (1-based) as UTF-8, or "" when the text is shorter.
-std::string Utf8CharAt(const std::string& text, int k);
-
 // True when the bytes form valid UTF-8.
 bool IsValidUtf8(const std::string& bytes);
