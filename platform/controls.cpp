@@ -52,6 +52,21 @@ class ImageWidget : public QWidget {
   }
 };
 
+// A group box with its caption on the frame's top line, so the frame
+// encloses all of the designed height below the caption. A style sheet stops
+// the window's font from reaching the box's items, so it names that font too.
+QGroupBox* FramedGroup(const std::string& caption, QWidget* parent) {
+  auto* box = new QGroupBox(QString::fromStdString(caption), parent);
+  const QFont font = parent->font();
+  box->setStyleSheet(
+      QString("* { font-family: \"%1\"; font-size: %2px; }"
+              "QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px; }"
+              "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+          .arg(font.family())
+          .arg(font.pixelSize() > 0 ? font.pixelSize() : 11));
+  return box;
+}
+
 QWidget* Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(left, top, width, height);
   return w;
@@ -295,7 +310,7 @@ bool TRichEdit::ReadOnly() const {
 // --- group boxes --------------------------------------------------------------
 
 TGroupBox::TGroupBox(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
-    : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)) {}
+    : TWinControl(Place(FramedGroup(caption, parent.Handle()), l, t, w, h)) {}
 std::string TGroupBox::Caption() const {
   return static_cast<QGroupBox*>(widget_)->title().toStdString();
 }
@@ -303,7 +318,7 @@ std::string TGroupBox::Caption() const {
 TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h,
                          const std::string& caption, const std::vector<std::string>& items,
                          int columns, int itemIndex)
-    : TWinControl(Place(new QGroupBox(Q(caption), parent.Handle()), l, t, w, h)),
+    : TWinControl(Place(FramedGroup(caption, parent.Handle()), l, t, w, h)),
       items_(items),
       columns_(columns) {
   // Items share the space below the caption evenly, column by column, as
