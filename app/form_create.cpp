@@ -129,13 +129,9 @@ void TForm1::CreateControls() {
       InfoRichEdit.get(),       FontButton.get(),  YearRadioGroup.get(), PrintYearCheckBox.get(),
       BorderRadioGroup.get()};
   for (auto& box : MonthBoxes) tabOrder.push_back(box.get());
-  for (TControl* c :
-       {static_cast<TControl*>(ColorButton.get()),
-        static_cast<TControl*>(PrintYearAtTopCheckBox.get()),
-        static_cast<TControl*>(YearFontButton.get()), static_cast<TControl*>(YearColorButton.get()),
-        static_cast<TControl*>(OldYearEdit.get()), static_cast<TControl*>(OldYearCheckBox.get())}) {
-    tabOrder.push_back(c);
-  }
+  tabOrder.insert(tabOrder.end(),
+                  {ColorButton.get(), PrintYearAtTopCheckBox.get(), YearFontButton.get(),
+                   YearColorButton.get(), OldYearEdit.get(), OldYearCheckBox.get()});
   SetTabOrder(tabOrder);
   ExitButton->SetFocus();
 
