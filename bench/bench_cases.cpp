@@ -214,16 +214,21 @@ VELMORA_BENCH(StartUpFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryPrintYear)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PeakMemoryFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-void SetUpBenchmarks(const char* self) {
+namespace {
+// A fresh working and home folder for the logs and PDFs, and silent dialogs.
+void StartSetting(const std::string& prefix) {
   setting = new Setting;
   setting->self = std::filesystem::canonical("/proc/self/exe").string();
-  (void)self;
-  setting->folder =
-      std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
+  setting->folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
   std::filesystem::create_directories(setting->folder);
   std::filesystem::current_path(setting->folder);
   setenv("HOME", setting->folder.c_str(), 1);
   SetDialogSeam(&setting->dialogs);
+}
+}  // namespace
+
+void SetUpBenchmarks() {
+  StartSetting("velmora-bench-");
   setting->layout = velmora::MonthLayout(600, 1380, 31, 4, 32, 24, 600, 600, -67, "JANUARY 2015",
                                          "SMTWTFS", Width);
   setting->previewFloor = RecordPreview();
@@ -260,13 +265,7 @@ int RunChild(const char* mode) {
     return 0;
   }
   InitializePlatform("velmora");
-  setting = new Setting;
-  setting->folder =
-      std::filesystem::temp_directory_path() / ("velmora-child-" + std::to_string(getpid()));
-  std::filesystem::create_directories(setting->folder);
-  std::filesystem::current_path(setting->folder);
-  setenv("HOME", setting->folder.c_str(), 1);
-  SetDialogSeam(&setting->dialogs);
+  StartSetting("velmora-child-");
   UsePdfPrinter();
   {
     TForm1 form;

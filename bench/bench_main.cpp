@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  SetUpBenchmarks(argv[0]);
+  SetUpBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

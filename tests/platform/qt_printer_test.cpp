@@ -20,6 +20,17 @@ int IndexOf(TPrinter& printer, const std::string& name) {
   return -1;
 }
 
+// The built-in PDF printer on A4, writing to file.
+std::unique_ptr<TPrinter> PdfPrinter(const std::string& file) {
+  auto printer = MakeQtPrinter();
+  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
+  TPrinterSetup setup = printer->Setup();
+  setup.PaperName = "A4";
+  setup.OutputFile = file;
+  printer->ApplySetup(setup);
+  return printer;
+}
+
 void PrintTwoPages(TPrinter& printer) {
   printer.BeginDoc("");
   TCanvas& canvas = printer.Canvas();
@@ -70,11 +81,7 @@ TEST(QtPrinter, LandscapeTurnsThePrintableArea) {
 
 TEST(QtPrinter, SecondDocumentWhileOneIsOpenFailsAndAbortFreesIt) {
   TempFolder folder;
-  auto printer = MakeQtPrinter();
-  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
-  TPrinterSetup setup = printer->Setup();
-  setup.OutputFile = folder.File("a.pdf");
-  printer->ApplySetup(setup);
+  auto printer = PdfPrinter(folder.File("a.pdf"));
   printer->BeginDoc("");
   try {
     printer->BeginDoc("");
@@ -90,11 +97,7 @@ TEST(QtPrinter, SecondDocumentWhileOneIsOpenFailsAndAbortFreesIt) {
 
 TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
   TempFolder folder;
-  auto printer = MakeQtPrinter();
-  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
-  TPrinterSetup setup = printer->Setup();
-  setup.OutputFile = folder.File("no/such/folder/out.pdf");
-  printer->ApplySetup(setup);
+  auto printer = PdfPrinter(folder.File("no/such/folder/out.pdf"));
   try {
     printer->BeginDoc("");
     FAIL();
@@ -102,6 +105,7 @@ TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
     EXPECT_STREQ(e.what(), "Printer \"Save as PDF\" could not start the document");
   }
   EXPECT_FALSE(printer->Printing());
+  TPrinterSetup setup = printer->Setup();
   setup.OutputFile = folder.File("out.pdf");
   printer->ApplySetup(setup);
   PrintTwoPages(*printer);
