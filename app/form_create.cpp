@@ -15,6 +15,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr const char* kMonthsFile = "months.txt";
+// Thirteen names in any script fit many times over; a larger file is a mistake.
+constexpr std::size_t kMonthsFileLimit = 64 * 1024;
 constexpr const char* kWindowFace = "MS Sans Serif";
 }  // namespace
 
@@ -135,6 +137,12 @@ void TForm1::CreateControls() {
   SetTabOrder(tabOrder);
   ExitButton->SetFocus();
 
+  // The keyboard steps the spinners from their edits, as the arrows do.
+  WUpDown->SetKeyboardEdit(WEdit.get());
+  HUpDown->SetKeyboardEdit(HEdit.get());
+  OldYearUpDown->SetKeyboardEdit(OldYearEdit.get());
+  NameForScreenReaders();
+
   OnResize = [this] { StatusBar1->FollowParent(); };
   ExitButton->OnClick = [this] { ExitButtonClick(ExitButton.get()); };
   PrintButton->OnClick = [this] { PrintButtonClick(PrintButton.get()); };
@@ -153,6 +161,23 @@ void TForm1::CreateControls() {
   YearFontButton->OnClick = [this] { YearFontButtonClick(YearFontButton.get()); };
   YearColorButton->OnClick = [this] { YearColorButtonClick(YearColorButton.get()); };
   OldYearCheckBox->OnClick = [this] { OldYearCheckBoxClick(OldYearCheckBox.get()); };
+}
+
+void TForm1::NameForScreenReaders() {
+  // Controls with a caption are named after it by the platform; these have
+  // a label beside them instead, or nothing to say.
+  WEdit->SetAccessibleName("Width");
+  HEdit->SetAccessibleName("Height");
+  OldYearEdit->SetAccessibleName("Year");
+  WUpDown->SetArrowNames("Width");
+  HUpDown->SetArrowNames("Height");
+  OldYearUpDown->SetArrowNames("Year");
+  Image1->SetAccessibleName("Logo");
+  Image2->SetAccessibleName("Preview");
+  Image2->SetAccessibleDescription("Sample month");
+  InfoRichEdit->SetAccessibleName("Information");
+  AdRE->SetAccessibleName("Advert");
+  StatusBar1->SetAccessibleName("Status bar");
 }
 
 void TForm1::FillInfoRe(TObject*) {
@@ -181,7 +206,12 @@ void TForm1::FormCreate(TObject* Sender) {
 
 void TForm1::LoadMonthsFile() {
   TStringList loaded;
-  loaded.LoadFromFile(kMonthsFile);
+  loaded.LoadFromFile(kMonthsFile, kMonthsFileLimit);
+  if (loaded.LoadedInvalidUtf8()) {
+    throw EPlatformError(std::string("The file \"") + kMonthsFile +
+                         "\" is marked as UTF-8 but is not valid UTF-8; the built-in month names "
+                         "stay in use");
+  }
   // Every month needs its title and the initials; a shorter file would have
   // the printout fail part-way, so it is refused here instead.
   if (loaded.Count() < 13) {

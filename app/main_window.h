@@ -97,6 +97,7 @@ class TForm1 : public TForm {
 
  private:
   void CreateControls();
+  void NameForScreenReaders();
   void FillMonthFrom(std::int32_t d, std::int32_t ux, std::int32_t uy, std::int32_t id);
   void FillOldYearMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::int32_t im);
   void ShowPrintingScreen(bool yearOnPage);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "application.h"
@@ -72,6 +74,46 @@ QWidget* Place(QWidget* w, int left, int top, int width, int height) {
   return w;
 }
 
+// A caption as a screen reader should say it: without the "&" that marks
+// the mnemonic and without the blanks that pad it.
+QString Spoken(const std::string& caption) {
+  QString text = QString::fromStdString(caption);
+  text.replace("&&", QChar(0x1));
+  text.remove('&');
+  text.replace(QChar(0x1), "&");
+  return text.trimmed();
+}
+
+// Arrow keys and the wheel on a spinner's edit press the spinner's arrows.
+class SpinKeys : public QObject {
+ public:
+  SpinKeys(QObject* parent, std::function<void(TUDBtnType)> press)
+      : QObject(parent), press_(std::move(press)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        press_(key == Qt::Key_Up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        return true;
+      }
+    }
+    if (event->type() == QEvent::Wheel) {
+      // One step per notch; fine-grained wheels add up to a notch first.
+      wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+      for (; wheel_ >= 120; wheel_ -= 120) press_(TUDBtnType::btNext);
+      for (; wheel_ <= -120; wheel_ += 120) press_(TUDBtnType::btPrev);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(TUDBtnType)> press_;
+  int wheel_ = 0;
+};
+
 }  // namespace
 
 // --- TControl ---------------------------------------------------------------
@@ -112,6 +154,15 @@ bool TControl::Focused() const {
 }
 void TControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
+}
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(Q(name));
+}
+void TControl::SetAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(Q(description));
+}
+std::string TControl::AccessibleName() const {
+  return widget_->accessibleName().toStdString();
 }
 void TControl::SetFont(const std::string& name, int pixelHeight) {
   QFont font(Q(name));
@@ -180,6 +231,7 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
 TButton::TButton(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
     : TControl(Place(new QPushButton(Q(caption), parent.Handle()), l, t, w, h)) {
   auto* button = static_cast<QPushButton*>(widget_);
+  button->setAccessibleName(Spoken(caption));
   // Enter presses the button that holds the focus.
   button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, [this] { RunHandler(OnClick); });
@@ -194,6 +246,7 @@ void TButton::Click() {
 TLabel::TLabel(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
     : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
   widget_->setFocusPolicy(Qt::NoFocus);
+  widget_->setAccessibleName(Spoken(caption));
 }
 std::string TLabel::Caption() const {
   return static_cast<QLabel*>(widget_)->text().toStdString();
@@ -203,6 +256,7 @@ TStaticText::TStaticText(TWinControl& parent, int l, int t, int w, int h,
                          const std::string& caption)
     : TControl(Place(new QLabel(Q(caption), parent.Handle()), l, t, w, h)) {
   widget_->setFocusPolicy(Qt::NoFocus);
+  widget_->setAccessibleName(Spoken(caption));
   static_cast<QLabel*>(widget_)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 std::string TStaticText::Caption() const {
@@ -239,8 +293,20 @@ TUpDown::TUpDown(TWinControl& parent, int l, int t, int w, int h, int min, int m
     tool->setFocusPolicy(Qt::NoFocus);
     tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(tool);
+    arrows_.push_back(tool);
     QObject::connect(tool, &QToolButton::clicked, [this, b = button] { Press(b); });
   }
+}
+
+void TUpDown::SetKeyboardEdit(TEdit* edit) {
+  QWidget* w = edit->widget_;
+  w->installEventFilter(new SpinKeys(w, [this](TUDBtnType b) { Press(b); }));
+}
+
+void TUpDown::SetArrowNames(const std::string& name) {
+  widget_->setAccessibleName(Q(name));
+  arrows_[0]->setAccessibleName(Q(name + " up"));
+  arrows_[1]->setAccessibleName(Q(name + " down"));
 }
 
 void TUpDown::SetPosition(int position) {
@@ -310,7 +376,9 @@ bool TRichEdit::ReadOnly() const {
 // --- group boxes --------------------------------------------------------------
 
 TGroupBox::TGroupBox(TWinControl& parent, int l, int t, int w, int h, const std::string& caption)
-    : TWinControl(Place(FramedGroup(caption, parent.Handle()), l, t, w, h)) {}
+    : TWinControl(Place(FramedGroup(caption, parent.Handle()), l, t, w, h)) {
+  widget_->setAccessibleName(Spoken(caption));
+}
 std::string TGroupBox::Caption() const {
   return static_cast<QGroupBox*>(widget_)->title().toStdString();
 }
@@ -321,6 +389,7 @@ TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h,
     : TWinControl(Place(FramedGroup(caption, parent.Handle()), l, t, w, h)),
       items_(items),
       columns_(columns) {
+  widget_->setAccessibleName(Spoken(caption));
   // Items share the space below the caption evenly, column by column, as
   // the designed layout expects.
   constexpr int kCaption = 14;
@@ -373,6 +442,7 @@ TCheckBox::TCheckBox(TWinControl& parent, int l, int t, int w, int h, const std:
                      bool checked)
     : TControl(Place(new QCheckBox(Q(caption), parent.Handle()), l, t, w, h)) {
   auto* box = static_cast<QCheckBox*>(widget_);
+  box->setAccessibleName(Spoken(caption));
   box->setChecked(checked);
   QObject::connect(box, &QCheckBox::clicked, [this] { RunHandler(OnClick); });
 }

@@ -39,6 +39,11 @@ class TControl : public TObject {
   void SetFocus();
   // The font of the control: face name and pixel height.
   void SetFont(const std::string& name, int pixelHeight);
+  // What assistive technology (a screen reader) calls the control, and a
+  // longer description of it.
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
+  std::string AccessibleName() const;
 
  protected:
   explicit TControl(QWidget* widget) : widget_(widget) {}
@@ -46,6 +51,7 @@ class TControl : public TObject {
 
   friend class TWinControl;
   friend class TForm;
+  friend class TUpDown;
 };
 
 // A control that holds other controls.
@@ -128,10 +134,15 @@ class TUpDown : public TControl {
   // A user's press of an arrow: one step, no wrap at the ends.
   void Press(TUDBtnType button);
   std::function<void(TUDBtnType)> OnClick;
+  // Up and Down on the edit, and the mouse wheel over it, press the arrows.
+  void SetKeyboardEdit(TEdit* edit);
+  // Names the arrows "name up" and "name down".
+  void SetArrowNames(const std::string& name);
 
  private:
   int min_, max_, position_;
   TEdit* associate_ = nullptr;
+  std::vector<QWidget*> arrows_;
 };
 
 class TRichEdit : public TControl {

@@ -27,7 +27,7 @@ std::string IntToStr(std::int32_t value) {
 
 bool FileExists(const std::string& path) {
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 std::string ErrorBoxText(const std::string& message) {

@@ -9,7 +9,8 @@ std::string Trim(const std::string& text);
 // Plain decimal text of an integer: no grouping, no leading zeros.
 std::string IntToStr(std::int32_t value);
 
-// True when a regular file (not a folder) of that name exists.
+// True when something other than a folder exists under that name (a FIFO or
+// a device counts, so that reading it can say why it is refused).
 bool FileExists(const std::string& path);
 
 // The text of an error box: the message with a full stop appended when the

@@ -17,12 +17,23 @@ const std::string& TStringList::Strings(int index) const {
   return lines_[static_cast<std::size_t>(index)];
 }
 
-void TStringList::LoadFromFile(const std::string& path) {
-  const auto fail = [&path](int error) {
-    throw EPlatformError("Cannot open file \"" + path + "\". " + std::strerror(error));
+void TStringList::LoadFromFile(const std::string& path, std::size_t maxBytes) {
+  const auto refuse = [&path](const std::string& why) {
+    throw EPlatformError("Cannot open file \"" + path + "\". " + why);
   };
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const auto fail = [&refuse](int error) { refuse(std::strerror(error)); };
+  // Non-blocking, so that opening a FIFO does not wait for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail(errno);
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    refuse("It is not a regular file");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    close(fd);
+    refuse("It is larger than " + std::to_string(maxBytes / 1024) + " KiB");
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -35,9 +46,13 @@ void TStringList::LoadFromFile(const std::string& path) {
       fail(error);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > maxBytes) {  // it grew while being read
+      close(fd);
+      refuse("It is larger than " + std::to_string(maxBytes / 1024) + " KiB");
+    }
   }
   close(fd);
-  lines_ = DecodeTextLines(bytes);
+  lines_ = DecodeTextLines(bytes, &invalidUtf8_);
 }
 
 namespace {

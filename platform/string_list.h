@@ -1,5 +1,6 @@
 #pragma once
 // TStringList: an ordered list of texts (UTF-8) that lives as long as its owner.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ class TStringList {
   const std::vector<std::string>& Lines() const { return lines_; }
 
   // Replaces the list with the file's lines (see DecodeTextLines). A file that
-  // cannot be opened fails with "Cannot open file ..." and leaves the list as
-  // it was.
-  void LoadFromFile(const std::string& path);
+  // cannot be opened, is not a regular file or holds more than maxBytes fails
+  // with "Cannot open file ..." and the reason, and leaves the list as it was.
+  // Nothing waits: a FIFO is refused without being read.
+  void LoadFromFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+  // True when the last file loaded had a UTF-8 mark before bytes that are
+  // not UTF-8 (it then gave no lines).
+  bool LoadedInvalidUtf8() const { return invalidUtf8_; }
 
   // Writes the lines in the ANSI code page, no byte-order mark, CR LF after
   // every line. The text goes to a new file beside the target that then
@@ -27,4 +32,5 @@ class TStringList {
 
  private:
   std::vector<std::string> lines_;
+  bool invalidUtf8_ = false;
 };

@@ -33,20 +33,25 @@ std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
   return out;
 }
 
-std::string DecodeText(const std::string& bytes) {
+std::string DecodeText(const std::string& bytes, bool* invalidUtf8) {
   if (StartsWith(bytes, "\xFF\xFE", 2)) return Utf16ToUtf8(bytes.substr(2), false);
   if (StartsWith(bytes, "\xFE\xFF", 2)) return Utf16ToUtf8(bytes.substr(2), true);
   if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
     std::string text = bytes.substr(3);
-    return IsValidUtf8(text) ? text : std::string();
+    if (IsValidUtf8(text)) return text;
+    if (invalidUtf8 != nullptr) *invalidUtf8 = true;
+    return {};
   }
-  return AnsiToUtf8(bytes);
+  // Linux editors save UTF-8 without a mark; files made on Windows are in
+  // its code page, which is seldom also valid UTF-8.
+  return IsValidUtf8(bytes) ? bytes : AnsiToUtf8(bytes);
 }
 
 }  // namespace
 
-std::vector<std::string> DecodeTextLines(const std::string& bytes) {
-  std::string text = DecodeText(bytes);
+std::vector<std::string> DecodeTextLines(const std::string& bytes, bool* invalidUtf8) {
+  if (invalidUtf8 != nullptr) *invalidUtf8 = false;
+  std::string text = DecodeText(bytes, invalidUtf8);
   text = text.substr(0, text.find('\0'));
   std::vector<std::string> lines;
   std::string line;

@@ -25,7 +25,7 @@ struct MonthsCase {
   const char* name;
   std::string bytes;
   std::string february, december, initials;
-  bool refused;
+  const char* refusedWith;  // a part of the error's text; nullptr: loaded
 };
 
 class MonthsFileTest : public AppFixture, public ::testing::WithParamInterface<MonthsCase> {};
@@ -35,10 +35,10 @@ TEST_P(MonthsFileTest, LoadedAtStartUp) {
   folder->Write("months.txt", c.bytes);
   Start();
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
-  if (c.refused) {
+  if (c.refusedWith != nullptr) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"months.txt\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("built-in month names stay in use"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.refusedWith), std::string::npos) << errors[0];
     EXPECT_EQ(MonthNames->Strings(1), "FEBRUARY");
     EXPECT_EQ(MonthNames->Count(), 13);
     return;
@@ -55,22 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
         MonthsCase{"Utf8WithMark", "\xEF\xBB\xBF" + kFrench, "F\xC3\x89VRIER",
                    "D\xC3\x89"
                    "CEMBRE",
-                   "DLMMJVS", false},
-        MonthsCase{"Utf8WithoutMarkReadAsWindows1252", kFrench, "F\xC3\x83\xE2\x80\xB0VRIER",
-                   "D\xC3\x83\xE2\x80\xB0"
+                   "DLMMJVS", nullptr},
+        MonthsCase{"Utf8WithoutMark", kFrench, "F\xC3\x89VRIER",
+                   "D\xC3\x89"
                    "CEMBRE",
-                   "DLMMJVS", false},
-        MonthsCase{"CrLf", Lines13("\r\n"), "FEB", "DEC", "SMTWTFS", false},
-        MonthsCase{"CrOnly", Lines13("\r"), "FEB", "DEC", "SMTWTFS", false},
-        MonthsCase{"LfOnly", Lines13("\n"), "FEB", "DEC", "SMTWTFS", false},
+                   "DLMMJVS", nullptr},
+        MonthsCase{"Windows1252", Lines13("\n").replace(4, 3, "F\xC9V"), "F\xC3\x89V", "DEC",
+                   "SMTWTFS", nullptr},
+        MonthsCase{"CrLf", Lines13("\r\n"), "FEB", "DEC", "SMTWTFS", nullptr},
+        MonthsCase{"CrOnly", Lines13("\r"), "FEB", "DEC", "SMTWTFS", nullptr},
+        MonthsCase{"LfOnly", Lines13("\n"), "FEB", "DEC", "SMTWTFS", nullptr},
         MonthsCase{"LastLineWithoutEnd", Lines13("\n").substr(0, Lines13("\n").size() - 1), "FEB",
-                   "DEC", "SMTWTFS", false},
-        MonthsCase{"FourteenLines", Lines13("\n") + "EXTRA\n", "FEB", "DEC", "SMTWTFS", false},
+                   "DEC", "SMTWTFS", nullptr},
+        MonthsCase{"FourteenLines", Lines13("\n") + "EXTRA\n", "FEB", "DEC", "SMTWTFS", nullptr},
         MonthsCase{"TwelveLines", Lines13("\n").substr(0, Lines13("\n").find("SMTWTFS")), "", "",
-                   "", true},
-        MonthsCase{"Empty", "", "", "", "", true},
+                   "", "has 12 lines"},
+        MonthsCase{"Empty", "", "", "", "", "has 0 lines"},
         MonthsCase{"MarkedUtf8NotValid", "\xEF\xBB\xBF" + Lines13("\n") + "\xFF", "", "", "",
-                   true}),
+                   "is not valid UTF-8"},
+        MonthsCase{"JustOverTheLimit", Lines13("\n") + std::string(64 * 1024, ' '), "", "", "",
+                   "larger than 64 KiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MonthsPrintTest : public AppFixture {
@@ -109,6 +113,15 @@ TEST_F(MonthsPrintTest, AFolderNamedLikeTheFileDoesNotCount) {
   mkdir(folder->File("months.txt").c_str(), 0755);
   Start();
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(MonthNames->Strings(0), "JANUARY");
+}
+
+TEST_F(MonthsPrintTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(mkfifo(folder->File("months.txt").c_str(), 0644), 0);
+  Start();
+  const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
   EXPECT_EQ(MonthNames->Strings(0), "JANUARY");
 }
 

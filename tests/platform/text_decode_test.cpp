@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf8Mark", kUtf8Mark + "J\xC3\x84N\r\nF\xC3\x89V", {"J\xC3\x84N", "F\xC3\x89V"}},
         DecodeCase{"Utf8MarkInvalidBytesGiveNoText", kUtf8Mark + "A\nB\xFF\n", {}},
         DecodeCase{"NoMarkIsWindows1252", "J\xC4N\n\x80\n", {"J\xC3\x84N", "\xE2\x82\xAC"}},
-        DecodeCase{"Utf8WithoutMarkReadAsAnsi", "\xC3\x84", {"\xC3\x83\xE2\x80\x9E"}},
+        DecodeCase{"ValidUtf8WithoutMarkIsUtf8", "J\xC3\x84N\n", {"J\xC3\x84N"}},
+        DecodeCase{"OneInvalidByteMakesTheWholeFileWindows1252",
+                   "\xC3\x84\n\xC4\n",
+                   {"\xC3\x83\xE2\x80\x9E", "\xC3\x84"}},
         DecodeCase{"UndefinedAnsiBytesKept",
                    "\x81\x8D\x8F\x90\x9D",
                    {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}},
@@ -56,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"A"}},
         DecodeCase{"FirstMarkWins", std::string("\xFF\xFE\xEF\xBB", 4), {"\xEB\xAF\xAF"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeReason, OnlyAMarkedInvalidFileIsReportedAsNotUtf8) {
+  bool invalid = false;
+  EXPECT_TRUE(DecodeTextLines("\xEF\xBB\xBF"
+                              "A\n\xFF",
+                              &invalid)
+                  .empty());
+  EXPECT_TRUE(invalid);
+  DecodeTextLines("A\n\xFF", &invalid);  // no mark: the code page takes it
+  EXPECT_FALSE(invalid);
+}
 
 TEST(AnsiCodePage, EncodesWhatItHasAndQuestionMarksTheRest) {
   EXPECT_EQ(Utf8ToAnsi("J\xC3\x84N \xE2\x82\xAC"), "J\xC4N \x80");
