@@ -15,7 +15,9 @@ std::string ApplicationTitle() {
 }
 
 void SetApplicationTitleFrom(const std::string& executablePath) {
-  Title() = TitleFromExecutablePath(executablePath);
+  const std::string title = TitleFromExecutablePath(executablePath);
+  // Started with no name at all, the program still has a caption.
+  Title() = title.empty() ? "velmora" : title;
 }
 
 void ShowException(const std::exception& failure) {

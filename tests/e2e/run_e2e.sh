@@ -77,6 +77,7 @@ crlf_lines() { tr -cd '\n' <"$1" | wc -c; }
 # 1. Start-up and Print with the start-up settings: the year 2015 on one sheet.
 start_app
 shot 1-start
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
 [ "$(pixel 476 160)" = "#000000" ] || fail "the preview's frame is not drawn"
 before=$(spool_files); marker=$work/m1; touch "$marker"; sleep 1
 click 70 388

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "application.h"
 #include "temp_folder.h"
 
 namespace {
@@ -33,6 +34,15 @@ TEST(RunTime, TitleFromExecutablePath) {
   EXPECT_EQ(TitleFromExecutablePath("Velmora.tar.gz"), "Velmora");
   EXPECT_EQ(TitleFromExecutablePath("/x/App_Tests"), "App_tests");
   EXPECT_EQ(TitleFromExecutablePath("./vElMora"), "velmora");
+}
+
+TEST(RunTime, AnEmptyProgramNameStillGivesATitle) {
+  const std::string before = ApplicationTitle();
+  for (const char* path : {"", "/usr/bin/", ".hidden"}) {
+    SetApplicationTitleFrom(path);
+    EXPECT_EQ(ApplicationTitle(), "velmora") << path;
+  }
+  SetApplicationTitleFrom(before);
 }
 
 TEST(RunTime, DriveNamesMapToHomeAndWorkingFolder) {

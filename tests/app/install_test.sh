@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts in place, into a throwaway prefix.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/velmora \
+  share/applications/example.tarnwick.velmora.desktop \
+  share/metainfo/example.tarnwick.velmora.metainfo.xml \
+  share/icons/hicolor/scalable/apps/velmora.svg \
+  share/man/man1/velmora.1 \
+  share/doc/velmora/user-guide.md \
+  share/doc/velmora/examples/months-de.txt; do
+  [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.velmora.metainfo.xml" \
+  || fail "the metainfo is not valid"
+grep -q '^Icon=velmora$' "$prefix/share/applications/example.tarnwick.velmora.desktop" \
+  || fail "the menu entry names another icon"
+man -l "$prefix/share/man/man1/velmora.1" 2>/dev/null | grep -q -- '--version' \
+  || fail "the manual page does not describe --version"
+"$prefix/bin/velmora" --version >/dev/null || fail "the installed program does not run"
+echo "install: all files in place"
