@@ -29,6 +29,7 @@ class SilentDialogs : public DialogSeam {
  public:
   void Message(const std::string&, const std::string&) override {}
   void Error(const std::string&, const std::string& text) override { errors.push_back(text); }
+  bool Confirm(const std::string&, const std::string&) override { return false; }
   bool ChooseFont(TFontChoice&) override { return false; }
   bool ChooseColor(TColor&) override { return false; }
   bool SetupPrinter(TPrinter&) override { return false; }

@@ -21,6 +21,8 @@ class DialogSeam {
   virtual void Message(const std::string& caption, const std::string& text) = 0;
   // Error box: OK button and the error icon.
   virtual void Error(const std::string& caption, const std::string& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool Confirm(const std::string& caption, const std::string& text) = 0;
   // Each returns true when the user confirmed; a confirmed choice replaces
   // the value passed in, a cancel leaves it.
   virtual bool ChooseFont(TFontChoice& font) = 0;

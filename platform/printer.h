@@ -14,10 +14,12 @@ enum class TPrinterOrientation { Portrait, Landscape };
 // What the printer setup dialog can change.
 struct TPrinterSetup {
   int Index = -1;
-  std::string PaperName;  // one of PaperNames()
+  std::string PaperName;  // one of PaperNames(Index), or the printer's current paper
   TPrinterOrientation Orientation = TPrinterOrientation::Portrait;
   int Copies = 1;
+  bool TwoSided = false;
   std::string OutputFile;  // only for a printer that writes a file
+  bool operator==(const TPrinterSetup&) const = default;
 };
 
 class TPrinter {
@@ -47,11 +49,17 @@ class TPrinter {
   void Abort();
   bool Printing() const { return printing_; }
 
-  virtual std::vector<std::string> PaperNames() = 0;
-  virtual TPrinterSetup Setup() = 0;
+  // The papers the printer at index offers.
+  virtual std::vector<std::string> PaperNames(int index) = 0;
+  // The settings of the printer at index as they stand: for the current
+  // printer what was applied, for another one its own defaults.
+  virtual TPrinterSetup SetupFor(int index) = 0;
+  TPrinterSetup Setup() { return SetupFor(PrinterIndex()); }
   virtual void ApplySetup(const TPrinterSetup& setup) = 0;
   // True when the printer at index writes a file rather than to a device.
   virtual bool WritesFile(int index) = 0;
+  // True when the printer at index can print on both sides of the paper.
+  virtual bool CanTwoSided(int) { return false; }
 
  protected:
   virtual int DefaultIndex() = 0;  // fails when there is none

@@ -1,10 +1,13 @@
 #pragma once
-// The printer setup dialog: printer, paper, orientation, copies and, for the
-// built-in PDF printer, the file it writes. Confirming applies the choice.
+// The printer setup dialog: printer, paper, orientation, two-sided printing,
+// copies and, for the built-in PDF printer, the file it writes. Choosing
+// another printer shows that printer's own settings; confirming checks and
+// applies the choice (see AcceptPrinterSetup).
 #include <QDialog>
 
 #include "printer.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -17,13 +20,14 @@ class PrinterSetupDialog : public QDialog {
   void accept() override;
 
  private:
-  void PrinterChosen();
+  void Show(const TPrinterSetup& setup);
 
   TPrinter& printer_;
   QComboBox* printers_;
   QComboBox* paper_;
   QRadioButton* portrait_;
   QRadioButton* landscape_;
+  QCheckBox* twoSided_;
   QSpinBox* copies_;
   QLineEdit* file_;
   QPushButton* browse_;

@@ -38,6 +38,11 @@ void QtDialogSeam::Error(const std::string& caption, const std::string& text) {
   ShowBox(QMessageBox::Critical, caption, text);
 }
 
+bool QtDialogSeam::Confirm(const std::string& caption, const std::string& text) {
+  return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption),
+                               QString::fromStdString(text)) == QMessageBox::Yes;
+}
+
 bool QtDialogSeam::ChooseFont(TFontChoice& font) {
   // A face known only by its substitute ("MS Sans Serif") is offered as
   // the face that actually draws it.

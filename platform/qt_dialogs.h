@@ -6,6 +6,7 @@ class QtDialogSeam : public DialogSeam {
  public:
   void Message(const std::string& caption, const std::string& text) override;
   void Error(const std::string& caption, const std::string& text) override;
+  bool Confirm(const std::string& caption, const std::string& text) override;
   bool ChooseFont(TFontChoice& font) override;
   bool ChooseColor(TColor& color) override;
   bool SetupPrinter(TPrinter& printer) override;

@@ -5,41 +5,54 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "application.h"
+#include "cups_service.h"
 #include "failure.h"
-#include "qt_canvas_backend.h"
+#include "pdf_document.h"
+#include "staged_file.h"
 
 const char* const kPdfPrinterName = "Save as PDF";
 
 namespace {
 
 constexpr int kPdfResolution = 600;
-
-struct Paper {
-  const char* name;
-  QPageSize::PageSizeId id;
-};
-constexpr Paper kPapers[] = {{"A4", QPageSize::A4},       {"Letter", QPageSize::Letter},
-                             {"Legal", QPageSize::Legal}, {"A5", QPageSize::A5},
-                             {"A3", QPageSize::A3},       {"Executive", QPageSize::Executive}};
+constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A3,     QPageSize::A4,
+                                                QPageSize::A5,     QPageSize::Letter,
+                                                QPageSize::Legal,  QPageSize::Tabloid};
 
 QPageSize::PageSizeId LocalPaper() {
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                             : QPageSize::A4;
 }
 
-// The built-in PDF printer needs no device until it prints: its page is
-// known from its layout, so start-up asks the print system nothing for it.
+std::string NameOf(const QPageSize& size) {
+  return size.name().toStdString();
+}
+
+TPrinterOrientation OrientationOf(const QPageLayout& layout) {
+  return layout.orientation() == QPageLayout::Landscape ? TPrinterOrientation::Landscape
+                                                        : TPrinterOrientation::Portrait;
+}
+
+// Every CUPS queue, then the built-in PDF printer. Every document is drawn
+// into a PDF first; only a complete one is delivered: renamed over the PDF
+// printer's file, or handed to the chosen queue by its name.
 class QtPrinter : public TPrinter {
  public:
   QtPrinter()
       : pdfLayout_(QPageSize(LocalPaper()), QPageLayout::Portrait, kQuarterInch,
                    QPageLayout::Millimeter) {
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
-      names_.push_back(name.toStdString());
+    try {
+      const CupsQueues queues = Cups().List();
+      names_ = queues.Names;
+      defaultName_ = queues.DefaultName;
+    } catch (const std::exception& failure) {
+      // A print server that does not answer leaves the PDF printer.
+      ShowException(EPlatformError(std::string(failure.what()) + "; only \"" + kPdfPrinterName +
+                                   "\" can be used"));
     }
     names_.push_back(kPdfPrinterName);
     outputFile_ = QDir::current().absoluteFilePath("calendar.pdf").toStdString();
@@ -47,69 +60,77 @@ class QtPrinter : public TPrinter {
 
   std::vector<std::string> Printers() override { return names_; }
 
-  int PageWidth() override {
-    return IsPdf(PrinterIndex()) ? pdfLayout_.paintRectPixels(kPdfResolution).width()
-                                 : Device().width();
-  }
-  int PageHeight() override {
-    return IsPdf(PrinterIndex()) ? pdfLayout_.paintRectPixels(kPdfResolution).height()
-                                 : Device().height();
-  }
+  int PageWidth() override { return PaintRect().width(); }
+  int PageHeight() override { return PaintRect().height(); }
   int GetDeviceCaps(TDeviceCap cap) override {
     if (IsPdf(PrinterIndex())) return kPdfResolution;
     return cap == LOGPIXELSX ? Device().logicalDpiX() : Device().logicalDpiY();
   }
 
-  std::vector<std::string> PaperNames() override {
+  std::vector<std::string> PaperNames(int index) override {
     std::vector<std::string> names;
-    for (const Paper& p : kPapers) names.push_back(p.name);
+    if (IsPdf(index)) {
+      for (const auto id : kPdfPapers) names.push_back(NameOf(QPageSize(id)));
+      return names;
+    }
+    for (const QPageSize& size : Info(index).supportedPageSizes()) names.push_back(NameOf(size));
     return names;
   }
 
-  TPrinterSetup Setup() override {
+  TPrinterSetup SetupFor(int index) override {
     TPrinterSetup s;
-    s.Index = PrinterIndex();
+    s.Index = index;
     s.OutputFile = outputFile_;
-    const QPageLayout layout = IsPdf(s.Index) ? pdfLayout_ : Device().pageLayout();
-    for (const Paper& p : kPapers) {
-      if (p.id == layout.pageSize().id()) s.PaperName = p.name;
+    if (IsPdf(index)) {
+      s.PaperName = NameOf(pdfLayout_.pageSize());
+      s.Orientation = OrientationOf(pdfLayout_);
+      return s;
     }
-    s.Orientation = layout.orientation() == QPageLayout::Landscape ? TPrinterOrientation::Landscape
-                                                                   : TPrinterOrientation::Portrait;
-    s.Copies = IsPdf(s.Index) ? copies_ : Device().copyCount();
+    // Another printer than the current one shows its own defaults.
+    std::unique_ptr<QPrinter> other;
+    QPrinter* d = index == PrinterIndex() ? &Device() : (other = Open(index)).get();
+    s.PaperName = NameOf(d->pageLayout().pageSize());
+    s.Orientation = OrientationOf(d->pageLayout());
+    s.Copies = d->copyCount();
+    s.TwoSided = d->duplex() != QPrinter::DuplexNone;
     return s;
   }
 
   void ApplySetup(const TPrinterSetup& s) override {
     if (s.Index >= 0 && s.Index != PrinterIndex()) SetPrinterIndex(s.Index);
-    outputFile_ = s.OutputFile;
     const auto orientation = s.Orientation == TPrinterOrientation::Landscape
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait;
-    const int copies = s.Copies < 1 ? 1 : s.Copies;
     if (IsPdf(PrinterIndex())) {
-      for (const Paper& p : kPapers) {
-        if (s.PaperName == p.name) pdfLayout_.setPageSize(QPageSize(p.id));
+      outputFile_ = s.OutputFile;
+      for (const auto id : kPdfPapers) {
+        if (NameOf(QPageSize(id)) == s.PaperName) pdfLayout_.setPageSize(QPageSize(id));
       }
       pdfLayout_.setOrientation(orientation);
-      copies_ = copies;
       return;
     }
     QPrinter& d = Device();
-    for (const Paper& p : kPapers) {
-      if (s.PaperName == p.name) d.setPageSize(QPageSize(p.id));
+    // A paper that is not among the printer's (its unusual current one) stays.
+    for (const QPageSize& size : Info(PrinterIndex()).supportedPageSizes()) {
+      if (NameOf(size) == s.PaperName) d.setPageSize(size);
     }
     d.setPageOrientation(orientation);
-    d.setCopyCount(copies);
+    d.setCopyCount(s.Copies < 1 ? 1 : s.Copies);
+    d.setDuplex(s.TwoSided ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
   }
 
   bool WritesFile(int index) override { return IsPdf(index); }
 
+  bool CanTwoSided(int index) override {
+    if (IsPdf(index)) return false;
+    const auto modes = Info(index).supportedDuplexModes();
+    return modes.contains(QPrinter::DuplexAuto) || modes.contains(QPrinter::DuplexLongSide);
+  }
+
  protected:
   int DefaultIndex() override {
-    const QString name = QPrinterInfo::defaultPrinterName();
     for (std::size_t i = 0; i + 1 < names_.size(); ++i) {
-      if (QString::fromStdString(names_[i]) == name) return static_cast<int>(i);
+      if (names_[i] == defaultName_) return static_cast<int>(i);
     }
     return static_cast<int>(names_.size()) - 1;
   }
@@ -117,45 +138,41 @@ class QtPrinter : public TPrinter {
   void IndexChanged() override { device_.reset(); }
 
   CanvasBackend* DoBeginDoc(const std::string& title) override {
+    title_ = title;
     if (IsPdf(PrinterIndex())) {
-      device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      device_->setOutputFormat(QPrinter::PdfFormat);
-      device_->setResolution(kPdfResolution);
-      device_->setPageLayout(pdfLayout_);
-      device_->setCopyCount(copies_);
-      device_->setOutputFileName(QString::fromStdString(outputFile_));
+      document_ = std::make_unique<PdfDocument>(FolderOf(outputFile_), outputFile_, title,
+                                                pdfLayout_, kPdfResolution);
+    } else {
+      QPrinter& d = Device();
+      const std::string spool = QDir::tempPath().toStdString();
+      document_ = std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title,
+                                                d.pageLayout(), d.resolution());
     }
-    QPrinter& d = Device();
-    d.setDocName(QString::fromStdString(title));
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&d)) {
-      painter_.reset();
-      throw EPlatformError("Printer \"" + CurrentName() + "\" could not start the document");
-    }
-    backend_ = std::make_unique<QtCanvasBackend>(&d, [this] { return painter_.get(); });
-    return backend_.get();
+    return &document_->Backend();
   }
 
-  void DoNewPage() override {
-    backend_->Flush();
-    if (!Device().newPage()) throw EPlatformError("Printer could not start a new page");
-  }
+  void DoNewPage() override { document_->NewPage(); }
 
   void DoEndDoc() override {
-    backend_->Flush();
-    backend_.reset();
-    const bool ended = painter_->end();
-    painter_.reset();
-    if (!ended)
-      throw EPlatformError("Printer \"" + CurrentName() + "\" could not finish the document");
+    std::unique_ptr<PdfDocument> document = std::move(document_);
+    if (IsPdf(PrinterIndex())) {
+      document->Commit();
+      return;
+    }
+    document->Finish();
+    QPrinter& d = Device();
+    CupsJob job;
+    job.Queue = CurrentName();
+    job.File = document->TempPath();
+    job.Title = title_;
+    job.Copies = d.copyCount();
+    job.Media = d.pageLayout().pageSize().key().toStdString();
+    job.Landscape = d.pageLayout().orientation() == QPageLayout::Landscape;
+    job.TwoSided = d.duplex() != QPrinter::DuplexNone;
+    Cups().Submit(job);  // the document is removed whatever the outcome
   }
 
-  void DoAbort() override {
-    backend_.reset();
-    Device().abort();
-    if (painter_ && painter_->isActive()) painter_->end();
-    painter_.reset();
-  }
+  void DoAbort() override { document_.reset(); }
 
  private:
   static constexpr QMarginsF kQuarterInch{6.35, 6.35, 6.35, 6.35};
@@ -163,27 +180,37 @@ class QtPrinter : public TPrinter {
   bool IsPdf(int index) const { return index == static_cast<int>(names_.size()) - 1; }
   std::string CurrentName() { return names_[static_cast<std::size_t>(PrinterIndex())]; }
 
-  // The device of a system printer (made when first asked for), or of the
-  // PDF printer while it prints.
+  QRect PaintRect() {
+    if (IsPdf(PrinterIndex())) return pdfLayout_.paintRectPixels(kPdfResolution);
+    return Device().pageLayout().paintRectPixels(Device().resolution());
+  }
+
+  QPrinterInfo Info(int index) const {
+    return QPrinterInfo::printerInfo(QString::fromStdString(names_[static_cast<std::size_t>(index)]));
+  }
+
+  std::unique_ptr<QPrinter> Open(int index) {
+    const std::string& name = names_[static_cast<std::size_t>(index)];
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setPrinterName(QString::fromStdString(name));
+    if (!device->isValid()) throw EPlatformError("Printer \"" + name + "\" cannot be opened");
+    return device;
+  }
+
+  // The settings and metrics of the current system printer, made when first
+  // asked for; it never prints itself.
   QPrinter& Device() {
-    if (!device_) {
-      device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      device_->setPrinterName(QString::fromStdString(CurrentName()));
-      if (!device_->isValid()) {
-        device_.reset();
-        throw EPlatformError("Printer \"" + CurrentName() + "\" cannot be opened");
-      }
-    }
+    if (!device_) device_ = Open(PrinterIndex());
     return *device_;
   }
 
   std::vector<std::string> names_;
+  std::string defaultName_;
   QPageLayout pdfLayout_;
-  int copies_ = 1;
   std::string outputFile_;
+  std::string title_;
   std::unique_ptr<QPrinter> device_;
-  std::unique_ptr<QPainter> painter_;
-  std::unique_ptr<QtCanvasBackend> backend_;
+  std::unique_ptr<PdfDocument> document_;
 };
 
 }  // namespace

@@ -51,13 +51,20 @@ int RecordingPrinter::GetDeviceCaps(TDeviceCap cap) {
   return cap == LOGPIXELSX ? d.DpiX : d.DpiY;
 }
 
+TPrinterSetup RecordingPrinter::SetupFor(int index) {
+  TPrinterSetup setup = setup_;
+  setup.Index = index;
+  return setup;
+}
+
 void RecordingPrinter::ApplySetup(const TPrinterSetup& setup) {
   setup_ = setup;
   if (setup.Index >= 0) SetPrinterIndex(setup.Index);
 }
 
-CanvasBackend* RecordingPrinter::DoBeginDoc(const std::string&) {
+CanvasBackend* RecordingPrinter::DoBeginDoc(const std::string& title) {
   MaybeFail(Call::BeginDoc);
+  titles.push_back(title);
   open.clear();
   page_.steps.clear();
   return &page_;

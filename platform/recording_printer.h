@@ -27,8 +27,8 @@ class RecordingPrinter : public TPrinter {
   int PageWidth() override;
   int PageHeight() override;
   int GetDeviceCaps(TDeviceCap cap) override;
-  std::vector<std::string> PaperNames() override { return {"A4"}; }
-  TPrinterSetup Setup() override { return setup_; }
+  std::vector<std::string> PaperNames(int) override { return {"A4"}; }
+  TPrinterSetup SetupFor(int index) override;
   void ApplySetup(const TPrinterSetup& setup) override;
   bool WritesFile(int) override { return false; }
 
@@ -37,6 +37,7 @@ class RecordingPrinter : public TPrinter {
   std::vector<std::vector<std::vector<RecordedStep>>> documents;
   std::vector<std::vector<RecordedStep>> open;
   int aborted = 0;
+  std::vector<std::string> titles;  // of every document begun
 
  protected:
   int DefaultIndex() override;

@@ -10,6 +10,7 @@
 
 #include "ansi_codepage.h"
 #include "failure.h"
+#include "staged_file.h"
 #include "text_decode.h"
 
 const std::string& TStringList::Strings(int index) const {
@@ -55,44 +56,10 @@ void TStringList::LoadFromFile(const std::string& path, std::size_t maxBytes) {
   lines_ = DecodeTextLines(bytes, &invalidUtf8_);
 }
 
-namespace {
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-}  // namespace
-
 void TStringList::SaveToFile(const std::string& path) const {
   std::string bytes;
   for (const auto& line : lines_) bytes += Utf8ToAnsi(line) + "\r\n";
-  const std::string temp = path + ".tmp-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const auto fail = [&path](int error) {
-    throw EPlatformError("Cannot create file \"" + path + "\". " + std::strerror(error));
-  };
-  const int fd = mkstemp(name.data());
-  if (fd < 0) fail(errno);
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  const bool written = WriteAll(fd, bytes);
-  const int writeError = errno;
-  if (close(fd) != 0 || !written) {
-    unlink(name.data());
-    fail(written ? errno : writeError);
-  }
-  if (std::rename(name.data(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(name.data());
-    fail(error);
-  }
+  StagedFile file(FolderOf(path), path);
+  file.Write(bytes.data(), bytes.size());
+  file.Commit();
 }

@@ -15,10 +15,13 @@ export HOME=$work/home
 mkdir -p "$HOME/.cups" "$work/run"
 echo "Default $queue" >"$HOME/.cups/lpoptions"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and says which once it is ready.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
+exec {fd}>&-
+export DISPLAY=:$number
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true

@@ -102,7 +102,8 @@ TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
     printer->BeginDoc("");
     FAIL();
   } catch (const EPlatformError& e) {
-    EXPECT_STREQ(e.what(), "Printer \"Save as PDF\" could not start the document");
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + folder.File("no/such/folder/out.pdf") +
+                                         "\". No such file or directory");
   }
   EXPECT_FALSE(printer->Printing());
   TPrinterSetup setup = printer->Setup();

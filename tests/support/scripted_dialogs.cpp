@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include "printer_setup.h"
+
 namespace {
 template <typename T>
 std::optional<T> Next(std::deque<std::optional<T>>& queue) {
@@ -37,8 +39,16 @@ bool ScriptedDialogs::ChooseColor(TColor& color) {
 bool ScriptedDialogs::SetupPrinter(TPrinter& printer) {
   shown.push_back({Kind::PrinterSetup, "", ""});
   const auto answer = Next(printerSetups);
-  if (answer) printer.ApplySetup(*answer);
-  return answer.has_value();
+  return answer && AcceptPrinterSetup(printer, *answer);
+}
+
+bool ScriptedDialogs::Confirm(const std::string& caption, const std::string& text) {
+  shown.push_back({Kind::Confirm, caption, text});
+  if (onShow) onShow(shown.back());
+  if (confirms.empty()) return false;
+  const bool yes = confirms.front();
+  confirms.pop_front();
+  return yes;
 }
 
 std::vector<std::string> ScriptedDialogs::Texts(Kind kind) const {

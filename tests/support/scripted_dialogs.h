@@ -12,7 +12,7 @@
 
 class ScriptedDialogs : public DialogSeam {
  public:
-  enum class Kind { Message, Error, Font, Color, PrinterSetup };
+  enum class Kind { Message, Error, Confirm, Font, Color, PrinterSetup };
   struct Shown {
     Kind kind;
     std::string caption, text;
@@ -20,6 +20,7 @@ class ScriptedDialogs : public DialogSeam {
 
   void Message(const std::string& caption, const std::string& text) override;
   void Error(const std::string& caption, const std::string& text) override;
+  bool Confirm(const std::string& caption, const std::string& text) override;
   bool ChooseFont(TFontChoice& font) override;
   bool ChooseColor(TColor& color) override;
   bool SetupPrinter(TPrinter& printer) override;
@@ -32,5 +33,7 @@ class ScriptedDialogs : public DialogSeam {
   std::function<void(const Shown&)> onShow;
   std::deque<std::optional<TFontChoice>> fonts;
   std::deque<std::optional<TColor>> colors;
+  // A setup is confirmed as the real dialog's OK does (checked, then applied).
   std::deque<std::optional<TPrinterSetup>> printerSetups;
+  std::deque<bool> confirms;  // an empty queue answers No
 };

@@ -1,0 +1,47 @@
+#pragma once
+// The CUPS print server: its queues, the paper of a queue, and the delivery
+// of a finished PDF to a queue by its name. Every request has a short
+// timeout, so a server that does not answer gives a clear failure within
+// seconds instead of a frozen program. Behind a seam: tests install a fake.
+#include <string>
+#include <vector>
+
+struct CupsQueues {
+  std::vector<std::string> Names;
+  std::string DefaultName;  // empty when the system has no default
+};
+
+struct CupsJob {
+  std::string Queue;
+  std::string File;   // a complete PDF
+  std::string Title;  // the job's name on the queue
+  int Copies = 1;
+  std::string Media;  // a paper key such as "A4", or empty for the queue's own
+  bool Landscape = false;
+  bool TwoSided = false;
+};
+
+// A queue's paper: the sheet and its printable margins, in points.
+struct CupsMedia {
+  std::string Key;
+  double Width = 0, Length = 0;
+  double Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+class CupsService {
+ public:
+  virtual ~CupsService() = default;
+  // The queues and the user's default. No server running means no queues;
+  // a server that does not answer fails with a message that says so.
+  virtual CupsQueues List();
+  // Hands the file to the queue and returns the job's id. Fails, naming the
+  // queue and giving CUPS's own reason, when the queue does not exist or
+  // does not take the job; nothing goes to any other queue.
+  virtual int Submit(const CupsJob& job);
+  // The queue's paper of that key (its default paper for an empty key).
+  virtual CupsMedia Media(const std::string& queue, const std::string& key);
+};
+
+// The service in force: libcups unless a test installed another.
+CupsService& Cups();
+void SetCupsService(CupsService* service);

@@ -1,0 +1,22 @@
+#pragma once
+// The file-system calls that writing a document makes, behind a seam so that
+// tests can make any one of them fail (a full disk, a failed close or sync).
+#include <sys/types.h>
+
+#include <string>
+
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  // mkstemp: the pattern's XXXXXX becomes the name; -1 and errno on failure.
+  virtual int MakeTemp(std::string& pattern);
+  virtual ssize_t Write(int fd, const char* data, size_t size);
+  virtual int Sync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const std::string& from, const std::string& to);
+  virtual int Unlink(const std::string& path);
+};
+
+// The calls in force: the system's unless a test installed others.
+FileCalls& Files();
+void SetFileCalls(FileCalls* calls);
