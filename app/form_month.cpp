@@ -2,6 +2,7 @@
 #include "calendar_data.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "month_drawing.h"
 #include "month_layout.h"
 #include "printer.h"
 #include "printer_metrics.h"
@@ -16,12 +17,17 @@ void TForm1::FillMonthFrom(std::int32_t d, std::int32_t ux, std::int32_t uy, std
                          PrinterMetrics.DotsPerInchY, Printer().Canvas().Font().Height());
   const std::string title = velmora::ComposeTitle(MonthNames->Strings(CurrentMonth),
                                                   PrintYearCheckBox->Checked(), YearText);
-  CenterOnPrinter(this, uy + g.LineHeight, g.MonthWidth, ux, title);
-  const std::string& weekdays = MonthNames->Strings(12);
-  for (const auto& text : velmora::MonthBody(g, ux, uy, id, d, weekdays)) {
-    // An initials line shorter than seven characters leaves its last columns empty.
-    if (!text.text.empty()) RightAlignOnPrinter(this, text.y, text.right, text.text);
-  }
+  const velmora::TextPlacer onPrinter{
+      [this](std::int32_t y, std::int32_t width, std::int32_t left, const std::string& text) {
+        CenterOnPrinter(this, y, width, left, text);
+      },
+      [this](std::int32_t y, std::int32_t x, const std::string& text) {
+        RightAlignOnPrinter(this, y, x, text);
+      }};
+  // The initials line is read only after the title is drawn; a line shorter
+  // than seven characters leaves its last columns empty.
+  velmora::DrawMonth(onPrinter, g, ux, uy, id, d, title,
+                     [] { return velmora::InitialsOf(MonthNames->Strings(12)); }, {});
 }
 
 void TForm1::FillMonthSun(TObject*, std::int32_t ux, std::int32_t uy, std::int32_t id) {

@@ -1,5 +1,6 @@
 // The Print and Continue buttons and the two print jobs.
 #include "calendar_data.h"
+#include "calendar_sheets.h"
 #include "main_window.h"
 #include "print_log.h"
 #include "printer.h"
@@ -10,22 +11,6 @@
 #include "string_list.h"
 
 namespace {
-
-// Runs the drawing of a print document; a failure abandons the document so
-// that the next job can begin one, and is then passed on to be shown.
-template <typename Draw>
-void PrintDocument(Draw draw) {
-  TPrinter& printer = Printer();
-  try {
-    printer.BeginDoc("");
-    printer.Canvas().Pen().SetWidth(1);
-    draw(printer.Canvas());
-    printer.EndDoc();
-  } catch (...) {
-    printer.Abort();
-    throw;
-  }
-}
 
 void SaveLog(TStringList& log, const char* name) {
   log.Add(velmora::kPrintingDone);
@@ -99,79 +84,56 @@ velmora::FrameSize TForm1::BeginPrintLog(TStringList& log) {
   return frame;
 }
 
-void TForm1::DrawFrame(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
-  const std::int32_t border = BorderRadioGroup->ItemIndex();
-  if (border != 1 && border != 2) return;
-  TCanvas& canvas = Printer().Canvas();
-  canvas.Pen().SetWidth(velmora::BorderPenWidth(border, PrinterMetrics.DotsPerInchX));
-  canvas.MoveTo(left, top);
-  canvas.LineTo(left + w, top);
-  canvas.LineTo(left + w, top + h);
-  canvas.LineTo(left, top + h);
-  canvas.LineTo(left, top);
+velmora::SheetFrames TForm1::Frames(const velmora::FrameSize& frame) const {
+  return {frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight, PrinterMetrics.DotsPerInchX,
+          BorderRadioGroup->ItemIndex()};
+}
+
+std::string TForm1::JobYear() const {
+  if (OldYearCheckBox->Checked()) return OldYearEdit->Text();
+  return velmora::BuiltInYearText(YearRadioGroup->ItemIndex()).value_or(YearText);
 }
 
 void TForm1::Print12Months(TObject* Sender) {
   ShowPrintingScreen(true);
   RefreshPrinterMetrics();
   TStringList log;
-  const auto frame = BeginPrintLog(log);
-  const auto sheet =
-      velmora::YearOnPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
-
-  PrintDocument([&](TCanvas& canvas) {
-    if (PrintYearAtTopCheckBox->Checked()) {
-      if (const auto year = velmora::BuiltInYearText(YearRadioGroup->ItemIndex())) YearText = *year;
-      canvas.Font().SetName(FontDialog2.Font.Name);
-      canvas.Font().SetSize(FontDialog2.Font.Size);
-      canvas.Font().SetColor(ColorDialog2.Color);
-      const auto at = velmora::YearHeadingAt(PrinterMetrics.PageWidth, sheet.Top,
-                                             canvas.TextWidth(YearText), canvas.TextHeight("2"));
-      canvas.TextOut(at.x, at.y, YearText);
-    }
-    canvas.Font().SetColor(ColorDialog1.Color);
-    canvas.Font().SetSize(FontDialog1.Font.Size);
-    canvas.Font().SetName(FontDialog1.Font.Name);
-    std::int32_t top = sheet.Top;
-    std::int32_t x = sheet.FirstRowLeft;
-    for (std::int32_t row = 0; row < 4; ++row) {
-      for (std::int32_t column = 0; column < 3; ++column) {
-        DrawFrame(x, top, frame.W, frame.H);
-        FillMonth(Sender, x, top, 3 * row + column);
-        x += frame.W;
-      }
-      top += frame.H;
-      x = sheet.LaterRowLeft;
-      log.Add(velmora::kRowFinished);
-    }
-  });
+  velmora::YearSheetJob job;
+  job.Frames = Frames(BeginPrintLog(log));
+  job.Heading = [this]() -> std::optional<velmora::YearHeading> {
+    if (!PrintYearAtTopCheckBox->Checked()) return std::nullopt;
+    if (const auto year = velmora::BuiltInYearText(YearRadioGroup->ItemIndex())) YearText = *year;
+    return velmora::YearHeading{YearText,
+                                {FontDialog2.Font.Name, FontDialog2.Font.Size, ColorDialog2.Color}};
+  };
+  job.MonthFont = {FontDialog1.Font.Name, FontDialog1.Font.Size, ColorDialog1.Color};
+  job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
+    FillMonth(Sender, ux, uy, im);
+  };
+  job.RowFinished = [&] { log.Add(velmora::kRowFinished); };
+  velmora::PrintDocument(Printer(), velmora::JobName(true, JobYear()),
+                         [&](TCanvas& canvas) { velmora::DrawYearSheet(canvas, job); });
   SaveLog(log, velmora::kYearOnPageLog);
 }
 
 void TForm1::PrintHalfCal(TObject* Sender) {
   ShowPrintingScreen(false);
   RefreshPrinterMetrics();
-  std::string codes = velmora::BuildMonthCodes(MonthBoxes[0]->Checked(), MonthChecks());
+  const std::string codes = velmora::BuildMonthCodes(MonthBoxes[0]->Checked(), MonthChecks());
   TStringList log;
-  const auto frame = BeginPrintLog(log);
-  const auto sheet =
-      velmora::MonthPerPage(frame, PrinterMetrics.PageWidth, PrinterMetrics.PageHeight);
-
-  PrintDocument([&](TCanvas& canvas) {
-    canvas.Font().SetSize(FontDialog1.Font.Size);
-    canvas.Font().SetName(FontDialog1.Font.Name);
-    for (std::int32_t im = 0; im < 12; ++im) {
-      DrawFrame(sheet.Left, sheet.Top, frame.W, frame.H);
-      MonthDrawn = false;
-      FillMonth(Sender, sheet.ux, sheet.uy, im);
-      if (im < 11 && MonthDrawn) {
-        if (!codes.empty()) codes.erase(0, 1);
-        if (!codes.empty()) {
-          Printer().NewPage();
-          log.Add(velmora::kMonthFinished);
-        }
-      }
-    }
-  });
+  velmora::MonthSheetsJob job;
+  job.Frames = Frames(BeginPrintLog(log));
+  job.Selected = static_cast<std::int32_t>(codes.size());
+  // The colour stays as the canvas holds it: the month colour once one was chosen.
+  job.MonthFont = {FontDialog1.Font.Name, FontDialog1.Font.Size, std::nullopt};
+  job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
+    MonthDrawn = false;
+    FillMonth(Sender, ux, uy, im);
+    return MonthDrawn;
+  };
+  job.NewSheet = [] { Printer().NewPage(); };
+  job.SheetFinished = [&] { log.Add(velmora::kMonthFinished); };
+  velmora::PrintDocument(Printer(), velmora::JobName(false, JobYear()),
+                         [&](TCanvas& canvas) { velmora::DrawMonthSheets(canvas, job); });
   SaveLog(log, velmora::kMonthPerPageLog);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calendar_sheets.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "sheet_geometry.h"
@@ -101,7 +102,9 @@ class TForm1 : public TForm {
   void FillMonthFrom(std::int32_t d, std::int32_t ux, std::int32_t uy, std::int32_t id);
   void FillOldYearMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::int32_t im);
   void ShowPrintingScreen(bool yearOnPage);
-  void DrawFrame(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h);
+  velmora::SheetFrames Frames(const velmora::FrameSize& frame) const;
+  // The year a job prints, for its name.
+  std::string JobYear() const;
   // A new print log's first seven lines; returns the frame in dots.
   velmora::FrameSize BeginPrintLog(TStringList& log);
   void LoadMonthsFile();

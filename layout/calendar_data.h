@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -28,6 +29,19 @@ std::int32_t OldYearMonthLength(std::int32_t year, std::int32_t im);
 
 // Weekday (1 = Sunday) of the first day of month im + 1 of a Gregorian year.
 std::int32_t GregorianFirstWeekday(std::int32_t year, std::int32_t im);
+
+// The Gregorian calendar for any year from 1583 on: a leap year divides by 4,
+// except the years that divide by 100 and not by 400 (1900, 2100).
+bool IsGregorianLeapYear(std::int32_t year);
+MonthData GregorianMonth(std::int32_t year, std::int32_t im);
+
+// The ISO 8601 week (1 to 53) of a date; day may lie before the 1st or after
+// the month's end, counting into the months around it.
+std::int32_t IsoWeek(std::int32_t year, std::int32_t im, std::int32_t day);
+
+// The ISO week of every week row of month im of a Monday-first grid whose
+// day 1 stands in column d + 1.
+std::vector<std::int32_t> IsoWeeksOfRows(std::int32_t year, std::int32_t im, std::int32_t d);
 
 // Whether month im is printed: "All" checked, its own box checked, or the
 // kind is "Year on Page" (0).

@@ -8,35 +8,66 @@
 namespace velmora {
 
 MonthGeometry MonthGrid(std::int32_t widthPosition, std::int32_t heightPosition, std::int32_t dpiX,
-                        std::int32_t dpiY, std::int32_t fontHeight) {
+                        std::int32_t dpiY, std::int32_t fontHeight, bool weekNumbers) {
   MonthGeometry g{};
   g.MonthWidth = ((widthPosition * 625) / 100 * dpiX) / 100;
   g.MonthHeight = ((heightPosition * 625) / 100 * dpiY) / 100;
-  g.ColumnStep = (g.MonthWidth * 135) / 1000;
+  g.ColumnStep = (g.MonthWidth * (weekNumbers ? 118 : 135)) / 1000;
+  g.DayColumn0 = weekNumbers ? 1 : 0;
   const std::int32_t fontLines = std::abs(fontHeight);
   g.LineHeight = fontLines > g.MonthHeight / 9 ? fontLines : g.MonthHeight / 9;
   return g;
 }
 
-std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
-                                        std::int32_t id, std::int32_t d,
-                                        const std::string& weekdays) {
-  std::vector<RightAlignedText> body;
-  body.reserve(7 + 31);
-  const std::vector<char32_t> initials = Utf8CodePoints(weekdays);
-  for (std::size_t k = 1; k <= 7; ++k) {
-    std::string initial;
-    if (k <= initials.size()) AppendUtf8(initial, initials[k - 1]);
-    body.push_back({ux + static_cast<std::int32_t>(k) * g.ColumnStep, uy + 2 * g.LineHeight,
-                    std::move(initial)});
+Initials InitialsOf(const std::string& weekdays) {
+  Initials initials;
+  const std::vector<char32_t> characters = Utf8CodePoints(weekdays);
+  for (std::size_t k = 0; k < 7 && k < characters.size(); ++k) {
+    AppendUtf8(initials[k], characters[k]);
   }
+  return initials;
+}
+
+std::vector<RightAlignedText> InitialTexts(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                                           const Initials& initials) {
+  std::vector<RightAlignedText> texts;
+  for (std::int32_t k = 1; k <= 7; ++k) {
+    texts.push_back({ux + (g.DayColumn0 + k) * g.ColumnStep, uy + 2 * g.LineHeight,
+                     initials[static_cast<std::size_t>(k - 1)]});
+  }
+  return texts;
+}
+
+std::vector<RightAlignedText> DayTexts(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                                       std::int32_t id, std::int32_t d) {
+  std::vector<RightAlignedText> texts;
+  texts.reserve(31);
   for (std::int32_t n = 1; n <= 31; ++n) {
     if (n > 28 && id < n) break;
     const std::int32_t c = d + n - 1;
     const std::int32_t row = 3 + c / 7;
-    const std::int32_t column = 1 + c % 7;
-    body.push_back({ux + column * g.ColumnStep, uy + row * g.LineHeight, IntToStr(n)});
+    const std::int32_t column = g.DayColumn0 + 1 + c % 7;
+    texts.push_back({ux + column * g.ColumnStep, uy + row * g.LineHeight, IntToStr(n)});
   }
+  return texts;
+}
+
+std::vector<RightAlignedText> WeekNumberTexts(const MonthGeometry& g, std::int32_t ux,
+                                              std::int32_t uy,
+                                              const std::vector<std::int32_t>& weeks) {
+  std::vector<RightAlignedText> texts;
+  for (std::size_t r = 0; r < weeks.size(); ++r) {
+    texts.push_back({ux + g.ColumnStep, uy + (3 + static_cast<std::int32_t>(r)) * g.LineHeight,
+                     IntToStr(weeks[r])});
+  }
+  return texts;
+}
+
+std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                                        std::int32_t id, std::int32_t d,
+                                        const std::string& weekdays) {
+  std::vector<RightAlignedText> body = InitialTexts(g, ux, uy, InitialsOf(weekdays));
+  for (auto& day : DayTexts(g, ux, uy, id, d)) body.push_back(std::move(day));
   return body;
 }
 

@@ -16,6 +16,10 @@ std::vector<std::string> LogHeaderLines(const LogHeader& h) {
   };
 }
 
+std::string JobName(bool yearOnPage, const std::string& yearText) {
+  return std::string(yearOnPage ? "Velmora calendar " : "Velmora month calendar ") + yearText;
+}
+
 std::string BuildMonthCodes(bool all, const std::array<bool, 12>& months) {
   static constexpr char kCodes[] = "123456789ABC";
   if (all) return kCodes;

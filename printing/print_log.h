@@ -26,6 +26,11 @@ inline constexpr const char* kPrintingDone = "Printing done.";
 inline constexpr const char* kYearOnPageLog = "c:/_~Velmora.Txt";
 inline constexpr const char* kMonthPerPageLog = "c:_~Velmora.Txt";
 
+// The name of a print job, on the queue and as the PDF's title:
+// "Velmora calendar 2015" for a year on one page, "Velmora month calendar
+// 2015" for a month per page.
+std::string JobName(bool yearOnPage, const std::string& yearText);
+
 // One character per selected month, "1" to "9", "A" to "C"; all twelve when
 // "All" is checked.
 std::string BuildMonthCodes(bool all, const std::array<bool, 12>& months);
