@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "logo.h"
 #include "main_window.h"
+#include "month_names.h"
 #include "printer_metrics.h"
 #include "run_time.h"
 #include "shared_state.h"
@@ -15,8 +16,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr const char* kMonthsFile = "months.txt";
-// Thirteen names in any script fit many times over; a larger file is a mistake.
-constexpr std::size_t kMonthsFileLimit = 64 * 1024;
 constexpr const char* kWindowFace = "MS Sans Serif";
 }  // namespace
 
@@ -197,27 +196,19 @@ void TForm1::FormCreate(TObject* Sender) {
   AdRE->SetFontColor(clRed);
   for (const auto& line : velmora::AdvertLines()) AdRE->AddLine(line);
   MonthNames = std::make_unique<TStringList>();
-  for (const char* name : {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST",
-                           "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER", "SMTWTFS"}) {
-    MonthNames->Add(name);
-  }
+  for (const auto& name : velmora::BuiltInMonthNames()) MonthNames->Add(name);
   if (FileExists(kMonthsFile)) LoadMonthsFile();
 }
 
 void TForm1::LoadMonthsFile() {
-  TStringList loaded;
-  loaded.LoadFromFile(kMonthsFile, kMonthsFileLimit);
-  if (loaded.LoadedInvalidUtf8()) {
-    throw EPlatformError(std::string("The file \"") + kMonthsFile +
-                         "\" is marked as UTF-8 but is not valid UTF-8; the built-in month names "
-                         "stay in use");
+  // A file that cannot serve every month is refused here, before the
+  // printout would fail part-way.
+  std::vector<std::string> lines;
+  try {
+    lines = velmora::LoadMonthNamesFile(kMonthsFile);
+  } catch (const EPlatformError& failure) {
+    throw EPlatformError(std::string(failure.what()) + "; the built-in month names stay in use");
   }
-  // Every month needs its title and the initials; a shorter file would have
-  // the printout fail part-way, so it is refused here instead.
-  if (loaded.Count() < 13) {
-    throw EPlatformError(
-        std::string("The file \"") + kMonthsFile + "\" has " + IntToStr(loaded.Count()) +
-        " lines, fewer than the 13 it needs; the built-in month names stay in use");
-  }
-  *MonthNames = loaded;
+  MonthNames->Clear();
+  for (const auto& line : lines) MonthNames->Add(line);
 }

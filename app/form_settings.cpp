@@ -2,16 +2,8 @@
 #include "main_window.h"
 #include "printer.h"
 #include "printer_metrics.h"
+#include "sheet_geometry.h"
 #include "size_text.h"
-
-namespace {
-// Whole inches of the printable area; a printer whose metrics could not be
-// read (resolution 0) counts as less than an inch instead of stopping the
-// program with a division by zero.
-std::int32_t WholeInches(std::int32_t dots, std::int32_t dpi) {
-  return dpi == 0 ? 0 : dots / dpi;
-}
-}  // namespace
 
 void TForm1::WUpDownClick(TObject* Sender, TUDBtnType) {
   WEdit->SetText(velmora::SizeText(WUpDown->Position()));
@@ -60,10 +52,11 @@ void TForm1::BorderRadioGroupClick(TObject* Sender) {
 void TForm1::TypeRadioGroupClick(TObject* Sender) {
   if (TypeRadioGroup->ItemIndex() == 1) {
     FontDialog1.Font.Size = FontDialog1.Font.Size * 3;
-    WUpDown->SetPosition(WholeInches(PrinterMetrics.PageWidth, PrinterMetrics.DotsPerInchX) * 16 -
-                         1);
-    HUpDown->SetPosition(WholeInches(PrinterMetrics.PageHeight, PrinterMetrics.DotsPerInchY) * 8 -
-                         4);
+    const velmora::SizePositions size =
+        velmora::MonthPerPageSize(PrinterMetrics.PageWidth, PrinterMetrics.PageHeight,
+                                  PrinterMetrics.DotsPerInchX, PrinterMetrics.DotsPerInchY);
+    WUpDown->SetPosition(size.Width);
+    HUpDown->SetPosition(size.Height);
     MonthsSelectGroupBox->Show();
     YearFontButton->Hide();
     YearColorButton->Hide();
@@ -72,8 +65,8 @@ void TForm1::TypeRadioGroupClick(TObject* Sender) {
     OldYearCheckBoxClick(Sender);
   } else {
     FontDialog1.Font.Size = FontDialog1.Font.Size / 3;
-    WUpDown->SetPosition(32);
-    HUpDown->SetPosition(24);
+    WUpDown->SetPosition(velmora::kYearOnPageSize.Width);
+    HUpDown->SetPosition(velmora::kYearOnPageSize.Height);
     MonthsSelectGroupBox->Hide();
     PrintYearAtTopCheckBoxClick(Sender);
     PrintYearAtTopCheckBox->Show();

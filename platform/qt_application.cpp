@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "locale_names.h"
 #include "printer.h"
 #include "qt_dialogs.h"
 #include "qt_printer.h"
@@ -27,9 +28,9 @@ int ScreenPixelsPerInch() {
 }
 
 void InitializePlatform(const char* executablePath) {
-  // The window's designed face does not exist here; Liberation Sans has
-  // nearly its metrics, so captions fit their designed boxes.
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  // The window's designed face does not exist here; its stand-in has nearly
+  // its metrics, so captions fit their designed boxes.
+  SubstituteFaces();
   SetApplicationTitleFrom(executablePath);
   static QtDialogSeam dialogs;
   SetDefaultDialogSeam(&dialogs);

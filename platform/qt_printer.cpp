@@ -7,10 +7,12 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "application.h"
 #include "cups_service.h"
 #include "failure.h"
+#include "paper.h"
 #include "pdf_document.h"
 #include "staged_file.h"
 
@@ -19,14 +21,6 @@ const char* const kPdfPrinterName = "Save as PDF";
 namespace {
 
 constexpr int kPdfResolution = 600;
-constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A3,     QPageSize::A4,
-                                                QPageSize::A5,     QPageSize::Letter,
-                                                QPageSize::Legal,  QPageSize::Tabloid};
-
-QPageSize::PageSizeId LocalPaper() {
-  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                            : QPageSize::A4;
-}
 
 std::string NameOf(const QPageSize& size) {
   return size.name().toStdString();
@@ -42,9 +36,7 @@ TPrinterOrientation OrientationOf(const QPageLayout& layout) {
 // printer's file, or handed to the chosen queue by its name.
 class QtPrinter : public TPrinter {
  public:
-  QtPrinter()
-      : pdfLayout_(QPageSize(LocalPaper()), QPageLayout::Portrait, kQuarterInch,
-                   QPageLayout::Millimeter) {
+  QtPrinter() : pdfLayout_(PaperLayout("", false)) {
     try {
       const CupsQueues queues = Cups().List();
       names_ = queues.Names;
@@ -68,11 +60,8 @@ class QtPrinter : public TPrinter {
   }
 
   std::vector<std::string> PaperNames(int index) override {
+    if (IsPdf(index)) return KnownPapers();
     std::vector<std::string> names;
-    if (IsPdf(index)) {
-      for (const auto id : kPdfPapers) names.push_back(NameOf(QPageSize(id)));
-      return names;
-    }
     for (const QPageSize& size : Info(index).supportedPageSizes()) names.push_back(NameOf(size));
     return names;
   }
@@ -103,8 +92,9 @@ class QtPrinter : public TPrinter {
                                  : QPageLayout::Portrait;
     if (IsPdf(PrinterIndex())) {
       outputFile_ = s.OutputFile;
-      for (const auto id : kPdfPapers) {
-        if (NameOf(QPageSize(id)) == s.PaperName) pdfLayout_.setPageSize(QPageSize(id));
+      const auto papers = KnownPapers();
+      if (std::find(papers.begin(), papers.end(), s.PaperName) != papers.end()) {
+        pdfLayout_ = PaperLayout(s.PaperName, false);
       }
       pdfLayout_.setOrientation(orientation);
       return;
@@ -175,8 +165,6 @@ class QtPrinter : public TPrinter {
   void DoAbort() override { document_.reset(); }
 
  private:
-  static constexpr QMarginsF kQuarterInch{6.35, 6.35, 6.35, 6.35};
-
   bool IsPdf(int index) const { return index == static_cast<int>(names_.size()) - 1; }
   std::string CurrentName() { return names_[static_cast<std::size_t>(PrinterIndex())]; }
 
@@ -186,7 +174,8 @@ class QtPrinter : public TPrinter {
   }
 
   QPrinterInfo Info(int index) const {
-    return QPrinterInfo::printerInfo(QString::fromStdString(names_[static_cast<std::size_t>(index)]));
+    return QPrinterInfo::printerInfo(
+        QString::fromStdString(names_[static_cast<std::size_t>(index)]));
   }
 
   std::unique_ptr<QPrinter> Open(int index) {

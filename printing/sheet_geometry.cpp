@@ -45,4 +45,40 @@ MonthSheet MonthPerPage(const FrameSize& f, std::int32_t pageWidth, std::int32_t
   return s;
 }
 
+namespace {
+// Whole inches of the printable area; a printer whose metrics could not be
+// read (resolution 0) counts as less than an inch instead of stopping the
+// program with a division by zero.
+std::int32_t WholeInches(std::int32_t dots, std::int32_t dpi) {
+  return dpi == 0 ? 0 : dots / dpi;
+}
+
+// The largest position whose size in dots, times count, stays within limit.
+std::int32_t LargestFitting(std::int32_t count, std::int32_t limit, std::int32_t dpi,
+                            std::int32_t extraTenths) {
+  std::int32_t position = 1;
+  while (position < 100000) {
+    const std::int32_t dots = FrameInDots(position + 1, position + 1, dpi, dpi).W;
+    if (count * dots + extraTenths * dots / 10 > limit) break;
+    ++position;
+  }
+  return position;
+}
+}  // namespace
+
+SizePositions MonthPerPageSize(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                               std::int32_t dpiY) {
+  return {WholeInches(pageWidth, dpiX) * 16 - 1, WholeInches(pageHeight, dpiY) * 8 - 4};
+}
+
+SizePositions FitYearOnPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                            std::int32_t dpiY) {
+  return {LargestFitting(3, pageWidth, dpiX, 0), LargestFitting(4, pageHeight, dpiY, 0)};
+}
+
+SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                              std::int32_t dpiY) {
+  return {LargestFitting(1, pageWidth - 1, dpiX, 0), LargestFitting(1, pageHeight - 1, dpiY, 1)};
+}
+
 }  // namespace velmora

@@ -42,4 +42,26 @@ struct MonthSheet {
 };
 MonthSheet MonthPerPage(const FrameSize& frame, std::int32_t pageWidth, std::int32_t pageHeight);
 
+// A frame's size as positions of the size spinners, in sixteenths of an inch.
+struct SizePositions {
+  std::int32_t Width, Height;
+  bool operator==(const SizePositions&) const = default;
+};
+
+// The sizes a kind starts with: 2 by 1.5 inches for a year on one page; for
+// a month per page the printable width in whole inches less a sixteenth and
+// half the height in whole inches less a quarter inch (a resolution of 0
+// counts as less than an inch). Not yet held within the spinners' ranges.
+inline constexpr SizePositions kYearOnPageSize{32, 24};
+SizePositions MonthPerPageSize(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                               std::int32_t dpiY);
+
+// The largest frame, in whole sixteenths, whose sheet fits the printable
+// area: the block of 3 by 4 frames, or one frame with the month's first line
+// above it (a tenth of the frame's height).
+SizePositions FitYearOnPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                            std::int32_t dpiY);
+SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
+                              std::int32_t dpiY);
+
 }  // namespace velmora

@@ -64,4 +64,22 @@ TEST(CalendarData, Selection) {
   EXPECT_FALSE(MonthSelected(false, march, 1, 3));
 }
 
+TEST(CalendarData, GregorianLeapRule) {
+  const std::pair<int, bool> years[] = {{1600, true}, {1700, false}, {1900, false}, {2000, true},
+                                        {2024, true}, {2027, false}, {2100, false}, {2400, true}};
+  for (const auto& [year, leap] : years) {
+    EXPECT_EQ(velmora::IsGregorianLeapYear(year), leap) << year;
+    EXPECT_EQ(velmora::GregorianMonth(year, 1).Days, leap ? 29 : 28) << year;
+  }
+}
+
+TEST(CalendarData, IsoWeeksOfRows) {
+  // 2027 begins on a Friday in ISO week 53 of 2026; 2021's first row is week 53 of 2020.
+  EXPECT_EQ(velmora::IsoWeeksOfRows(2027, 0, 4), (std::vector<std::int32_t>{53, 1, 2, 3, 4}));
+  EXPECT_EQ(velmora::IsoWeeksOfRows(2026, 11, 1).back(), 53);  // 28 Dec 2026 to 3 Jan 2027
+  EXPECT_EQ(velmora::IsoWeek(2020, 11, 31), 53);
+  EXPECT_EQ(velmora::IsoWeek(2019, 11, 30), 1);  // Monday 30 December 2019 is in 2020's week 1
+  EXPECT_EQ(velmora::IsoWeek(2021, 0, 4), 1);
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#include "locale_names.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLocale>
+
+#include "color.h"
+
+std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
+  const QLocale locale(QString::fromStdString(name));
+  // Qt answers an unknown name with the C locale.
+  if (locale.language() == QLocale::C && name != "C" && name != "POSIX") return std::nullopt;
+  LocaleCalendar calendar;
+  for (int m = 1; m <= 12; ++m) {
+    QString month = locale.standaloneMonthName(m, QLocale::LongFormat);
+    if (!month.isEmpty()) month[0] = month[0].toUpper();
+    calendar.Months[static_cast<std::size_t>(m - 1)] = month.toStdString();
+  }
+  for (int k = 0; k < 7; ++k) {
+    const int qtDay = k == 0 ? 7 : k;  // Qt counts Monday = 1 to Sunday = 7
+    calendar.SundayFirst[static_cast<std::size_t>(k)] =
+        locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
+  }
+  calendar.FirstDay = locale.firstDayOfWeek() % 7;
+  return calendar;
+}
+
+std::optional<TColor> ParseColorName(const std::string& text) {
+  const QColor color = QColor::fromString(QString::fromStdString(text));
+  if (!color.isValid()) return std::nullopt;
+  return RGB(color.red(), color.green(), color.blue());
+}
+
+void SubstituteFaces() {
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Paper for the built-in PDF printer and the command line's files: A3, A4,
+// A5, Letter, Legal and Tabloid, with a quarter-inch margin on every side
+// like an ordinary printer. Internal to the platform layer and the program
+// entries (the page is Qt's).
+#include <QPageLayout>
+#include <string>
+#include <vector>
+
+// A page of the given paper (its name, in any case; empty for the locale's
+// own: Letter where it measures in inches, A4 elsewhere). Fails for an
+// unknown paper.
+QPageLayout PaperLayout(const std::string& paper, bool landscape);
+
+// The papers PaperLayout knows, by name.
+std::vector<std::string> KnownPapers();

@@ -1,0 +1,91 @@
+#include "any_year_calendar.h"
+
+#include "calendar_data.h"
+#include "month_drawing.h"
+#include "month_names.h"
+#include "print_log.h"
+#include "printer.h"
+#include "run_time.h"
+
+namespace velmora {
+
+CalendarNames NamesFromLines(const std::vector<std::string>& lines) {
+  CalendarNames names;
+  for (std::size_t i = 0; i < 12; ++i) names.Titles[i] = lines.at(i);
+  names.SundayFirst = InitialsOf(lines.at(12));
+  return names;
+}
+
+CalendarNames BuiltInNames() {
+  return NamesFromLines(BuiltInMonthNames());
+}
+
+SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
+                           std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY) {
+  if (spec.Fit) {
+    return spec.YearOnPage ? FitYearOnPage(pageWidth, pageHeight, dpiX, dpiY)
+                           : FitMonthPerPage(pageWidth, pageHeight, dpiX, dpiY);
+  }
+  if (spec.Size) return *spec.Size;
+  if (spec.YearOnPage) return kYearOnPageSize;
+  // As the window's spinners hold it.
+  const SizePositions size = MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY);
+  const auto hold = [](std::int32_t v, std::int32_t lo, std::int32_t hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+  };
+  return {hold(size.Width, 8, 128), hold(size.Height, 12, 160)};
+}
+
+void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
+  const std::int32_t pageWidth = printer.PageWidth();
+  const std::int32_t pageHeight = printer.PageHeight();
+  const std::int32_t dpiX = printer.GetDeviceCaps(LOGPIXELSX);
+  const std::int32_t dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+  const SizePositions size = FrameSizeFor(spec, pageWidth, pageHeight, dpiX, dpiY);
+  const SheetFrames frames{FrameInDots(size.Width, size.Height, dpiX, dpiY), pageWidth, pageHeight,
+                           dpiX, spec.Border};
+  const std::string yearText = IntToStr(spec.Year);
+  Initials initials;
+  for (std::size_t k = 0; k < 7; ++k) {
+    initials[k] = spec.Names.SundayFirst[(k + static_cast<std::size_t>(spec.WeekStart)) % 7];
+  }
+
+  TCanvas& canvas = printer.Canvas();
+  const auto month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
+    if (!spec.Months[static_cast<std::size_t>(im)]) return false;
+    const MonthData data = GregorianMonth(spec.Year, im);
+    const std::int32_t d = (data.FirstWeekday - 1 - spec.WeekStart + 7) % 7;
+    const MonthGeometry g =
+        MonthGrid(size.Width, size.Height, dpiX, dpiY, canvas.Font().Height(), spec.WeekNumbers);
+    const std::string title =
+        ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
+    DrawMonth(
+        PlacerOn(canvas), g, ux, uy, data.Days, d, title, [&] { return initials; },
+        spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{});
+    return true;
+  };
+
+  const std::string name = JobName(spec.YearOnPage, yearText);
+  if (spec.YearOnPage) {
+    YearSheetJob job;
+    job.Frames = frames;
+    job.Heading = [&]() -> std::optional<YearHeading> {
+      if (!spec.Heading) return std::nullopt;
+      return YearHeading{yearText, *spec.Heading};
+    };
+    job.MonthFont = spec.Font;
+    job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) { month(im, ux, uy); };
+    PrintDocument(printer, name, [&](TCanvas& c) { DrawYearSheet(c, job); });
+    return;
+  }
+  MonthSheetsJob job;
+  job.Frames = frames;
+  job.Selected = 0;
+  for (const bool selected : spec.Months) job.Selected += selected ? 1 : 0;
+  job.MonthFont = spec.Font;
+  job.Month = month;
+  job.NewSheet = [&printer] { printer.NewPage(); };
+  PrintDocument(printer, name, [&](TCanvas& c) { DrawMonthSheets(c, job); });
+}
+
+}  // namespace velmora

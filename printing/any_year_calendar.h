@@ -1,0 +1,51 @@
+#pragma once
+// A calendar for any Gregorian year, with any first day of the week, week
+// numbers and names in any language: what the command line prints. It draws
+// through the same sheets and months as the window. No widgets, no Qt.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calendar_sheets.h"
+#include "month_layout.h"
+
+class TPrinter;
+
+namespace velmora {
+
+struct CalendarNames {
+  std::array<std::string, 12> Titles;
+  Initials SundayFirst;  // the initials from Sunday to Saturday
+};
+
+// The window's built-in names: "JANUARY" and so on, "S M T W T F S".
+CalendarNames BuiltInNames();
+// Names from the lines of a month-names file (at least 13).
+CalendarNames NamesFromLines(const std::vector<std::string>& lines);
+
+struct CalendarSpec {
+  std::int32_t Year = 2027;
+  bool YearOnPage = true;
+  std::array<bool, 12> Months{true, true, true, true, true, true,
+                              true, true, true, true, true, true};
+  std::optional<SizePositions> Size;  // none: the window's start-up size
+  bool Fit = false;                   // the largest size that fits instead
+  std::int32_t Border = 1;
+  CalendarFont Font{"MS Sans Serif", 8, clBlack};  // for a month per page, 24 points
+  std::optional<CalendarFont> Heading;             // the year above a year sheet
+  bool YearInTitle = true;
+  CalendarNames Names = BuiltInNames();
+  std::int32_t WeekStart = 0;  // the first column's weekday, 0 = Sunday
+  bool WeekNumbers = false;    // ISO weeks; they need Monday first
+};
+
+// The frame a spec prints on the printer's page.
+SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
+                           std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY);
+
+// Prints the calendar as one document named after it; a failure abandons
+// the document and is passed on.
+void PrintCalendar(TPrinter& printer, const CalendarSpec& spec);
+
+}  // namespace velmora
