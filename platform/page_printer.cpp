@@ -77,6 +77,29 @@ class PdfFilePrinter : public PagePrinter {
   std::unique_ptr<PdfDocument> document_;
 };
 
+// Draws on whichever page is current: the canvas keeps one backend for the
+// whole document, while every image page has its own device.
+class CurrentPageBackend : public CanvasBackend {
+ public:
+  explicit CurrentPageBackend(std::unique_ptr<QtCanvasBackend>& page) : page_(page) {}
+  int TextWidth(const TFontSpec& f, const std::string& t) override {
+    return page_->TextWidth(f, t);
+  }
+  int TextHeight(const TFontSpec& f, const std::string& t) override {
+    return page_->TextHeight(f, t);
+  }
+  void FillRect(const TRect& r, TColor brush) override { page_->FillRect(r, brush); }
+  void MoveTo(int x, int y) override { page_->MoveTo(x, y); }
+  void LineTo(int x, int y, int width, TColor color) override { page_->LineTo(x, y, width, color); }
+  void TextOut(int x, int y, const std::string& t, const TFontSpec& f, TColor c,
+               TColor brush) override {
+    page_->TextOut(x, y, t, f, c, brush);
+  }
+
+ private:
+  std::unique_ptr<QtCanvasBackend>& page_;
+};
+
 // PNG or SVG: every page is drawn into memory, and the files are written
 // only once the document has ended.
 class ImageFilePrinter : public PagePrinter {
@@ -89,7 +112,7 @@ class ImageFilePrinter : public PagePrinter {
   CanvasBackend* DoBeginDoc(const std::string&) override {
     pages_.clear();
     StartPage();
-    return backend_.get();
+    return &current_;
   }
   void DoNewPage() override {
     EndPage();
@@ -168,6 +191,7 @@ class ImageFilePrinter : public PagePrinter {
   QPaintDevice* device_ = nullptr;
   QPainter painter_;
   std::unique_ptr<QtCanvasBackend> backend_;
+  CurrentPageBackend current_{backend_};
 };
 
 class QueuePrinter : public PagePrinter {

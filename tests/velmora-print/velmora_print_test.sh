@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# velmora-print as a user runs it: files, exit codes and messages.
+# Usage: velmora_print_test.sh VELMORA_PRINT_EXECUTABLE
+set -euo pipefail
+vp=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$vp" --help | grep -q -- '--week-numbers' || fail "--help does not list the options"
+[ "$("$vp" --version)" = "velmora-print 2.0" ] || fail "--version printed $("$vp" --version)"
+
+# Twelve titles and every day of the year, leap days by the Gregorian rule.
+days_in() {
+  pdftotext "$1" - | tr -s ' \n' '\n\n' | grep -cE '^([1-9]|[12][0-9]|3[01])$'
+}
+for case in 2027:365 2100:365 2000:366; do
+  year=${case%:*} want=${case#*:}
+  "$vp" --year "$year" 2>err.txt || fail "--year $year failed: $(cat err.txt)"
+  [ -s "calendar-$year.pdf" ] || fail "--year $year wrote no calendar-$year.pdf"
+  [ ! -s err.txt ] || fail "--year $year wrote to stderr: $(cat err.txt)"
+  [ "$(pdftotext "calendar-$year.pdf" - | grep -c " $year\$")" -eq 12 ] || fail "$year: not 12 titles"
+  [ "$(days_in "calendar-$year.pdf")" -eq "$want" ] || fail "$year: $(days_in "calendar-$year.pdf") days, not $want"
+done
+pdfinfo calendar-2027.pdf | grep -q 'Title: *Velmora calendar 2027' || fail "the PDF has no title"
+
+"$vp" -y 2027 --locale de_DE -o de.pdf
+pdftotext -layout de.pdf - | grep -q 'März 2027' || fail "no März in German"
+pdftotext -layout de.pdf - | grep -qE '^ *M +D +M +D +F +S +S +M' || fail "German initials are not Monday first"
+
+"$vp" -y 2027 -k month -m 1 --week-numbers -o weeks.pdf
+pdftotext -layout weeks.pdf - | grep -qE '^ *53 +1 +2 +3 *$' || fail "January 2027 does not begin in week 53"
+
+"$vp" -y 2027 -k month -m 2,5 --size fit -o feb.png
+[ "$(identify -format '%w' feb.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
+[ -s feb-2.png ] || fail "the second sheet is not feb-2.png"
+
+"$vp" -y 2027 -o year.svg
+xmllint --noout year.svg || fail "the SVG is not well-formed"
+grep -q '>JANUARY 2027<' year.svg || fail "the SVG does not hold the month names as text"
+
+# Bad input: one line on stderr, the exit code, and nothing written. An
+# earlier file of that name stays as it was.
+mkdir bad && cd bad
+echo "earlier" >keep.pdf
+expect() {
+  local code=$1
+  shift
+  set +e
+  "$vp" "$@" >/dev/null 2>err.txt
+  local got=$?
+  set -e
+  [ "$got" -eq "$code" ] || fail "'$*' exited with $got, not $code"
+  [ "$(wc -l <err.txt)" -eq 1 ] || fail "'$*' wrote $(wc -l <err.txt) lines: $(cat err.txt)"
+  [ "$(ls -A | sort | tr '\n' ' ')" = "err.txt keep.pdf " ] || fail "'$*' left $(ls -A)"
+  [ "$(cat keep.pdf)" = "earlier" ] || fail "'$*' changed keep.pdf"
+}
+expect 2 --bogus
+expect 2 --year 1582 -o keep.pdf
+expect 2 --locale xx_YY -o keep.pdf
+expect 2 --paper B9 -o keep.pdf
+expect 2 --week-numbers --week-start sunday -o keep.pdf
+expect 2 --size 2,1.3 -o keep.pdf
+expect 2 -o keep.txt
+expect 1 --months-file missing.txt -o keep.pdf
+expect 1 -o no/such/folder/a.pdf
+
+if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
+  expect 1 -P NoSuchQueueHere
+  grep -q 'NoSuchQueueHere' err.txt || fail "the message does not name the queue"
+  before=$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)
+  "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || fail "-P failed: $(cat err.txt)"
+  [ "$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)" -gt "$before" ] \
+    || fail "no job reached $VELMORA_CUPS_QUEUE"
+  if [ -r /var/spool/cups ]; then
+    control=$(ls -t /var/spool/cups/c* | head -n 1)
+    grep -aq 'Velmora calendar 2027' "$control" || fail "the job is not named after the calendar"
+  fi
+fi
+echo "velmora-print: all checks passed"
