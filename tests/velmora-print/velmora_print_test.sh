@@ -71,12 +71,19 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
   grep -q 'NoSuchQueueHere' err.txt || fail "the message does not name the queue"
   before=$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)
+  touch marker
   "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || fail "-P failed: $(cat err.txt)"
   [ "$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)" -gt "$before" ] \
     || fail "no job reached $VELMORA_CUPS_QUEUE"
   if [ -r /var/spool/cups ]; then
-    control=$(ls -t /var/spool/cups/c* | head -n 1)
-    grep -aq 'Velmora calendar 2027' "$control" || fail "the job is not named after the calendar"
+    # The server writes a job's control file a moment after taking it.
+    named=""
+    for _ in $(seq 50); do
+      named=$(find /var/spool/cups -name 'c*' -newer marker -exec grep -la 'Velmora calendar 2027' {} + || true)
+      [ -n "$named" ] && break
+      sleep 0.2
+    done
+    [ -n "$named" ] || fail "no job on the queue is named after the calendar"
   fi
 fi
 echo "velmora-print: all checks passed"
