@@ -42,10 +42,20 @@ void TForm1::ShowPrintingScreen(bool yearOnPage) {
   OldYearLabel->Hide();
   OldYearCheckBox->Hide();
   AdRE->Show();
+  // The controls under the advert panel and Continue take no keys while
+  // they cannot be seen: Space must not print again from a hidden button.
+  for (TControl* c : CoveredControls()) c->SetEnabled(false);
+  ContinueButton->SetFocus();
   AdRE->Repaint();
 }
 
+std::vector<TControl*> TForm1::CoveredControls() const {
+  return {PrintButton.get(), ExitButton.get(), PrinterSetupButton.get(), WEdit.get(),
+          HEdit.get(),       WUpDown.get(),    HUpDown.get()};
+}
+
 void TForm1::ContinueButtonClick(TObject*) {
+  for (TControl* c : CoveredControls()) c->SetEnabled(true);
   AdRE->Hide();
   InfoRichEdit->Show();
   Image2->Show();
@@ -70,6 +80,8 @@ void TForm1::ContinueButtonClick(TObject*) {
     }
     PrintYearAtTopCheckBox->Show();
   }
+  // Back where the window starts: on Exit.
+  ExitButton->SetFocus();
 }
 
 velmora::FrameSize TForm1::BeginPrintLog(TStringList& log) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calendar_sheets.h"
 #include "controls.h"
@@ -102,6 +103,7 @@ class TForm1 : public TForm {
   void FillMonthFrom(std::int32_t d, std::int32_t ux, std::int32_t uy, std::int32_t id);
   void FillOldYearMonth(TObject* Sender, std::int32_t ux, std::int32_t uy, std::int32_t im);
   void ShowPrintingScreen(bool yearOnPage);
+  std::vector<TControl*> CoveredControls() const;
   velmora::SheetFrames Frames(const velmora::FrameSize& frame) const;
   // The year a job prints, for its name.
   std::string JobYear() const;

@@ -155,6 +155,12 @@ bool TControl::Focused() const {
 void TControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
 }
+bool TControl::Enabled() const {
+  return widget_->isEnabled();
+}
+void TControl::SetEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
+}
 void TControl::SetAccessibleName(const std::string& name) {
   widget_->setAccessibleName(Q(name));
 }

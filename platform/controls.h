@@ -37,6 +37,9 @@ class TControl : public TObject {
   void Repaint();
   bool Focused() const;
   void SetFocus();
+  // A disabled control takes no input from the mouse or the keyboard.
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
   // The font of the control: face name and pixel height.
   void SetFont(const std::string& name, int pixelHeight);
   // What assistive technology (a screen reader) calls the control, and a

@@ -135,4 +135,26 @@ TEST_F(KeyboardTest, EveryControlHasAnAccessibleName) {
                                               "Year up", "Year down"}));
 }
 
+TEST_F(KeyboardTest, ThePrintingScreenTakesNoKeysForTheControlsItCovers) {
+  Focus(*form->WEdit);  // the window shown and active
+  form->PrintButton->SetFocus();
+  form->PrintButton->Click();
+  ASSERT_EQ(printer().documents.size(), 1u);
+  EXPECT_TRUE(form->ContinueButton->Focused());
+  for (TControl* c : {static_cast<TControl*>(form->PrintButton.get()),
+                      static_cast<TControl*>(form->ExitButton.get()),
+                      static_cast<TControl*>(form->WEdit.get())}) {
+    EXPECT_FALSE(c->Enabled());
+  }
+  // Space goes to Continue, which brings the settings back; nothing prints again.
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &space);
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+  EXPECT_EQ(printer().documents.size(), 1u);
+  EXPECT_FALSE(form->ContinueButton->Visible());
+  EXPECT_TRUE(form->PrintButton->Enabled());
+  EXPECT_TRUE(form->ExitButton->Focused());
+}
+
 }  // namespace
