@@ -1,0 +1,44 @@
+#pragma once
+// File calls that fail on purpose: the chosen call fails with the chosen
+// error once it has succeeded `after` times. Installed for the life of the
+// object.
+#include <cerrno>
+#include <string>
+
+#include "file_calls.h"
+
+class FailingFiles : public FileCalls {
+ public:
+  enum class Call { MakeTemp, Write, Sync, Close, Rename };
+  FailingFiles(Call call, int error, int after = 0) : call_(call), error_(error), after_(after) {
+    SetFileCalls(this);
+  }
+  ~FailingFiles() override { SetFileCalls(nullptr); }
+
+  int MakeTemp(std::string& pattern) override {
+    return Fails(Call::MakeTemp) ? -1 : FileCalls::MakeTemp(pattern);
+  }
+  ssize_t Write(int fd, const char* data, size_t size) override {
+    return Fails(Call::Write) ? -1 : FileCalls::Write(fd, data, size);
+  }
+  int Sync(int fd) override { return Fails(Call::Sync) ? -1 : FileCalls::Sync(fd); }
+  int Close(int fd) override {
+    // The descriptor goes either way, as close(2) does.
+    const int result = FileCalls::Close(fd);
+    return Fails(Call::Close) ? -1 : result;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Fails(Call::Rename) ? -1 : FileCalls::Rename(from, to);
+  }
+
+ private:
+  bool Fails(Call call) {
+    if (call != call_) return false;
+    if (after_-- > 0) return false;
+    errno = error_;
+    return true;
+  }
+  Call call_;
+  int error_;
+  int after_;
+};
