@@ -34,13 +34,11 @@ class PagePrinter : public TPrinter {
   int PageWidth() override { return layout_.paintRectPixels(resolution_).width(); }
   int PageHeight() override { return layout_.paintRectPixels(resolution_).height(); }
   int GetDeviceCaps(TDeviceCap) override { return resolution_; }
-  std::vector<std::string> PaperNames(int) override {
-    return {layout_.pageSize().name().toStdString()};
-  }
+  std::vector<std::string> PaperNames(int) override { return {PaperName(layout_.pageSize())}; }
   TPrinterSetup SetupFor(int index) override {
     TPrinterSetup s;
     s.Index = index;
-    s.PaperName = layout_.pageSize().name().toStdString();
+    s.PaperName = PaperName(layout_.pageSize());
     s.Orientation = layout_.orientation() == QPageLayout::Landscape ? TPrinterOrientation::Landscape
                                                                     : TPrinterOrientation::Portrait;
     return s;

@@ -8,9 +8,13 @@
 #include "failure.h"
 
 namespace {
-constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A3,    QPageSize::A4,
-                                             QPageSize::A5,    QPageSize::Letter,
-                                             QPageSize::Legal, QPageSize::Tabloid};
+struct Paper {
+  QPageSize::PageSizeId id;
+  const char* name;
+};
+constexpr Paper kPapers[] = {{QPageSize::A3, "A3"},       {QPageSize::A4, "A4"},
+                             {QPageSize::A5, "A5"},       {QPageSize::Letter, "Letter"},
+                             {QPageSize::Legal, "Legal"}, {QPageSize::Tabloid, "Tabloid"}};
 constexpr QMarginsF kQuarterInch{6.35, 6.35, 6.35, 6.35};
 }  // namespace
 
@@ -19,11 +23,11 @@ QPageLayout PaperLayout(const std::string& paper, bool landscape) {
                                  ? QPageSize::Letter
                                  : QPageSize::A4;
   if (!paper.empty()) {
-    const auto found = std::find_if(std::begin(kPapers), std::end(kPapers), [&](auto p) {
-      return QPageSize(p).name().compare(QString::fromStdString(paper), Qt::CaseInsensitive) == 0;
+    const auto found = std::find_if(std::begin(kPapers), std::end(kPapers), [&](const Paper& p) {
+      return QString(p.name).compare(QString::fromStdString(paper), Qt::CaseInsensitive) == 0;
     });
     if (found == std::end(kPapers)) throw EPlatformError("Unknown paper \"" + paper + "\"");
-    id = *found;
+    id = found->id;
   }
   return QPageLayout(QPageSize(id), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      kQuarterInch, QPageLayout::Millimeter);
@@ -31,6 +35,13 @@ QPageLayout PaperLayout(const std::string& paper, bool landscape) {
 
 std::vector<std::string> KnownPapers() {
   std::vector<std::string> names;
-  for (const auto id : kPapers) names.push_back(QPageSize(id).name().toStdString());
+  for (const Paper& p : kPapers) names.push_back(p.name);
   return names;
+}
+
+std::string PaperName(const QPageSize& size) {
+  for (const Paper& p : kPapers) {
+    if (p.id == size.id()) return p.name;
+  }
+  return size.name().toStdString();
 }

@@ -14,3 +14,7 @@ QPageLayout PaperLayout(const std::string& paper, bool landscape);
 
 // The papers PaperLayout knows, by name.
 std::vector<std::string> KnownPapers();
+
+// The name of a paper: its short name when PaperLayout knows it, otherwise
+// the name Qt gives it.
+std::string PaperName(const QPageSize& size);

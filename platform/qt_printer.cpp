@@ -71,7 +71,7 @@ class QtPrinter : public TPrinter {
     s.Index = index;
     s.OutputFile = outputFile_;
     if (IsPdf(index)) {
-      s.PaperName = NameOf(pdfLayout_.pageSize());
+      s.PaperName = PaperName(pdfLayout_.pageSize());
       s.Orientation = OrientationOf(pdfLayout_);
       return s;
     }
