@@ -7,75 +7,7 @@ velmora=$1
 source_dir=$2
 shots=$3
 queue=${VELMORA_CUPS_QUEUE:?the test command sets VELMORA_CUPS_QUEUE}
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-mkdir -p "$shots"
-work=$(mktemp -d)
-export HOME=$work/home
-mkdir -p "$HOME/.cups" "$work/run"
-echo "Default $queue" >"$HOME/.cups/lpoptions"
-
-# Xvfb picks a free display itself and says which once it is ready.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
-exec {fd}>&-
-export DISPLAY=:$number
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
-
-window=""
-start_app() {
-  (cd "$work/run" && exec "$velmora") &
-  app=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tarnwick, Inc. Velmora$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "the window did not appear"
-  sleep 0.5
-}
-# click X Y: a mouse click at a point of the window's client area.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.4
-}
-shot() { import -window root "$shots/$1.png"; }
-# The colour of a pixel of the window, as "#RRGGBB".
-pixel() {
-  local x y
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  x=$((X + $1)) y=$((Y + $2))
-  import -window root -crop "1x1+$x+$y" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-
-spool_files() { ls /var/spool/cups/d* 2>/dev/null | sort || true; }
-# Waits for the job that the last click sent: prints its spool file (the PDF
-# as the program sent it) once cups-pdf has written its own output too.
-wait_job() {
-  local before=$1 marker=$2 job="" out=""
-  for _ in $(seq 150); do
-    job=$(comm -13 <(echo "$before") <(spool_files) | tail -n 1)
-    out=$(find /root/PDF /var/spool/cups-pdf/ANONYMOUS "$HOME/PDF" -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1 || true)
-    [ -n "$job" ] && [ -n "$out" ] && break
-    sleep 0.2
-  done
-  [ -n "$job" ] || fail "no print job reached the queue"
-  [ -n "$out" ] || fail "the queue wrote no PDF into its output folder"
-  sleep 0.5
-  echo "$job $out"
-}
-pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
-crlf_lines() { tr -cd '\n' <"$1" | wc -c; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 # 1. Start-up and Print with the start-up settings: the year 2015 on one sheet.
 start_app
@@ -118,14 +50,22 @@ log=$work/run/_~Velmora.Txt
 pdftoppm -r 50 -f 2 -l 2 -png "$job" "$shots/month-sheet"
 click 68 420
 
-# 3. Exit ends the program with code 0.
-click 45 420
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "the program ended with code $status"
+# 3. The Width field from the keyboard: Up twice is two clicks of its arrow.
+click 26 280       # back to Year on Page
+click 100 210      # the Width field
+xdotool key Up Up
+sleep 0.3
+before=$(spool_files); marker=$work/m4; touch "$marker"; sleep 1
+click 70 388
+read -r job out < <(wait_job "$before" "$marker")
+grep -q 'Cal size in inches is W =2.125 L =1.500' "$HOME/_~Velmora.Txt" \
+  || fail "Up twice on the Width field did not make it 2.125"
+click 68 420
 
-# 4. A months.txt in the working folder names the months of the printout.
+# 4. Exit ends the program with code 0.
+exit_app
+
+# 5. A months.txt in the working folder names the months of the printout.
 cp "$source_dir/examples/months-fr.txt" "$work/run/months.txt"
 start_app
 before=$(spool_files); marker=$work/m3; touch "$marker"; sleep 1
@@ -135,7 +75,15 @@ text=$(pdftotext "$job" -)
 grep -q 'JANVIER 2015' <<<"$text" || fail "the names of months.txt are not printed"
 grep -q 'JANUARY' <<<"$text" && fail "a built-in name was printed"
 click 68 420
-click 45 420
-wait "$app" || fail "the program ended with an error"
-app=""
+exit_app
+
+# 6. A German months.txt as a Linux editor saves it: UTF-8 without a mark.
+tail -c +4 "$source_dir/examples/months-de.txt" >"$work/run/months.txt"
+start_app
+before=$(spool_files); marker=$work/m5; touch "$marker"; sleep 1
+click 70 388
+read -r job out < <(wait_job "$before" "$marker")
+pdftotext "$job" - | grep -q 'MÄRZ 2015' || fail "the German names without a mark are not printed"
+click 68 420
+exit_app
 echo "end to end: all runs passed"
