@@ -50,8 +50,8 @@ void TForm1::ShowPrintingScreen(bool yearOnPage) {
 }
 
 std::vector<TControl*> TForm1::CoveredControls() const {
-  return {PrintButton.get(), ExitButton.get(), PrinterSetupButton.get(), WEdit.get(),
-          HEdit.get(),       WUpDown.get(),    HUpDown.get()};
+  return {PrintButton.get(), ExitButton.get(), PrinterSetupButton.get(), WEdit.get(), HEdit.get(),
+          WUpDown.get(),     HUpDown.get()};
 }
 
 void TForm1::ContinueButtonClick(TObject*) {

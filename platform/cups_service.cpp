@@ -29,8 +29,8 @@ std::string Reason() {
 // when no server runs at all (nothing listens), and fails when one is there
 // but does not answer in time.
 Http Connect(bool noServerIsAFailure) {
-  http_t* http = httpConnect2(ServerName().c_str(), ippPort(), nullptr, AF_UNSPEC,
-                              cupsEncryption(), 1, kTimeoutSeconds * 1000, nullptr);
+  http_t* http = httpConnect2(ServerName().c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                              1, kTimeoutSeconds * 1000, nullptr);
   if (http == nullptr) {
     const bool absent = errno == ECONNREFUSED || errno == ENOENT;
     if (absent && !noServerIsAFailure) return nullptr;
@@ -59,8 +59,7 @@ CupsQueues CupsService::List() {
   // No queues is an answer; a request that failed is not.
   if (count == 0 && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST &&
       cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-    throw EPlatformError("The print server (" + ServerName() +
-                         ") does not answer: " + Reason());
+    throw EPlatformError("The print server (" + ServerName() + ") does not answer: " + Reason());
   }
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance != nullptr) continue;
@@ -95,8 +94,8 @@ int CupsService::Submit(const CupsJob& job) {
                                       : "two-sided-long-edge";
   count = cupsAddOption("sides", sides, count, &options);
   if (job.Landscape) count = cupsAddOption("landscape", "", count, &options);
-  const int id = cupsPrintFile2(http.get(), job.Queue.c_str(), job.File.c_str(),
-                                job.Title.c_str(), count, options);
+  const int id = cupsPrintFile2(http.get(), job.Queue.c_str(), job.File.c_str(), job.Title.c_str(),
+                                count, options);
   cupsFreeOptions(count, options);
   if (id <= 0) throw EPlatformError(printer + " did not take the job: " + Reason());
   return id;
@@ -109,13 +108,13 @@ CupsMedia CupsService::Media(const std::string& queue, const std::string& key) {
   std::unique_ptr<cups_dest_t, DestsFree> owned(dest, DestsFree{1});
   cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest);
   if (info == nullptr) {
-    throw EPlatformError("The printer \"" + queue + "\" cannot be asked for its paper: " +
-                         Reason());
+    throw EPlatformError("The printer \"" + queue +
+                         "\" cannot be asked for its paper: " + Reason());
   }
   cups_size_t size{};
-  const int found =
-      key.empty() ? cupsGetDestMediaDefault(http.get(), dest, info, 0, &size)
-                  : cupsGetDestMediaByName(http.get(), dest, info, key.c_str(), 0, &size);
+  const int found = key.empty()
+                        ? cupsGetDestMediaDefault(http.get(), dest, info, 0, &size)
+                        : cupsGetDestMediaByName(http.get(), dest, info, key.c_str(), 0, &size);
   cupsFreeDestInfo(info);
   if (found == 0) {
     throw EPlatformError("The printer \"" + queue + "\" has no paper \"" +
@@ -123,8 +122,8 @@ CupsMedia CupsService::Media(const std::string& queue, const std::string& key) {
   }
   // Sizes come in hundredths of a millimetre.
   const auto points = [](int hundredths) { return hundredths * 72.0 / 2540.0; };
-  return {size.media,           points(size.width), points(size.length), points(size.left),
-          points(size.right),   points(size.top),   points(size.bottom)};
+  return {size.media,         points(size.width), points(size.length), points(size.left),
+          points(size.right), points(size.top),   points(size.bottom)};
 }
 
 namespace {

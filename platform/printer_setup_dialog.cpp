@@ -58,9 +58,8 @@ PrinterSetupDialog::PrinterSetupDialog(TPrinter& printer, QWidget* parent)
   const TPrinterSetup setup = printer.Setup();
   printers_->setCurrentIndex(setup.Index);
   Show(setup);
-  connect(printers_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    RunHandler([&] { Show(printer_.SetupFor(index)); });
-  });
+  connect(printers_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { RunHandler([&] { Show(printer_.SetupFor(index)); }); });
 }
 
 void PrinterSetupDialog::Show(const TPrinterSetup& setup) {

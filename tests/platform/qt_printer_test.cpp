@@ -102,7 +102,8 @@ TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
     printer->BeginDoc("");
     FAIL();
   } catch (const EPlatformError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + folder.File("no/such/folder/out.pdf") +
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" +
+                                         folder.File("no/such/folder/out.pdf") +
                                          "\". No such file or directory");
   }
   EXPECT_FALSE(printer->Printing());
