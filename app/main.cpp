@@ -4,7 +4,9 @@
 // runs until it closes.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -41,6 +43,14 @@ int InfoOptions(int argc, char** argv) {
     return 0;
   }
   return -1;
+}
+
+// The icon installed beside the program, or the copy built into it when the
+// program runs from where it was built.
+QIcon ProgramIcon() {
+  const QString installed =
+      QCoreApplication::applicationDirPath() + "/../share/icons/hicolor/scalable/apps/velmora.svg";
+  return QIcon(QFileInfo::exists(installed) ? installed : ":/velmora.svg");
 }
 
 bool starting = true;
@@ -85,11 +95,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   starting = false;
   qInstallMessageHandler(nullptr);
-  QApplication::setWindowIcon(QIcon::fromTheme("velmora", QIcon(":/velmora.svg")));
 
   InitializePlatform(argv[0]);
   TForm1 form;
   form.ShowWindow();
+  // The icon (an SVG, with its engine to load) waits until the window is up.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
   application.exec();
   // The printer goes while the print system it was made in is still there.
   SetPrinter(nullptr);

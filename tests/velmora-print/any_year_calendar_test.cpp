@@ -63,9 +63,11 @@ TEST_F(AnyYearTest, WithOnlyTheYearItDrawsWhatTheWindowDraws) {
   EXPECT_EQ(Dumps(LastDocument()[0]), Dumps(window[0]));
 
   // A month per page too, with the window's start-up size for that kind.
+  form->ContinueButton->Click();
   form->TypeRadioGroup->Select(1);
   form->PrintButton->Click();
   const auto windowMonths = LastDocument();
+  ASSERT_EQ(windowMonths.size(), 12u);
   spec.YearOnPage = false;
   spec.Font.Size = 24;
   spec.Font.Color.reset();

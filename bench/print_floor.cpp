@@ -1,0 +1,48 @@
+// The command line's floor: starts Qt without a display, draws the texts and
+// lines of a year sheet (written by year_steps) into a PDF with bare QPainter
+// calls, and exits. Usage: print_floor STEPS OUTPUT.pdf
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QFile steps(argv[1]);
+  if (!steps.open(QIODevice::ReadOnly)) return 1;
+  QPdfWriter writer(argv[2]);
+  writer.setResolution(600);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  QPainter painter(&writer);
+  QTextStream in(&steps);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.startsWith("L ")) {
+      const QStringList f = line.split(' ');
+      painter.setPen(QPen(Qt::black, f[5].toInt()));
+      painter.drawLine(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+    } else if (line.startsWith("T ")) {
+      const QString head = line.section('\t', 0, 0);
+      const QString text = line.section('\t', 1);
+      const QStringList f = head.split(' ');
+      QFont font(head.section(' ', 4));
+      font.setPixelSize(f[3].toInt());
+      painter.setFont(font);
+      const QFontMetrics metrics(font, &writer);
+      const QRect cell(f[1].toInt(), f[2].toInt(), metrics.horizontalAdvance(text),
+                       metrics.height());
+      painter.fillRect(cell, Qt::white);
+      painter.setPen(Qt::black);
+      painter.drawText(cell.x(), cell.y() + metrics.ascent(), text);
+    }
+  }
+  return painter.end() ? 0 : 1;
+}
