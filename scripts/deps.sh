@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
-#   deps.sh build   what building and running the program needs
-#   deps.sh test    that, plus what the tests need
+#   deps.sh build     what building and running the program needs
+#   deps.sh package   that, plus what building the Debian package needs
+#   deps.sh test      all of that, plus what the tests need
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev fonts-liberation2 help2man)
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-      xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils)
+      xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian libx11-dev)
+
+package=(dpkg-dev file)
 
 wanted=("${build[@]}")
-[ "${1:-build}" = test ] && wanted+=("${test[@]}")
+case "${1:-build}" in
+  package) wanted+=("${package[@]}") ;;
+  test) wanted+=("${package[@]}" "${test[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Quick start, second command: installs what is missing, starts a CUPS server
-# with a PDF queue, builds everything and runs every test: the test suites,
-# the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, a
-# fuzzing run of the month-names decoder, and the end-to-end run of the real
-# program under Xvfb.
+# with a PDF queue, builds everything and runs every test: the test suites
+# (with the end-to-end runs of the real programs under Xvfb), the same suites
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
+# built in Release and checked, and a fuzzing run of the month-names decoder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -24,6 +24,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
+
+echo "== the Debian package: a Release build, checked"
+deb=$(bash scripts/package.sh | tail -n 1)
+bash tests/package/check_package.sh "$deb"
 
 echo "== fuzzing the month-names decoder"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null

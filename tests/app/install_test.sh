@@ -8,11 +8,11 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/velmora \
+for file in bin/velmora bin/velmora-print share/man/man1/velmora-print.1.gz \
   share/applications/example.tarnwick.velmora.desktop \
   share/metainfo/example.tarnwick.velmora.metainfo.xml \
   share/icons/hicolor/scalable/apps/velmora.svg \
-  share/man/man1/velmora.1 \
+  share/man/man1/velmora.1.gz \
   share/doc/velmora/user-guide.md \
   share/doc/velmora/examples/months-de.txt; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
@@ -21,7 +21,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.velmora.
   || fail "the metainfo is not valid"
 grep -q '^Icon=velmora$' "$prefix/share/applications/example.tarnwick.velmora.desktop" \
   || fail "the menu entry names another icon"
-man -l "$prefix/share/man/man1/velmora.1" 2>/dev/null | grep -q -- '--version' \
+man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev/null | grep -q -- '--version' \
   || fail "the manual page does not describe --version"
 "$prefix/bin/velmora" --version >/dev/null || fail "the installed program does not run"
+"$prefix/bin/velmora-print" --version >/dev/null || fail "the installed velmora-print does not run"
 echo "install: all files in place"

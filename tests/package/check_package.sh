@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Checks a built velmora .deb: lintian finds no errors, its fields are filled
+# in, every file is in its place in a throwaway root, and the programs run
+# from there. Usage: check_package.sh PATH.deb
+set -euo pipefail
+deb=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+case "$(basename "$deb")" in
+  velmora_2.0_*.deb) ;;
+  *) fail "the package is named $(basename "$deb")" ;;
+esac
+
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$root/lintian.txt" 2>&1 \
+  || { cat "$root/lintian.txt"; fail "lintian reports errors"; }
+grep '^W:' "$root/lintian.txt" || true
+
+info=$(dpkg-deb -I "$deb")
+for field in 'Package: velmora' 'Version: 2.0' 'Section: graphics' \
+  'Homepage: https://www.tarnwick.example/' 'Maintainer: Tarnwick Inc. <support@tarnwick.example>'; do
+  grep -qF "$field" <<<"$info" || fail "the control file lacks '$field'"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+dpkg-deb -x "$deb" "$root/fs"
+for file in usr/bin/velmora usr/bin/velmora-print \
+  usr/share/applications/example.tarnwick.velmora.desktop \
+  usr/share/metainfo/example.tarnwick.velmora.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/velmora.svg \
+  usr/share/man/man1/velmora.1.gz usr/share/man/man1/velmora-print.1.gz \
+  usr/share/doc/velmora/user-guide.md usr/share/doc/velmora/copyright \
+  usr/share/doc/velmora/changelog.gz usr/share/doc/velmora/examples/months-fr.txt; do
+  [ -s "$root/fs/$file" ] || fail "$file is not in the package"
+done
+[ "$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fail "files not owned by root"
+"$root/fs/usr/bin/velmora" --version | grep -q '^velmora 2.0$' || fail "velmora --version"
+"$root/fs/usr/bin/velmora-print" --version | grep -q '^velmora-print 2.0$' || fail "velmora-print --version"
+echo "package: all checks passed"
