@@ -28,13 +28,32 @@ Initials InitialsOf(const std::string& weekdays) {
   return initials;
 }
 
-std::vector<RightAlignedText> InitialTexts(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
-                                           const Initials& initials) {
-  std::vector<RightAlignedText> texts;
+namespace {
+void AppendInitials(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                    const Initials& initials, std::vector<RightAlignedText>& out) {
   for (std::int32_t k = 1; k <= 7; ++k) {
-    texts.push_back({ux + (g.DayColumn0 + k) * g.ColumnStep, uy + 2 * g.LineHeight,
-                     initials[static_cast<std::size_t>(k - 1)]});
+    out.push_back({ux + (g.DayColumn0 + k) * g.ColumnStep, uy + 2 * g.LineHeight,
+                   initials[static_cast<std::size_t>(k - 1)]});
   }
+}
+
+void AppendDays(const MonthGeometry& g, std::int32_t ux, std::int32_t uy, std::int32_t id,
+                std::int32_t d, std::vector<RightAlignedText>& out) {
+  for (std::int32_t n = 1; n <= 31; ++n) {
+    if (n > 28 && id < n) break;
+    const std::int32_t c = d + n - 1;
+    const std::int32_t row = 3 + c / 7;
+    const std::int32_t column = g.DayColumn0 + 1 + c % 7;
+    out.push_back({ux + column * g.ColumnStep, uy + row * g.LineHeight, IntToStr(n)});
+  }
+}
+}  // namespace
+
+std::vector<RightAlignedText> InitialTexts(const MonthGeometry& g, std::int32_t ux,
+                                           std::int32_t uy, const Initials& initials) {
+  std::vector<RightAlignedText> texts;
+  texts.reserve(7);
+  AppendInitials(g, ux, uy, initials, texts);
   return texts;
 }
 
@@ -42,13 +61,7 @@ std::vector<RightAlignedText> DayTexts(const MonthGeometry& g, std::int32_t ux, 
                                        std::int32_t id, std::int32_t d) {
   std::vector<RightAlignedText> texts;
   texts.reserve(31);
-  for (std::int32_t n = 1; n <= 31; ++n) {
-    if (n > 28 && id < n) break;
-    const std::int32_t c = d + n - 1;
-    const std::int32_t row = 3 + c / 7;
-    const std::int32_t column = g.DayColumn0 + 1 + c % 7;
-    texts.push_back({ux + column * g.ColumnStep, uy + row * g.LineHeight, IntToStr(n)});
-  }
+  AppendDays(g, ux, uy, id, d, texts);
   return texts;
 }
 
@@ -66,8 +79,10 @@ std::vector<RightAlignedText> WeekNumberTexts(const MonthGeometry& g, std::int32
 std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
                                         std::int32_t id, std::int32_t d,
                                         const std::string& weekdays) {
-  std::vector<RightAlignedText> body = InitialTexts(g, ux, uy, InitialsOf(weekdays));
-  for (auto& day : DayTexts(g, ux, uy, id, d)) body.push_back(std::move(day));
+  std::vector<RightAlignedText> body;
+  body.reserve(7 + 31);
+  AppendInitials(g, ux, uy, InitialsOf(weekdays), body);
+  AppendDays(g, ux, uy, id, d, body);
   return body;
 }
 
