@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks (build first: cmake --build build) and prints each case
-# beside its floor as a ratio of medians.
+# beside its floor as a ratio of medians, then the whole-process cases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=${1:-build/bench/velmora_bench}
@@ -28,3 +28,6 @@ y, yf = rows["YearJob"]["pdf_bytes"], rows["YearJobFloor"]["pdf_bytes"]
 print(f"| Year sheet PDF | {y:.0f} bytes | {yf:.0f} bytes | {y / yf:.2f} |")
 PY
 rm -f "$json"
+# Whole processes: the window's start-up and peak memory against an empty Qt
+# window, and velmora-print against its floor.
+bash bench/process_bench.sh "$(dirname "$(dirname "$bench")")"

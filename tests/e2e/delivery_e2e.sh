@@ -45,10 +45,19 @@ grep -q "\"$queue\" did not take the job: .*not accepting" err.txt \
   || fail "the refusal does not name the queue and CUPS's reason: $(cat err.txt)"
 cupsaccept "$queue"
 before=$(completed)
+touch "$work/accepted"
 click 68 420
 click 70 388
 for _ in $(seq 100); do [ "$(completed)" -gt "$before" ] && break; sleep 0.2; done
 [ "$(completed)" -gt "$before" ] || fail "after cupsaccept the job did not complete"
+named=""
+for _ in $(seq 50); do
+  named=$(find /var/spool/cups -name 'c*' -newer "$work/accepted" \
+    -exec grep -la 'Velmora calendar 2015' {} + 2>/dev/null || true)
+  [ -n "$named" ] && break
+  sleep 0.2
+done
+[ -n "$named" ] || fail "the completed job is not named \"Velmora calendar 2015\""
 [ -f "$year_log" ] || fail "after cupsaccept no log was written"
 rm -f "$year_log"
 click 68 420
