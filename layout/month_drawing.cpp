@@ -14,7 +14,8 @@ TextPlacer PlacerOn(TCanvas& canvas) {
 
 void DrawMonth(const TextPlacer& placer, const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
                std::int32_t id, std::int32_t d, const std::string& title,
-               const std::function<Initials()>& initials, const std::vector<std::int32_t>& weeks) {
+               const std::function<Initials()>& initials, const std::vector<std::int32_t>& weeks,
+               const DayStyle* style) {
   placer.Center(uy + g.LineHeight, g.MonthWidth, ux, title);
   const auto draw = [&placer](const std::vector<RightAlignedText>& texts) {
     for (const auto& text : texts) {
@@ -23,7 +24,13 @@ void DrawMonth(const TextPlacer& placer, const MonthGeometry& g, std::int32_t ux
   };
   draw(InitialTexts(g, ux, uy, initials()));
   draw(WeekNumberTexts(g, ux, uy, weeks));
-  draw(DayTexts(g, ux, uy, id, d));
+  const auto days = DayTexts(g, ux, uy, id, d);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const bool marked = style != nullptr && style->Marked(static_cast<std::int32_t>(i) + 1);
+    if (marked) style->Emphasize(true);
+    placer.RightAlign(days[i].y, days[i].right, days[i].text);
+    if (marked) style->Emphasize(false);
+  }
 }
 
 }  // namespace velmora

@@ -24,10 +24,18 @@ struct TextPlacer {
 // Placement on a canvas with its current font and colour.
 TextPlacer PlacerOn(TCanvas& canvas);
 
+// Days drawn in a style of their own (an event's colour, bold): Emphasize
+// switches the style on before such a day's number and off after it.
+struct DayStyle {
+  std::function<bool(std::int32_t day)> Marked;
+  std::function<void(bool on)> Emphasize;
+};
+
 // Draws the month of id days whose day 1 stands in column d + 1. The
 // initials are asked for once the title is drawn; empty texts are skipped.
 void DrawMonth(const TextPlacer& placer, const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
                std::int32_t id, std::int32_t d, const std::string& title,
-               const std::function<Initials()>& initials, const std::vector<std::int32_t>& weeks);
+               const std::function<Initials()>& initials, const std::vector<std::int32_t>& weeks,
+               const DayStyle* style = nullptr);
 
 }  // namespace velmora

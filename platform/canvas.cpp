@@ -38,6 +38,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   Changed();
 }
 
+void TCanvas::StretchDraw(const TRect& rect, const TPicture& picture) {
+  Need().StretchDraw(rect, picture);
+  Changed();
+}
+
 int TCanvas::TextWidth(const std::string& text) {
   return Need().TextWidth(font_.Spec(), text);
 }

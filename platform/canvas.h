@@ -3,6 +3,7 @@
 // settings between uses. The drawing itself is done by a CanvasBackend: one on
 // QPainter for the screen and the printer, one that records for tests.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "color.h"
@@ -17,7 +18,23 @@ struct TRect {
 struct TFontSpec {
   std::string Name;
   int Height = 0;
+  bool Bold = false;
   bool operator==(const TFontSpec&) const = default;
+};
+
+// A picture to draw: its size in pixels, its pixels held by the backend's
+// platform (see picture.h). Shared, so copies are cheap.
+struct PictureData;
+class TPicture {
+ public:
+  TPicture() = default;
+  explicit TPicture(std::shared_ptr<const PictureData> data);
+  int Width() const;
+  int Height() const;
+  const PictureData* Data() const { return data_.get(); }
+
+ private:
+  std::shared_ptr<const PictureData> data_;
 };
 
 class CanvasBackend {
@@ -32,6 +49,8 @@ class CanvasBackend {
   // The text cell's top-left corner at (x, y), the cell painted in the brush.
   virtual void TextOut(int x, int y, const std::string& text, const TFontSpec& font,
                        TColor fontColor, TColor brush) = 0;
+  // The picture stretched over the rectangle.
+  virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
 };
 
 // The font Height for a size in points at dpi dots per inch:
@@ -49,13 +68,17 @@ class TFont {
   void SetName(const std::string& name) { name_ = name; }
   TColor Color() const { return color_; }
   void SetColor(TColor color) { color_ = color; }
-  TFontSpec Spec() const { return {name_, Height()}; }
+  // Regular unless made bold; the window never does.
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
+  TFontSpec Spec() const { return {name_, Height(), bold_}; }
 
  private:
   std::function<int()> dpiY_;
   int size_ = 8;
   std::string name_ = "MS Sans Serif";
   TColor color_ = clWindowText;
+  bool bold_ = false;
 };
 
 class TPen {
@@ -98,6 +121,7 @@ class TCanvas {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   void TextOut(int x, int y, const std::string& text);
+  void StretchDraw(const TRect& rect, const TPicture& picture);
   int TextWidth(const std::string& text);
   int TextHeight(const std::string& text);
   // Width of a text in another font, leaving the canvas's own font alone.

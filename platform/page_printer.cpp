@@ -93,6 +93,7 @@ class CurrentPageBackend : public CanvasBackend {
                TColor brush) override {
     page_->TextOut(x, y, t, f, c, brush);
   }
+  void StretchDraw(const TRect& r, const TPicture& p) override { page_->StretchDraw(r, p); }
 
  private:
   std::unique_ptr<QtCanvasBackend>& page_;

@@ -4,6 +4,8 @@
 #include <QPen>
 #include <cstdlib>
 
+#include "picture_data.h"
+
 QColor ToQColor(TColor c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -20,6 +22,7 @@ QtCanvasBackend::MeasuredFont& QtCanvasBackend::FontFor(const TFontSpec& spec) {
   if (!font_ || !(font_->spec == spec)) {
     QFont font(QString::fromStdString(spec.Name));
     if (spec.Height != 0) font.setPixelSize(std::abs(spec.Height));
+    font.setBold(spec.Bold);
     font = QFont(font, device_);
     font_ =
         std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font, device_), {}});
@@ -105,4 +108,13 @@ void QtCanvasBackend::TextOut(int x, int y, const std::string& text, const TFont
     painterTextColor_ = fontColor;
   }
   p->drawText(QPoint(x, y + font.metrics.ascent()), QString::fromStdString(text));
+}
+
+void QtCanvasBackend::StretchDraw(const TRect& r, const TPicture& picture) {
+  if (picture.Data() == nullptr) return;
+  Flush();
+  QPainter* p = painter_();
+  p->setRenderHint(QPainter::SmoothPixmapTransform);
+  p->drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
+               picture.Data()->image);
 }

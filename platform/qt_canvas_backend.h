@@ -25,6 +25,7 @@ class QtCanvasBackend : public CanvasBackend {
   void LineTo(int x, int y, int penWidth, TColor penColor) override;
   void TextOut(int x, int y, const std::string& text, const TFontSpec& font, TColor fontColor,
                TColor brush) override;
+  void StretchDraw(const TRect& rect, const TPicture& picture) override;
 
   // Draws the path of lines not yet drawn; called before anything else is.
   void Flush();

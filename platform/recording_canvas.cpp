@@ -14,7 +14,9 @@ std::string RecordedStep::Dump() const {
     case Line:
       return "line " + pt(x0, y0) + "-" + pt(x1, y1) + " w" + std::to_string(penWidth);
     case Text:
-      return "text " + pt(x0, y0) + " \"" + text + "\"";
+      return "text " + pt(x0, y0) + " \"" + text + "\"" + (font.Bold ? " bold" : "");
+    case Picture:
+      return "picture " + pt(x0, y0) + "-" + pt(x1, y1) + " " + text;
   }
   return "";
 }
@@ -52,5 +54,12 @@ void RecordingBackend::TextOut(int x, int y, const std::string& text, const TFon
                                TColor fontColor, TColor) {
   RecordedStep s{RecordedStep::Text};
   s.x0 = x, s.y0 = y, s.text = text, s.font = font, s.color = fontColor;
+  steps.push_back(s);
+}
+
+void RecordingBackend::StretchDraw(const TRect& rect, const TPicture& picture) {
+  RecordedStep s{RecordedStep::Picture};
+  s.x0 = rect.Left, s.y0 = rect.Top, s.x1 = rect.Right, s.y1 = rect.Bottom;
+  s.text = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
   steps.push_back(s);
 }

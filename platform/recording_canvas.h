@@ -7,9 +7,10 @@
 #include "canvas.h"
 
 struct RecordedStep {
-  enum Kind { Fill, Line, Text };
+  enum Kind { Fill, Line, Text, Picture };
   Kind kind;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // fill: rectangle; line: from, to; text: x0, y0
+  // fill and picture: rectangle; line: from, to; text: x0, y0
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   std::string text;
   TFontSpec font;
   TColor color = clBlack;  // pen colour of a line, font colour of a text, brush of a fill
@@ -32,6 +33,7 @@ class RecordingBackend : public CanvasBackend {
   void LineTo(int x, int y, int penWidth, TColor penColor) override;
   void TextOut(int x, int y, const std::string& text, const TFontSpec& font, TColor fontColor,
                TColor brush) override;
+  void StretchDraw(const TRect& rect, const TPicture& picture) override;
 
   std::vector<RecordedStep> steps;
 

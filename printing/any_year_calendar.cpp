@@ -1,8 +1,11 @@
 #include "any_year_calendar.h"
 
+#include <algorithm>
+
 #include "calendar_data.h"
 #include "month_drawing.h"
 #include "month_names.h"
+#include "picture.h"
 #include "print_log.h"
 #include "printer.h"
 #include "run_time.h"
@@ -36,7 +39,39 @@ SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
   return {hold(size.Width, 8, 128), hold(size.Height, 12, 160)};
 }
 
-void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
+namespace {
+
+// Above a month: the picture, then the month's event lines at the foot of
+// the free part, in the calendar's font. Returns the lines left out.
+std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec, std::int32_t im,
+                            std::int32_t pageWidth, std::int32_t dpi, std::int32_t left,
+                            std::int32_t uy) {
+  const auto& lines = spec.EventLines[static_cast<std::size_t>(im)];
+  const std::string& picture = spec.Pictures[static_cast<std::size_t>(im)];
+  const std::int32_t lineHeight = canvas.TextHeight("Xg");
+  const UpperArea area =
+      LayOutUpperArea(uy, lineHeight, static_cast<std::int32_t>(lines.size()), !picture.empty());
+  if (!picture.empty()) {
+    const PictureSize size = ReadPictureSize(picture);
+    const Box box = FitPicture({0, 0, pageWidth, area.PictureBottom}, size.Width, size.Height, dpi,
+                               spec.PictureDpi);
+    if (box.Width > 0 && box.Height > 0) {
+      // Decoded at no more pixels than it has on paper at the picture resolution.
+      const std::int32_t scale = std::max(1, dpi);
+      const TPicture pixels = LoadPicture(picture, box.Width * spec.PictureDpi / scale + 1,
+                                          box.Height * spec.PictureDpi / scale + 1);
+      canvas.StretchDraw({box.Left, box.Top, box.Left + box.Width, box.Top + box.Height}, pixels);
+    }
+  }
+  for (std::int32_t i = 0; i < area.LinesShown; ++i) {
+    canvas.TextOut(left, area.ListTop + i * lineHeight, lines[static_cast<std::size_t>(i)]);
+  }
+  return static_cast<std::int32_t>(lines.size()) - area.LinesShown;
+}
+
+}  // namespace
+
+CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
   const std::int32_t pageWidth = printer.PageWidth();
   const std::int32_t pageHeight = printer.PageHeight();
   const std::int32_t dpiX = printer.GetDeviceCaps(LOGPIXELSX);
@@ -51,8 +86,19 @@ void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
   }
 
   TCanvas& canvas = printer.Canvas();
+  // Borders in the calendar's colour, as the window's colour choice gives them.
+  if (spec.Font.Color) canvas.Pen().SetColor(*spec.Font.Color);
+  CalendarResult result;
   const auto month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
     if (!spec.Months[static_cast<std::size_t>(im)]) return false;
+    const auto& eventDays = spec.EventDays[static_cast<std::size_t>(im)];
+    const TColor plain = canvas.Font().Color();
+    const DayStyle events{
+        [&](std::int32_t day) { return eventDays[static_cast<std::size_t>(day)]; },
+        [&](bool on) {
+          canvas.Font().SetColor(on ? spec.EventColor : plain);
+          canvas.Font().SetBold(on);
+        }};
     const MonthData data = GregorianMonth(spec.Year, im);
     const std::int32_t d = (data.FirstWeekday - 1 - spec.WeekStart + 7) % 7;
     const MonthGeometry g =
@@ -61,7 +107,10 @@ void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
         ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
     DrawMonth(
         PlacerOn(canvas), g, ux, uy, data.Days, d, title, [&] { return initials; },
-        spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{});
+        spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{}, &events);
+    if (!spec.YearOnPage) {
+      result.LinesLeftOut += DrawAboveMonth(canvas, spec, im, pageWidth, dpiY, ux, uy);
+    }
     return true;
   };
 
@@ -76,7 +125,7 @@ void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
     job.MonthFont = spec.Font;
     job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) { month(im, ux, uy); };
     PrintDocument(printer, name, [&](TCanvas& c) { DrawYearSheet(c, job); });
-    return;
+    return result;
   }
   MonthSheetsJob job;
   job.Frames = frames;
@@ -86,6 +135,7 @@ void PrintCalendar(TPrinter& printer, const CalendarSpec& spec) {
   job.Month = month;
   job.NewSheet = [&printer] { printer.NewPage(); };
   PrintDocument(printer, name, [&](TCanvas& c) { DrawMonthSheets(c, job); });
+  return result;
 }
 
 }  // namespace velmora

@@ -38,6 +38,19 @@ struct CalendarSpec {
   CalendarNames Names = BuiltInNames();
   std::int32_t WeekStart = 0;  // the first column's weekday, 0 = Sunday
   bool WeekNumbers = false;    // ISO weeks; they need Monday first
+
+  // Days with events: their numbers in the event colour and bold.
+  std::array<std::array<bool, 32>, 12> EventDays{};
+  TColor EventColor = 0x1B1BD0;  // a clear red (blue, green, red bytes)
+  // For a month per page, the lines listed above each month ("14  Birthday")
+  // and the picture drawn above them (a file; empty for none).
+  std::array<std::vector<std::string>, 12> EventLines;
+  std::array<std::string, 12> Pictures;
+  std::int32_t PictureDpi = 300;  // pictures are drawn no larger than their pixels at this
+};
+
+struct CalendarResult {
+  std::int32_t LinesLeftOut = 0;  // event lines that did not fit above their month
 };
 
 // The frame a spec prints on the printer's page.
@@ -46,6 +59,6 @@ SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
 
 // Prints the calendar as one document named after it; a failure abandons
 // the document and is passed on.
-void PrintCalendar(TPrinter& printer, const CalendarSpec& spec);
+CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "sheet_geometry.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 FrameSize FrameInDots(std::int32_t widthPosition, std::int32_t heightPosition, std::int32_t dpiX,
@@ -79,6 +81,37 @@ SizePositions FitYearOnPage(std::int32_t pageWidth, std::int32_t pageHeight, std
 SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
                               std::int32_t dpiY) {
   return {LargestFitting(1, pageWidth - 1, dpiX, 0), LargestFitting(1, pageHeight - 1, dpiY, 1)};
+}
+
+UpperArea LayOutUpperArea(std::int32_t freeBottom, std::int32_t lineHeight, std::int32_t lines,
+                          bool picture) {
+  const std::int32_t gap = lineHeight / 2;
+  const std::int32_t room = picture ? freeBottom * 2 / 5 : freeBottom - gap;
+  const std::int32_t fit = lineHeight > 0 && room > 0 ? room / lineHeight : 0;
+  const std::int32_t shown = lines < fit ? lines : fit;
+  const std::int32_t listTop = freeBottom - gap - shown * lineHeight;
+  return {shown > 0 ? listTop - gap : freeBottom - gap, listTop, shown};
+}
+
+Box FitPicture(const Box& area, std::int32_t width, std::int32_t height, std::int32_t pageDpi,
+               std::int32_t maxDpi) {
+  if (width <= 0 || height <= 0 || area.Width <= 0 || area.Height <= 0) {
+    return {area.Left, area.Top, 0, 0};
+  }
+  // The largest size in dots: the area, and the picture's own pixels at maxDpi.
+  const std::int64_t limitW = std::min<std::int64_t>(
+      area.Width, static_cast<std::int64_t>(width) * pageDpi / std::max(1, maxDpi));
+  const std::int64_t limitH = std::min<std::int64_t>(
+      area.Height, static_cast<std::int64_t>(height) * pageDpi / std::max(1, maxDpi));
+  std::int64_t w = limitW;
+  std::int64_t h = w * height / width;
+  if (h > limitH) {
+    h = limitH;
+    w = h * width / height;
+  }
+  return {area.Left + static_cast<std::int32_t>((area.Width - w) / 2),
+          area.Top + static_cast<std::int32_t>((area.Height - h) / 2), static_cast<std::int32_t>(w),
+          static_cast<std::int32_t>(h)};
 }
 
 }  // namespace velmora

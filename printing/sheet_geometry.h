@@ -64,4 +64,25 @@ SizePositions FitYearOnPage(std::int32_t pageWidth, std::int32_t pageHeight, std
 SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
                               std::int32_t dpiY);
 
+// The free upper part of a month's sheet, above the month's first line:
+// a list of lines at its foot, just above the month, and a picture above
+// the list. With a picture the list takes at most two fifths of the part.
+struct UpperArea {
+  std::int32_t PictureBottom;  // the picture's area runs from 0 to here
+  std::int32_t ListTop;        // the first line's top
+  std::int32_t LinesShown;     // the lines that fit, of those asked for
+};
+UpperArea LayOutUpperArea(std::int32_t freeBottom, std::int32_t lineHeight, std::int32_t lines,
+                          bool picture);
+
+// Where a picture of width by height pixels is drawn in the area: as large
+// as fits with its proportions kept, centred, never cropped, and never
+// larger than its pixels at maxDpi (the page has pageDpi dots per inch).
+struct Box {
+  std::int32_t Left, Top, Width, Height;
+  bool operator==(const Box&) const = default;
+};
+Box FitPicture(const Box& area, std::int32_t width, std::int32_t height, std::int32_t pageDpi,
+               std::int32_t maxDpi);
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // on the same drawing of sheets. Needs no display: Qt runs offscreen.
 #include <QCommandLineParser>
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,11 @@
 #include "any_year_calendar.h"
 #include "cli_options.h"
 #include "failure.h"
+#include "ical_events.h"
 #include "locale_names.h"
 #include "month_names.h"
 #include "page_printer.h"
+#include "picture.h"
 
 namespace {
 
@@ -67,6 +70,22 @@ struct Options {
   QCommandLineOption weekNumbers{"week-numbers",
                                  "ISO 8601 week numbers before each week "
                                  "(Monday first)."};
+  QCommandLineOption events{"events",
+                            "Mark the days of the events of an iCalendar file (may be given more "
+                            "than once); a month calendar lists them too.",
+                            "FILE"};
+  QCommandLineOption eventColor{"event-color", "The colour of days with events (default #d01b1b).",
+                                "COLOR"};
+  QCommandLineOption timezone{"timezone",
+                              "See timed events in this time zone (default: the system's), such "
+                              "as Europe/Berlin.",
+                              "NAME"};
+  QCommandLineOption pictures{"pictures",
+                              "For a month calendar: the images of a folder, one a month, in name "
+                              "order (or named 01 to 12).",
+                              "DIR"};
+  QCommandLineOption picture{"picture", "For a month calendar: one image above every month.",
+                             "FILE"};
 };
 
 // Qt's notes on the way (a missing runtime folder and the like) are not the
@@ -94,6 +113,60 @@ TColor ColorOption(const QCommandLineParser& parser, const QCommandLineOption& o
                               "\"");
   }
   return *color;
+}
+
+// The events of the files, marked on their days and listed by month.
+void AddEvents(const QCommandLineParser& parser, const Options& o, velmora::CalendarSpec& spec) {
+  std::string zone =
+      parser.isSet(o.timezone) ? Value(parser, o.timezone) : velmora::SystemTimeZone();
+  if (!velmora::IsKnownTimeZone(zone)) zone = "UTC";
+  velmora::YearEvents events;
+  for (const QString& file : parser.values(o.events)) {
+    velmora::AddEventsFile(events, file.toStdString(), spec.Year, zone);
+  }
+  velmora::SortEntries(events);
+  spec.EventDays = events.Marked;
+  for (const auto& entry : events.Entries) {
+    spec.EventLines[static_cast<std::size_t>(entry.Month)].push_back(velmora::EntryText(entry));
+  }
+}
+
+// The pictures of the months printed: one file for all, or a folder's
+// images, matched by their names 01 to 12 or else in name order. Every file
+// is checked to be an image before anything is drawn.
+void AddPictures(const QCommandLineParser& parser, const Options& o, velmora::CalendarSpec& spec) {
+  if (parser.isSet(o.picture)) {
+    const std::string file = Value(parser, o.picture);
+    ReadPictureSize(file);
+    for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = spec.Months[im] ? file : "";
+    return;
+  }
+  if (!parser.isSet(o.pictures)) return;
+  const QDir folder(parser.value(o.pictures));
+  if (!folder.exists()) {
+    throw EPlatformError("Cannot read the folder \"" + Value(parser, o.pictures) + "\"");
+  }
+  const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
+  bool byNumber = !files.isEmpty();
+  for (const QFileInfo& file : files) {
+    ReadPictureSize(file.filePath().toStdString());
+    bool number = false;
+    const int month = file.completeBaseName().toInt(&number);
+    byNumber = byNumber && number && month >= 1 && month <= 12;
+  }
+  std::size_t next = 0;
+  for (std::size_t im = 0; im < 12; ++im) {
+    if (!spec.Months[im]) continue;
+    if (byNumber) {
+      for (const QFileInfo& file : files) {
+        if (file.completeBaseName().toInt() == static_cast<int>(im) + 1) {
+          spec.Pictures[im] = file.filePath().toStdString();
+        }
+      }
+    } else if (next < static_cast<std::size_t>(files.size())) {
+      spec.Pictures[im] = files[static_cast<qsizetype>(next++)].filePath().toStdString();
+    }
+  }
 }
 
 velmora::CalendarSpec SpecFrom(const QCommandLineParser& parser, const Options& o) {
@@ -145,6 +218,17 @@ velmora::CalendarSpec SpecFrom(const QCommandLineParser& parser, const Options& 
     spec.WeekNumbers = true;
     spec.WeekStart = 1;  // ISO weeks begin on Monday
   }
+  if (parser.isSet(o.eventColor)) spec.EventColor = ColorOption(parser, o.eventColor);
+  if ((parser.isSet(o.pictures) || parser.isSet(o.picture)) && spec.YearOnPage) {
+    throw velmora::UsageError("pictures go above the months of --kind month");
+  }
+  if (parser.isSet(o.pictures) && parser.isSet(o.picture)) {
+    throw velmora::UsageError("give either --pictures or --picture, not both");
+  }
+  if (parser.isSet(o.timezone) && !velmora::IsKnownTimeZone(Value(parser, o.timezone))) {
+    throw velmora::UsageError("unknown time zone \"" + Value(parser, o.timezone) +
+                              "\"; give one such as Europe/Berlin or America/New_York");
+  }
   if (parser.isSet(o.weekStart)) {
     const std::int32_t day = velmora::ReadWeekDay(Value(parser, o.weekStart));
     if (spec.WeekNumbers && day != 1) {
@@ -177,10 +261,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption version = parser.addVersionOption();
   const Options o;
   for (const auto* option :
-       {&o.year,       &o.kind,      &o.months,      &o.output,       &o.printer, &o.copies,
-        &o.dpi,        &o.paper,     &o.landscape,   &o.size,         &o.border,  &o.font,
-        &o.color,      &o.heading,   &o.headingFont, &o.headingColor, &o.noYear,  &o.locale,
-        &o.monthsFile, &o.weekStart, &o.weekNumbers}) {
+       {&o.year,       &o.kind,      &o.months,      &o.output,       &o.printer,    &o.copies,
+        &o.dpi,        &o.paper,     &o.landscape,   &o.size,         &o.border,     &o.font,
+        &o.color,      &o.heading,   &o.headingFont, &o.headingColor, &o.noYear,     &o.locale,
+        &o.monthsFile, &o.weekStart, &o.weekNumbers, &o.events,       &o.eventColor, &o.timezone,
+        &o.pictures,   &o.picture}) {
     parser.addOption(*option);
   }
   if (!parser.parse(arguments)) {
@@ -210,6 +295,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<TPrinter> printer;
   try {
     spec = SpecFrom(parser, o);
+    if (parser.isSet(o.dpi)) {
+      spec.PictureDpi = velmora::ReadNumber(Value(parser, o.dpi), 30, 2400, "--dpi");
+    }
     const bool landscape = parser.isSet(o.landscape);
     const std::string paper = Value(parser, o.paper);
     if (parser.isSet(o.printer)) {
@@ -227,8 +315,7 @@ int main(int argc, char** argv) {
       }
       const bool pdf = output.size() >= 4 && (output.substr(output.size() - 4) == ".pdf" ||
                                               output.substr(output.size() - 4) == ".PDF");
-      const int dpi =
-          parser.isSet(o.dpi) ? velmora::ReadNumber(Value(parser, o.dpi), 30, 2400, "--dpi") : 300;
+      const int dpi = spec.PictureDpi;
       QPageLayout layout;
       try {
         layout = PaperLayout(paper, landscape);
@@ -249,7 +336,15 @@ int main(int argc, char** argv) {
       spec.Names =
           velmora::NamesFromLines(velmora::LoadMonthNamesFile(Value(parser, o.monthsFile)));
     }
-    velmora::PrintCalendar(*printer, spec);
+    AddEvents(parser, o, spec);
+    AddPictures(parser, o, spec);
+    const velmora::CalendarResult result = velmora::PrintCalendar(*printer, spec);
+    if (result.LinesLeftOut > 0) {
+      std::fprintf(stderr,
+                   "velmora-print: %d event lines did not fit above their months and were left "
+                   "out\n",
+                   result.LinesLeftOut);
+    }
   } catch (const std::exception& failure) {
     Stop(kFailed, failure.what());
   }

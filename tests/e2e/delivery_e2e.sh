@@ -52,7 +52,7 @@ for _ in $(seq 100); do [ "$(completed)" -gt "$before" ] && break; sleep 0.2; do
 [ "$(completed)" -gt "$before" ] || fail "after cupsaccept the job did not complete"
 named=""
 for _ in $(seq 50); do
-  named=$(find /var/spool/cups -name 'c*' -newer "$work/accepted" \
+  named=$(find /var/spool/cups -type f -name 'c*' -newer "$work/accepted" \
     -exec grep -la 'Velmora calendar 2015' {} + 2>/dev/null || true)
   [ -n "$named" ] && break
   sleep 0.2

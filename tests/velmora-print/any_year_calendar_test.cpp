@@ -187,3 +187,101 @@ TEST_F(AnyYearTest, MonthsChosenGiveOneSheetEachAndAFailureLeavesNoDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+class EventsAndPicturesTest : public AnyYearTest {
+ protected:
+  CalendarSpec MarchSpec() {
+    CalendarSpec spec;
+    spec.Year = 2027;
+    spec.YearOnPage = false;
+    spec.Months = {false, false, true};
+    spec.Font = {"MS Sans Serif", 24, clBlack};
+    spec.EventDays[2][14] = true;
+    spec.EventDays[2][22] = true;
+    spec.EventLines[2] = {"14  Birthday", "22  Choir"};
+    return spec;
+  }
+  static const RecordedStep* Find(const std::vector<RecordedStep>& page, const std::string& text) {
+    for (const auto& s : page) {
+      if (s.kind == RecordedStep::Text && s.text == text) return &s;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(EventsAndPicturesTest, EventDaysAreBoldInTheEventColourAndListedAboveTheMonth) {
+  const CalendarSpec spec = MarchSpec();
+  velmora::PrintCalendar(printer(), spec);
+  const auto& page = LastDocument().at(0);
+  const RecordedStep* birthday = Find(page, "14");
+  const RecordedStep* plain = Find(page, "15");
+  ASSERT_NE(birthday, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(birthday->font.Bold);
+  EXPECT_EQ(birthday->color, spec.EventColor);
+  EXPECT_FALSE(plain->font.Bold);
+  EXPECT_EQ(plain->color, clBlack);
+  // The list stands above the month's title, one line under the other.
+  const RecordedStep* first = Find(page, "14  Birthday");
+  const RecordedStep* second = Find(page, "22  Choir");
+  const RecordedStep* title = Find(page, "MARCH 2027");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_LT(first->y0, second->y0);
+  EXPECT_LT(second->y0 + std::abs(second->font.Height), title->y0);
+}
+
+TEST_F(EventsAndPicturesTest, AYearSheetMarksTheDaysButListsNothing) {
+  CalendarSpec spec = MarchSpec();
+  spec.YearOnPage = true;
+  spec.Months.fill(true);
+  spec.Font = {"MS Sans Serif", 8, clBlack};
+  velmora::PrintCalendar(printer(), spec);
+  const auto texts = Texts(LastDocument().at(0));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "14  Birthday"), 0);
+  int bold = 0;
+  for (const auto& s : LastDocument().at(0)) bold += s.font.Bold ? 1 : 0;
+  EXPECT_EQ(bold, 2);
+}
+
+TEST_F(EventsAndPicturesTest, WhatDoesNotFitIsLeftOutAndCounted) {
+  CalendarSpec spec = MarchSpec();
+  spec.EventLines[2].assign(500, "1  Too many");
+  const auto result = velmora::PrintCalendar(printer(), spec);
+  const auto texts = Texts(LastDocument().at(0));
+  const auto shown = std::count(texts.begin(), texts.end(), "1  Too many");
+  EXPECT_GT(shown, 10);
+  EXPECT_EQ(result.LinesLeftOut, 500 - shown);
+}
+
+TEST_F(EventsAndPicturesTest, APictureFillsTheUpperPartWithoutTouchingTheFrame) {
+  // A wide picture, written by Qt's image plugins and read back.
+  const std::string file = folder->File("wide.png");
+  ASSERT_EQ(std::system(("convert -size 4000x1000 xc:skyblue " + file).c_str()), 0);
+  CalendarSpec spec = MarchSpec();
+  spec.Pictures[2] = file;
+  velmora::PrintCalendar(printer(), spec);
+  const auto& page = LastDocument().at(0);
+  const RecordedStep* picture = nullptr;
+  int frameTop = 1 << 30;
+  for (const auto& s : page) {
+    if (s.kind == RecordedStep::Picture) picture = &s;
+    if (s.kind == RecordedStep::Line) frameTop = std::min({frameTop, s.y0, s.y1});
+  }
+  ASSERT_NE(picture, nullptr);
+  const RecordedStep* list = Find(page, "14  Birthday");
+  EXPECT_LT(picture->y1, list->y0);  // above the list
+  EXPECT_LT(picture->y1, frameTop);  // and above the frame
+  EXPECT_GE(picture->y0, 0);
+  // As wide as the page allows (4000 pixels at 300 dpi is wider than 4800 dots at 600),
+  // its proportions kept, centred.
+  EXPECT_EQ(picture->x0, 0);
+  EXPECT_EQ(picture->x1, 4800);
+  EXPECT_EQ(picture->y1 - picture->y0, 1200);
+  // Embedded at no more than 300 dpi: 2400 pixels across, not 4000.
+  EXPECT_EQ(picture->text, "2401x600");
+}
+
+}  // namespace

@@ -41,6 +41,30 @@ pdftotext -layout weeks.pdf - | grep -qE '^ *53 +1 +2 +3 *$' || fail "January 20
 xmllint --noout year.svg || fail "the SVG is not well-formed"
 grep -q '>JANUARY 2027<' year.svg || fail "the SVG does not hold the month names as text"
 
+# Events from an iCalendar file: a day, a yearly birthday since 1990, five
+# days in August and a weekly event with one date left out.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:1 'DTSTART;VALUE=DATE:20270501' 'SUMMARY:Labour Day' END:VEVENT \
+  BEGIN:VEVENT UID:2 'DTSTART;VALUE=DATE:19900314' RRULE:FREQ=YEARLY SUMMARY:Birthday END:VEVENT \
+  BEGIN:VEVENT UID:3 'DTSTART;VALUE=DATE:20270802' 'DTEND;VALUE=DATE:20270807' \
+  'SUMMARY:Summer camp' END:VEVENT \
+  BEGIN:VEVENT UID:4 DTSTART:20270301T180000Z DTEND:20270301T190000Z \
+  'RRULE:FREQ=WEEKLY;COUNT=5' EXDATE:20270315T180000Z SUMMARY:Choir END:VEVENT \
+  END:VCALENDAR >events.ics
+mkdir pictures
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do convert -size 400x300 "xc:#${n}8040" "pictures/$n.jpg"; done
+"$vp" -y 2027 -k month -m 3,5,8 --events events.ics --pictures pictures -o events.pdf
+march=$(pdftotext -f 1 -l 1 -layout events.pdf -)
+grep -q '14 *Birthday' <<<"$march" || fail "the birthday is not listed in March"
+grep -q '8 *Choir' <<<"$march" || fail "the choir is not listed in March"
+grep -q '15 *Choir' <<<"$march" && fail "the excluded date is listed"
+pdftotext -f 2 -l 2 events.pdf - | grep -q 'Labour Day' || fail "May 1 is not listed"
+pdftotext -f 3 -l 3 events.pdf - | grep -q 'Summer camp' || fail "the August event is not listed"
+[ "$(pdfimages -list events.pdf | awk 'NR > 2 {print $1}' | tr '\n' ' ')" = "1 2 3 " ] \
+  || fail "not one picture on each sheet: $(pdfimages -list events.pdf)"
+"$vp" -y 2027 --events events.ics -o year-events.pdf
+pdftotext year-events.pdf - | grep -q 'Birthday' && fail "a year sheet lists events"
+
 # Bad input: one line on stderr, the exit code, and nothing written. An
 # earlier file of that name stays as it was.
 mkdir bad && cd bad
@@ -66,6 +90,14 @@ expect 2 --size 2,1.3 -o keep.pdf
 expect 2 -o keep.txt
 expect 1 --months-file missing.txt -o keep.pdf
 expect 1 -o no/such/folder/a.pdf
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nNOT A LINE\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >../broken.ics
+expect 1 --events ../broken.ics -o keep.pdf
+grep -q 'broken.ics:4' err.txt || fail "the broken file's line is not named: $(cat err.txt)"
+mkdir ../mixed && cp ../pictures/01.jpg ../pictures/02.jpg ../mixed/ && echo text >../mixed/notes.txt
+expect 1 -k month --pictures ../mixed -o keep.pdf
+grep -q 'notes.txt' err.txt || fail "the text file among the pictures is not named: $(cat err.txt)"
+expect 2 --pictures ../pictures -o keep.pdf
+expect 2 --timezone Mars/Olympus -o keep.pdf
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
@@ -79,7 +111,7 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
     # The server writes a job's control file a moment after taking it.
     named=""
     for _ in $(seq 50); do
-      named=$(find /var/spool/cups -name 'c*' -newer marker -exec grep -la 'Velmora calendar 2027' {} + || true)
+      named=$(find /var/spool/cups -type f -name 'c*' -newer marker -exec grep -la 'Velmora calendar 2027' {} + || true)
       [ -n "$named" ] && break
       sleep 0.2
     done

@@ -1,0 +1,120 @@
+// Events from iCalendar text: the kinds of events, their recurrences, time
+// zones, and files that are refused with their name and line.
+#include "ical_events.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using velmora::EventEntry;
+using velmora::YearEvents;
+
+std::string Calendar(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+
+YearEvents Load(const std::string& text, int year = 2027, const std::string& zone = "UTC") {
+  YearEvents events;
+  velmora::AddEvents(events, text, "test.ics", year, zone);
+  velmora::SortEntries(events);
+  return events;
+}
+
+// The marked days of a month, as numbers.
+std::vector<int> Marked(const YearEvents& events, int im) {
+  std::vector<int> days;
+  for (int d = 1; d <= 31; ++d) {
+    if (events.Marked[static_cast<std::size_t>(im)][static_cast<std::size_t>(d)]) days.push_back(d);
+  }
+  return days;
+}
+
+const std::string kSample = Calendar(
+    "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20270501\r\nSUMMARY:Labour Day\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:19900314\r\nRRULE:FREQ=YEARLY\r\n"
+    "SUMMARY:Birthday\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20270802\r\nDTEND;VALUE=DATE:20270807\r\n"
+    "SUMMARY:Summer\r\n  camp\r\nX-EXTRA-THING:ignored\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:4\r\nDTSTART:20270301T180000Z\r\nDTEND:20270301T190000Z\r\n"
+    "RRULE:FREQ=WEEKLY;COUNT=5\r\nEXDATE:20270315T180000Z\r\nSUMMARY:Choir\r\nEND:VEVENT\r\n");
+
+TEST(IcalEvents, AllDayYearlyMultiDayAndWeeklyWithAnExcludedDate) {
+  const YearEvents events = Load(kSample);
+  EXPECT_EQ(Marked(events, 4), std::vector<int>{1});
+  EXPECT_EQ(Marked(events, 2), (std::vector<int>{1, 8, 14, 22, 29}));  // 15 excluded
+  EXPECT_EQ(Marked(events, 7), (std::vector<int>{2, 3, 4, 5, 6}));     // DTEND is exclusive
+  EXPECT_TRUE(Marked(events, 0).empty());
+  const std::vector<EventEntry> march = {{2, 1, 1, "Choir"},
+                                         {2, 8, 8, "Choir"},
+                                         {2, 14, 14, "Birthday"},
+                                         {2, 22, 22, "Choir"},
+                                         {2, 29, 29, "Choir"}};
+  EXPECT_EQ(std::vector<EventEntry>(events.Entries.begin(), events.Entries.begin() + 5), march);
+  EXPECT_EQ(events.Entries.back(), (EventEntry{7, 2, 6, "Summer camp"}));
+}
+
+TEST(IcalEvents, TimesAreSeenInTheChosenZone) {
+  // 23:30 UTC on 31 January is already 1 February in Berlin.
+  const std::string late = Calendar(
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20270131T233000Z\r\nSUMMARY:Late\r\nEND:VEVENT\r\n");
+  EXPECT_EQ(Marked(Load(late, 2027, "UTC"), 0), std::vector<int>{31});
+  EXPECT_EQ(Marked(Load(late, 2027, "Europe/Berlin"), 1), std::vector<int>{1});
+  // A TZID the file defines with the zone name libical knows.
+  const std::string zoned = Calendar(
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=America/New_York:20270131T220000\r\n"
+      "DTEND;TZID=America/New_York:20270201T020000\r\nSUMMARY:Night\r\nEND:VEVENT\r\n");
+  const YearEvents night = Load(zoned, 2027, "Asia/Tokyo");  // 12:00 to 16:00 on 1 February
+  EXPECT_TRUE(Marked(night, 0).empty());
+  EXPECT_EQ(Marked(night, 1), std::vector<int>{1});
+}
+
+TEST(IcalEvents, OtherYearsAreNoError) {
+  EXPECT_TRUE(Load(kSample, 1985).Entries.empty());
+  EXPECT_TRUE(Load(Calendar("")).Entries.empty());
+}
+
+TEST(IcalEvents, BadFilesAreReportedWithNameAndLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"NotICalendar", "hello\nworld\n", "test.ics:1: not an iCalendar file"},
+      {"BrokenLine", Calendar("BEGIN:VEVENT\r\nUID:1\r\nTHIS IS BROKEN\r\nEND:VEVENT\r\n"),
+       "test.ics:6: "},
+      {"BadDate",
+       Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:2027XX01\r\nEND:VEVENT\r\n"),
+       "test.ics:6: "},
+      {"UnknownZone",
+       Calendar("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:x\r\nDTSTART;TZID=Mars/Olympus:20270314T100000"
+                "\r\nEND:VEVENT\r\n"),
+       "test.ics:7: unknown time zone \"Mars/Olympus\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      Load(c.text);
+      ADD_FAILURE() << c.name << ": loaded";
+    } catch (const velmora::EventsError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.name << ": " << e.what();
+    }
+  }
+}
+
+TEST(IcalEvents, AnEndlessRuleIsCutShortAndDoesNotHang) {
+  const YearEvents events =
+      Load(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY\r\n"
+                    "SUMMARY:Tick\r\nEND:VEVENT\r\n"));
+  EXPECT_TRUE(Marked(events, 0).empty());  // the rule never reaches 2027
+}
+
+TEST(IcalEvents, TimeZones) {
+  EXPECT_TRUE(velmora::IsKnownTimeZone("Europe/Berlin"));
+  EXPECT_TRUE(velmora::IsKnownTimeZone("UTC"));
+  EXPECT_FALSE(velmora::IsKnownTimeZone("Mars/Olympus"));
+  EXPECT_FALSE(velmora::SystemTimeZone().empty());
+}
+
+}  // namespace
