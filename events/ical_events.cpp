@@ -150,6 +150,17 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
   if (rule != nullptr) {
     const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
     icalrecur_iterator* it = icalrecur_iterator_new(recurrence, dtstart);
+    // A rule without COUNT can start just before the year instead of
+    // walking every instance since DTSTART (a birthday from 1990, say).
+    icaltimetype near = dtstart;
+    near.year = year - 1;
+    near.month = 12;
+    near.day = 1;
+    if (it != nullptr && recurrence.count == 0 && icaltime_compare(near, dtstart) > 0 &&
+        !icalrecur_iterator_set_start(it, near)) {
+      icalrecur_iterator_free(it);  // the rule ended before the year
+      it = nullptr;
+    }
     if (it != nullptr) {
       for (int n = 0; n < kMaxInstances; ++n) {
         const icaltimetype next = icalrecur_iterator_next(it);

@@ -3,7 +3,8 @@
 # with a PDF queue, builds everything and runs every test: the test suites
 # (with the end-to-end runs of the real programs under Xvfb), the same suites
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
-# built in Release and checked, and a fuzzing run of the month-names decoder.
+# built in Release and checked, and fuzzing runs of the month-names decoder
+# and of the events loader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -29,11 +30,14 @@ echo "== the Debian package: a Release build, checked"
 deb=$(bash scripts/package.sh | tail -n 1)
 bash tests/package/check_package.sh "$deb"
 
-echo "== fuzzing the month-names decoder"
+echo "== fuzzing the month-names decoder and the events loader"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
 cmake --build build-fuzz
-mkdir -p build-fuzz/corpus
+mkdir -p build-fuzz/corpus build-fuzz/ics-corpus
 cp examples/*.txt build-fuzz/corpus/ 2>/dev/null || true
+cp tests/fuzz/ics-corpus/*.ics build-fuzz/ics-corpus/
 build-fuzz/tests/fuzz/months_decode_fuzz -max_total_time=30 -print_final_stats=1 build-fuzz/corpus
+build-fuzz/tests/fuzz/events_fuzz -max_total_time=30 -timeout=10 -print_final_stats=1 \
+  build-fuzz/ics-corpus
 
 echo "== all tests passed"

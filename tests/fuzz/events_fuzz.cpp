@@ -1,0 +1,25 @@
+// Feeds arbitrary bytes to the events loader: it loads them or refuses them
+// with a message naming the file and a line, and never crashes or hangs.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ical_events.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  velmora::YearEvents events;
+  try {
+    velmora::AddEvents(events, text, "fuzz.ics", 2027, "Europe/Berlin");
+  } catch (const velmora::EventsError& e) {
+    if (std::string(e.what()).rfind("fuzz.ics:", 0) != 0) __builtin_trap();
+    return 0;
+  }
+  for (const auto& entry : events.Entries) {
+    if (entry.Month < 0 || entry.Month > 11 || entry.FirstDay < 1 || entry.LastDay > 31 ||
+        entry.FirstDay > entry.LastDay) {
+      __builtin_trap();
+    }
+  }
+  return 0;
+}
