@@ -86,7 +86,7 @@ SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, s
 UpperArea LayOutUpperArea(std::int32_t freeBottom, std::int32_t lineHeight, std::int32_t lines,
                           bool picture) {
   const std::int32_t gap = lineHeight / 2;
-  const std::int32_t room = picture ? freeBottom * 2 / 5 : freeBottom - gap;
+  const std::int32_t room = picture ? freeBottom / 2 : freeBottom - gap;
   const std::int32_t fit = lineHeight > 0 && room > 0 ? room / lineHeight : 0;
   const std::int32_t shown = lines < fit ? lines : fit;
   const std::int32_t listTop = freeBottom - gap - shown * lineHeight;

@@ -66,7 +66,7 @@ SizePositions FitMonthPerPage(std::int32_t pageWidth, std::int32_t pageHeight, s
 
 // The free upper part of a month's sheet, above the month's first line:
 // a list of lines at its foot, just above the month, and a picture above
-// the list. With a picture the list takes at most two fifths of the part.
+// the list. With a picture the list takes at most half of the part.
 struct UpperArea {
   std::int32_t PictureBottom;  // the picture's area runs from 0 to here
   std::int32_t ListTop;        // the first line's top

@@ -340,10 +340,10 @@ int main(int argc, char** argv) {
     AddPictures(parser, o, spec);
     const velmora::CalendarResult result = velmora::PrintCalendar(*printer, spec);
     if (result.LinesLeftOut > 0) {
-      std::fprintf(stderr,
-                   "velmora-print: %d event lines did not fit above their months and were left "
-                   "out\n",
-                   result.LinesLeftOut);
+      std::fprintf(stderr, "velmora-print: %d event %s above the months and %s left out\n",
+                   result.LinesLeftOut,
+                   result.LinesLeftOut == 1 ? "line did not fit" : "lines did not fit",
+                   result.LinesLeftOut == 1 ? "was" : "were");
     }
   } catch (const std::exception& failure) {
     Stop(kFailed, failure.what());
