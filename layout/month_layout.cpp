@@ -49,8 +49,8 @@ void AppendDays(const MonthGeometry& g, std::int32_t ux, std::int32_t uy, std::i
 }
 }  // namespace
 
-std::vector<RightAlignedText> InitialTexts(const MonthGeometry& g, std::int32_t ux,
-                                           std::int32_t uy, const Initials& initials) {
+std::vector<RightAlignedText> InitialTexts(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
+                                           const Initials& initials) {
   std::vector<RightAlignedText> texts;
   texts.reserve(7);
   AppendInitials(g, ux, uy, initials, texts);
