@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -46,6 +47,17 @@ class LineFinder {
       start = end + 1;
     }
   }
+  // The first END line with no BEGIN open for it (the line libical warns of).
+  int FindUnmatchedEnd() const {
+    std::vector<std::string> open;
+    for (const auto& [number, line] : lines_) {
+      if (line.rfind("BEGIN:", 0) == 0) open.push_back(line.substr(6));
+      if (line.rfind("END:", 0) != 0) continue;
+      if (open.empty() || open.back() != line.substr(4)) return number;
+      open.pop_back();
+    }
+    return 1;
+  }
   int Find(const std::string& what) const {
     for (const auto& [number, line] : lines_) {
       if (!what.empty() && line.find(what) != std::string::npos) return number;
@@ -55,6 +67,49 @@ class LineFinder {
 
  private:
   std::vector<std::pair<int, std::string>> lines_;
+};
+
+// libical reports some faults of a file's structure only as warnings on
+// stderr (an END without its BEGIN). They are caught while it parses, so
+// that they become the file's error and the terminal stays clean.
+class CaughtWarnings {
+ public:
+  CaughtWarnings() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    if (file_ != nullptr) saved_ = dup(STDERR_FILENO);
+    if (saved_ >= 0) dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~CaughtWarnings() {
+    Restore();
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  CaughtWarnings(const CaughtWarnings&) = delete;
+  CaughtWarnings& operator=(const CaughtWarnings&) = delete;
+
+  // The first warning, without the place in libical's own source.
+  std::string First() {
+    Restore();
+    if (file_ == nullptr) return "";
+    std::rewind(file_);
+    char line[512];
+    if (std::fgets(line, sizeof line, file_) == nullptr) return "";
+    std::string text = line;
+    const auto colon = text.rfind(": ");
+    if (colon != std::string::npos) text = text.substr(colon + 2);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_ = -1;
 };
 
 [[noreturn]] void Fail(const std::string& name, int line, const std::string& what) {
@@ -107,11 +162,14 @@ void AddInstance(YearEvents& events, const Span& span, bool allDay, icaltimezone
     if (span.seconds > 0) icaltime_adjust(&last, 0, 0, 0, span.seconds - 1);
   }
   first.is_date = last.is_date = 1;
+  // A file may give a day 0 or a 13th month; counted on, as the calendar does.
+  first = icaltime_normalize(first);
+  last = icaltime_normalize(last);
   // Day by day within the year, one entry per month it touches.
   icaltimetype day = first;
   EventEntry* entry = nullptr;
   for (int guard = 0; icaltime_compare_date_only(day, last) <= 0 && guard < 400; ++guard) {
-    if (day.year == year) {
+    if (day.year == year && day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31) {
       const auto im = static_cast<std::size_t>(day.month - 1);
       events.Marked[im][static_cast<std::size_t>(day.day)] = true;
       if (entry == nullptr || entry->Month != day.month - 1) {
@@ -205,7 +263,11 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
   if (zone == nullptr) throw EventsError("unknown time zone \"" + zoneName + "\"");
   const LineFinder lines(text);
   if (text.find('\0') != std::string::npos) Fail(name, 1, "not an iCalendar file");
+  CaughtWarnings warnings;
   std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.c_str()));
+  if (const std::string warning = warnings.First(); !warning.empty()) {
+    Fail(name, lines.FindUnmatchedEnd(), warning);
+  }
   if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
     Fail(name, 1, "not an iCalendar file (it must begin with BEGIN:VCALENDAR)");
   }

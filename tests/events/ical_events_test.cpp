@@ -70,6 +70,17 @@ TEST(IcalEvents, TimesAreSeenInTheChosenZone) {
   EXPECT_EQ(Marked(night, 1), std::vector<int>{1});
 }
 
+TEST(IcalEvents, DatesOutsideTheirMonthCountOn) {
+  // Day 0 of January is the last of December; the 32nd of January the 1st of February.
+  const YearEvents events = Load(Calendar(
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20270100\r\nDTEND;VALUE=DATE:20270102\r\n"
+      "SUMMARY:New Year\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20270132\r\nSUMMARY:Late\r\nEND:VEVENT\r\n"));
+  EXPECT_EQ(Marked(events, 0), std::vector<int>{1});
+  EXPECT_EQ(Marked(events, 1), std::vector<int>{1});
+  EXPECT_EQ(events.Entries.front(), (EventEntry{0, 1, 1, "New Year"}));
+}
+
 TEST(IcalEvents, OtherYearsAreNoError) {
   EXPECT_TRUE(Load(kSample, 1985).Entries.empty());
   EXPECT_TRUE(Load(Calendar("")).Entries.empty());
@@ -88,6 +99,8 @@ TEST(IcalEvents, BadFilesAreReportedWithNameAndLine) {
       {"BadDate",
        Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:2027XX01\r\nEND:VEVENT\r\n"),
        "test.ics:6: "},
+      {"EndBeforeBegin", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+       "test.ics:3: Encountered END before BEGIN"},
       {"UnknownZone",
        Calendar("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:x\r\nDTSTART;TZID=Mars/Olympus:20270314T100000"
                 "\r\nEND:VEVENT\r\n"),

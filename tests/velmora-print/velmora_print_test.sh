@@ -102,6 +102,12 @@ expect 2 --timezone Mars/Olympus -o keep.pdf
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
   grep -q 'NoSuchQueueHere' err.txt || fail "the message does not name the queue"
+  # A paused queue that accepts jobs keeps them: that is a success.
+  cupsdisable "$VELMORA_CUPS_QUEUE"
+  code=0
+  "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || code=$?
+  cupsenable "$VELMORA_CUPS_QUEUE"
+  [ "$code" -eq 0 ] || fail "a paused queue's job failed: $(cat err.txt)"
   before=$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)
   touch marker
   "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || fail "-P failed: $(cat err.txt)"
