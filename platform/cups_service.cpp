@@ -127,17 +127,14 @@ CupsMedia CupsService::Media(const std::string& queue, const std::string& key) {
 }
 
 namespace {
-CupsService*& Installed() {
-  static CupsService* service = nullptr;
-  return service;
-}
+CupsService* installed = nullptr;
 }  // namespace
 
 CupsService& Cups() {
   static CupsService system;
-  return Installed() != nullptr ? *Installed() : system;
+  return installed != nullptr ? *installed : system;
 }
 
 void SetCupsService(CupsService* service) {
-  Installed() = service;
+  installed = service;
 }

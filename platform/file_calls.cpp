@@ -39,17 +39,14 @@ int FileCalls::Unlink(const std::string& path) {
 }
 
 namespace {
-FileCalls*& Installed() {
-  static FileCalls* calls = nullptr;
-  return calls;
-}
+FileCalls* installed = nullptr;
 }  // namespace
 
 FileCalls& Files() {
   static FileCalls system;
-  return Installed() != nullptr ? *Installed() : system;
+  return installed != nullptr ? *installed : system;
 }
 
 void SetFileCalls(FileCalls* calls) {
-  Installed() = calls;
+  installed = calls;
 }

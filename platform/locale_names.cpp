@@ -1,10 +1,6 @@
 #include "locale_names.h"
 
-#include <QColor>
-#include <QFont>
 #include <QLocale>
-
-#include "color.h"
 
 std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   const QLocale locale(QString::fromStdString(name));
@@ -23,14 +19,4 @@ std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   }
   calendar.FirstDay = locale.firstDayOfWeek() % 7;
   return calendar;
-}
-
-std::optional<TColor> ParseColorName(const std::string& text) {
-  const QColor color = QColor::fromString(QString::fromStdString(text));
-  if (!color.isValid()) return std::nullopt;
-  return RGB(color.red(), color.green(), color.blue());
-}
-
-void SubstituteFaces() {
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 }

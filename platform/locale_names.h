@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "color.h"
-
 struct LocaleCalendar {
   std::array<std::string, 12> Months;      // standalone names, first letter capital
   std::array<std::string, 7> SundayFirst;  // narrow standalone day names
@@ -15,10 +13,3 @@ struct LocaleCalendar {
 
 // Nothing for a name Qt does not know (such as "xx_YY").
 std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name);
-
-// A colour by name ("red", "darkblue") or as #rrggbb; nothing when unknown.
-std::optional<TColor> ParseColorName(const std::string& text);
-
-// Faces the program names that do not exist here get their stand-ins:
-// "MS Sans Serif" draws as Liberation Sans, which has nearly its metrics.
-void SubstituteFaces();

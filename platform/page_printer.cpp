@@ -1,7 +1,6 @@
 #include "page_printer.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +14,9 @@
 #include "staged_file.h"
 
 namespace {
+
+// As the window's PDF printer, so that a year lands where the window puts it.
+constexpr int kPdfResolution = 600;
 
 std::string Extension(const std::string& path) {
   const std::string base = path.substr(path.find_last_of('/') + 1);
@@ -202,31 +204,22 @@ class QueuePrinter : public PagePrinter {
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    title_ = title;
-    const std::string spool = QDir::tempPath().toStdString();
-    document_ = std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title, layout_,
-                                              resolution_);
+    document_ = SpooledDocument(title, layout_, resolution_);
     return &document_->Backend();
   }
   void DoNewPage() override { document_->NewPage(); }
   void DoEndDoc() override {
-    std::unique_ptr<PdfDocument> document = std::move(document_);
-    document->Finish();
     CupsJob job;
     job.Queue = name_;
-    job.File = document->TempPath();
-    job.Title = title_;
     job.Copies = copies_;
     job.Media = media_;
-    job.Landscape = layout_.orientation() == QPageLayout::Landscape;
-    Cups().Submit(job);
+    SubmitDocument(std::move(document_), job);
   }
   void DoAbort() override { document_.reset(); }
 
  private:
   std::string media_;
   int copies_;
-  std::string title_;
   std::unique_ptr<PdfDocument> document_;
 };
 
@@ -240,7 +233,7 @@ bool IsKnownOutputFormat(const std::string& path) {
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
                                           int resolution) {
   const std::string ext = Extension(path);
-  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, resolution);
+  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution);
   if (ext == "png" || ext == "svg") {
     return std::make_unique<ImageFilePrinter>(path, layout, resolution, ext == "svg");
   }

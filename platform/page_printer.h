@@ -12,7 +12,8 @@
 
 // Writes the document to path: PDF, or one PNG or SVG file per page (with
 // "-2", "-3"... before the extension from the second page on). The format
-// comes from the extension; resolution is in dots per inch.
+// comes from the extension. A PDF is drawn at 600 dots per inch, as the
+// window's PDF printer draws; PNG and SVG at resolution.
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
                                           int resolution);
 

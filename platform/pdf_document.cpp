@@ -1,5 +1,6 @@
 #include "pdf_document.h"
 
+#include <QDir>
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -83,4 +84,27 @@ void PdfDocument::Discard() {
 
 std::string PdfDocument::TempPath() const {
   return file_->TempPath();
+}
+
+std::string PdfDocument::Title() const {
+  return writer_->title().toStdString();
+}
+
+bool PdfDocument::Landscape() const {
+  return writer_->pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPageLayout& layout,
+                                             int resolution) {
+  const std::string spool = QDir::tempPath().toStdString();
+  return std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title, layout,
+                                       resolution);
+}
+
+void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job) {
+  document->Finish();
+  job.File = document->TempPath();
+  job.Title = document->Title();
+  job.Landscape = document->Landscape();
+  Cups().Submit(job);
 }

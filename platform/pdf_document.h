@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "cups_service.h"
 
 class QPainter;
 class QPdfWriter;
@@ -33,6 +34,8 @@ class PdfDocument {
   // Throws the document away, file and all. Never fails.
   void Discard();
   std::string TempPath() const;
+  std::string Title() const;
+  bool Landscape() const;
 
  private:
   std::unique_ptr<StagedFile> file_;
@@ -41,3 +44,11 @@ class PdfDocument {
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvasBackend> backend_;
 };
+
+// A document for a print queue, drawn in the temporary folder.
+std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPageLayout& layout,
+                                             int resolution);
+
+// Finishes the document and hands it to job.Queue with its title and
+// orientation; the temporary file goes whatever the outcome.
+void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job);

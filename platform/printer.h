@@ -19,7 +19,6 @@ struct TPrinterSetup {
   int Copies = 1;
   bool TwoSided = false;
   std::string OutputFile;  // only for a printer that writes a file
-  bool operator==(const TPrinterSetup&) const = default;
 };
 
 class TPrinter {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "application.h"
-#include "locale_names.h"
+#include "faces.h"
 #include "printer.h"
 #include "qt_dialogs.h"
 #include "qt_printer.h"

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "application.h"
-#include "cups_service.h"
 #include "failure.h"
 #include "paper.h"
 #include "pdf_document.h"
@@ -128,15 +127,11 @@ class QtPrinter : public TPrinter {
   void IndexChanged() override { device_.reset(); }
 
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    title_ = title;
     if (IsPdf(PrinterIndex())) {
       document_ = std::make_unique<PdfDocument>(FolderOf(outputFile_), outputFile_, title,
                                                 pdfLayout_, kPdfResolution);
     } else {
-      QPrinter& d = Device();
-      const std::string spool = QDir::tempPath().toStdString();
-      document_ = std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title,
-                                                d.pageLayout(), d.resolution());
+      document_ = SpooledDocument(title, Device().pageLayout(), Device().resolution());
     }
     return &document_->Backend();
   }
@@ -149,17 +144,13 @@ class QtPrinter : public TPrinter {
       document->Commit();
       return;
     }
-    document->Finish();
     QPrinter& d = Device();
     CupsJob job;
     job.Queue = CurrentName();
-    job.File = document->TempPath();
-    job.Title = title_;
     job.Copies = d.copyCount();
     job.Media = d.pageLayout().pageSize().key().toStdString();
-    job.Landscape = d.pageLayout().orientation() == QPageLayout::Landscape;
     job.TwoSided = d.duplex() != QPrinter::DuplexNone;
-    Cups().Submit(job);  // the document is removed whatever the outcome
+    SubmitDocument(std::move(document), job);
   }
 
   void DoAbort() override { document_.reset(); }
@@ -197,7 +188,6 @@ class QtPrinter : public TPrinter {
   std::string defaultName_;
   QPageLayout pdfLayout_;
   std::string outputFile_;
-  std::string title_;
   std::unique_ptr<QPrinter> device_;
   std::unique_ptr<PdfDocument> document_;
 };

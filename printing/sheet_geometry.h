@@ -80,7 +80,6 @@ UpperArea LayOutUpperArea(std::int32_t freeBottom, std::int32_t lineHeight, std:
 // larger than its pixels at maxDpi (the page has pageDpi dots per inch).
 struct Box {
   std::int32_t Left, Top, Width, Height;
-  bool operator==(const Box&) const = default;
 };
 Box FitPicture(const Box& area, std::int32_t width, std::int32_t height, std::int32_t pageDpi,
                std::int32_t maxDpi);

@@ -9,6 +9,8 @@
 
 #include "any_year_calendar.h"
 #include "cli_options.h"
+#include "color_names.h"
+#include "faces.h"
 #include "failure.h"
 #include "ical_events.h"
 #include "locale_names.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int kUsage = 2;
 constexpr int kFailed = 1;
-constexpr int kPdfResolution = 600;  // as the window's PDF printer
 
 struct Options {
   QCommandLineOption year{{"y", "year"}, "The year, 1583 to 9999 (default: this year).", "N"};
@@ -313,9 +314,6 @@ int main(int argc, char** argv) {
         throw velmora::UsageError("--output must end in .pdf, .png or .svg, not \"" + output +
                                   "\"");
       }
-      const bool pdf = output.size() >= 4 && (output.substr(output.size() - 4) == ".pdf" ||
-                                              output.substr(output.size() - 4) == ".PDF");
-      const int dpi = spec.PictureDpi;
       QPageLayout layout;
       try {
         layout = PaperLayout(paper, landscape);
@@ -323,7 +321,7 @@ int main(int argc, char** argv) {
         throw velmora::UsageError(std::string(failure.what()) +
                                   "; give A3, A4, A5, Letter, Legal or Tabloid");
       }
-      printer = MakeFilePrinter(output, layout, pdf ? kPdfResolution : dpi);
+      printer = MakeFilePrinter(output, layout, spec.PictureDpi);
     }
   } catch (const velmora::UsageError& failure) {
     Stop(kUsage, failure.what());

@@ -1,0 +1,7 @@
+#include "faces.h"
+
+#include <QFont>
+
+void SubstituteFaces() {
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
