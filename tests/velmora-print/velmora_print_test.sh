@@ -52,7 +52,9 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
   'RRULE:FREQ=WEEKLY;COUNT=5' EXDATE:20270315T180000Z SUMMARY:Choir END:VEVENT \
   END:VCALENDAR >events.ics
 mkdir pictures
-for n in 01 02 03 04 05 06 07 08 09 10 11 12; do convert -size 400x300 "xc:#${n}8040" "pictures/$n.jpg"; done
+for n in 01 02 03 04 06 07 09 10 11 12; do convert -size 400x300 "xc:#${n}8040" "pictures/$n.jpg"; done
+convert -size 400x300 xc:teal pictures/05.webp  # JPEG, PNG and WebP alike
+convert -size 400x300 xc:olive pictures/08.png
 "$vp" -y 2027 -k month -m 3,5,8 --events events.ics --pictures pictures -o events.pdf
 march=$(pdftotext -f 1 -l 1 -layout events.pdf -)
 grep -q '14 *Birthday' <<<"$march" || fail "the birthday is not listed in March"
