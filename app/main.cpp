@@ -53,15 +53,15 @@ QIcon ProgramIcon() {
   return QIcon(QFileInfo::exists(installed) ? installed : ":/velmora.svg");
 }
 
-bool starting = true;
+// The first thing Qt said while the window system started: the reason,
+// should it fail.
+QString startupReason;
 
 // While the window system starts, its failure is reported in one line and
 // ends the program with 1, where Qt would abort.
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (!starting || type != QtFatalMsg) {
-    if (!starting) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    return;
-  }
+  if (startupReason.isEmpty()) startupReason = message.section('\n', 0, 0);
+  if (type != QtFatalMsg) return;
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     std::fputs(
@@ -70,9 +70,9 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         stderr);
   } else {
     std::fprintf(stderr,
-                 "velmora: cannot open the display \"%s\"; check DISPLAY, or start it with "
-                 "-platform offscreen\n",
-                 display);
+                 "velmora: cannot open the display \"%s\" (%s); check DISPLAY, or start it "
+                 "with -platform offscreen\n",
+                 display, startupReason.toLocal8Bit().constData());
   }
   std::fflush(stderr);
   std::_Exit(1);
@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
 
   qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);
-  starting = false;
   qInstallMessageHandler(nullptr);
 
   InitializePlatform(argv[0]);

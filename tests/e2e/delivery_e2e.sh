@@ -149,7 +149,7 @@ for kind in fifo huge; do
   [ -n "$box" ] || fail "$kind months.txt: no message"
   [ "$elapsed" -le 2000 ] || fail "$kind months.txt: the message took $elapsed ms"
   close_box "$box"
-  start_app_window
+  start_app_window || fail "$kind months.txt: the window did not appear"
   exit_app
 done
 
@@ -166,7 +166,7 @@ elapsed=$((($(date +%s%N) - started) / 1000000))
 [ -n "$box" ] || fail "frozen server: no message"
 [ "$elapsed" -le 8000 ] || fail "frozen server: the message took $elapsed ms"
 close_box "$box"
-start_app_window
+start_app_window || fail "frozen server: the window did not appear"
 click 70 388
 pkill -CONT -x cupsd
 pdfinfo "$work/frozen/calendar.pdf" >/dev/null || fail "frozen server: nothing printed to PDF"

@@ -22,25 +22,38 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+answered=""
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && answered=yes && break; sleep 0.1; done
+[ -n "$answered" ] || fail "the display :$number does not answer"
 unset QT_QPA_PLATFORM
 
 window=""
 # start_app [FOLDER]: starts the program in the folder ($work/run unless
-# given) and waits for its window.
+# given) and waits for its window. A program that ends before its window
+# shows says why; it is started once more, since Xvfb has now and then
+# refused the first client of a run.
 start_app() {
-  (cd "${1:-$work/run}" && exec "$velmora") &
-  app=$!
-  start_app_window
+  local tries
+  for tries in 1 2; do
+    (cd "${1:-$work/run}" && exec "$velmora" 2>"$work/app-stderr") &
+    app=$!
+    start_app_window && return
+    kill -0 "$app" 2>/dev/null && break
+    echo "note: the program ended before its window showed: $(cat "$work/app-stderr")" >&2
+  done
+  fail "the window did not appear"
 }
-# Waits for the window of the program started as $app.
+# Waits for the window of the program started as $app; fails when it does
+# not show within 10 s or the program ends first.
 start_app_window() {
+  window=""
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^Tarnwick, Inc. Velmora$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || return 1
     sleep 0.1
   done
-  [ -n "$window" ] || fail "the window did not appear"
+  [ -n "$window" ] || return 1
   sleep 0.5
 }
 # click X Y: a mouse click at a point of the window's client area.
