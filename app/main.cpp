@@ -4,9 +4,8 @@
 // runs until it closes.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -45,12 +44,13 @@ int InfoOptions(int argc, char** argv) {
   return -1;
 }
 
-// The icon installed beside the program, or the copy built into it when the
-// program runs from where it was built.
+// The window's icon: PNGs built into the program, one per size, so that
+// it is in place when the window maps and needs no SVG engine.
 QIcon ProgramIcon() {
-  const QString installed =
-      QCoreApplication::applicationDirPath() + "/../share/icons/hicolor/scalable/apps/velmora.svg";
-  return QIcon(QFileInfo::exists(installed) ? installed : ":/velmora.svg");
+  QIcon icon;
+  const QDir folder(":/icon");
+  for (const QString& name : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(name));
+  return icon;
 }
 
 // The first thing Qt said while the window system started: the reason,
@@ -96,10 +96,9 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(nullptr);
 
   InitializePlatform(argv[0]);
+  QApplication::setWindowIcon(ProgramIcon());
   TForm1 form;
   form.ShowWindow();
-  // The icon (an SVG, with its engine to load) waits until the window is up.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
   application.exec();
   // The printer goes while the print system it was made in is still there.
   SetPrinter(nullptr);

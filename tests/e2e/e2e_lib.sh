@@ -8,9 +8,12 @@ export HOME=$work/home
 mkdir -p "$HOME/.cups" "$work/run"
 echo "Default $queue" >"$HOME/.cups/lpoptions"
 
-# Xvfb picks a free display itself and says which once it is ready.
+# Xvfb picks a free display itself and says which once it is ready. It must
+# not reset when its last client leaves: a client that connects during that
+# reset is dropped ("could not connect to display"), and the readiness probe
+# below is such a last client.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
 exec {fd}>&-
@@ -29,18 +32,12 @@ unset QT_QPA_PLATFORM
 
 window=""
 # start_app [FOLDER]: starts the program in the folder ($work/run unless
-# given) and waits for its window. A program that ends before its window
-# shows says why; it is started once more, since Xvfb has now and then
-# refused the first client of a run.
+# given) and waits for its window; a program that ends first says why.
 start_app() {
-  local tries
-  for tries in 1 2; do
-    (cd "${1:-$work/run}" && exec "$velmora" 2>"$work/app-stderr") &
-    app=$!
-    start_app_window && return
-    kill -0 "$app" 2>/dev/null && break
-    echo "note: the program ended before its window showed: $(cat "$work/app-stderr")" >&2
-  done
+  (cd "${1:-$work/run}" && exec "$velmora" 2>"$work/app-stderr") &
+  app=$!
+  start_app_window && return
+  kill -0 "$app" 2>/dev/null || fail "the program ended before its window showed: $(cat "$work/app-stderr")"
   fail "the window did not appear"
 }
 # Waits for the window of the program started as $app; fails when it does

@@ -12,6 +12,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 # 1. Start-up and Print with the start-up settings: the year 2015 on one sheet.
 start_app
 shot 1-start
+# The icon is in place when the window maps, for docks that read it once.
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
 [ "$(pixel 476 160)" = "#000000" ] || fail "the preview's frame is not drawn"
 before=$(spool_files); marker=$work/m1; touch "$marker"; sleep 1
