@@ -21,7 +21,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.velmora.
   || fail "the metainfo is not valid"
 grep -q '^Icon=velmora$' "$prefix/share/applications/example.tarnwick.velmora.desktop" \
   || fail "the menu entry names another icon"
-man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev/null | grep -q -- '--version' \
+grep -q -- '--version' <<<"$(man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev/null)" \
   || fail "the manual page does not describe --version"
 "$prefix/bin/velmora" --version >/dev/null || fail "the installed program does not run"
 "$prefix/bin/velmora-print" --version >/dev/null || fail "the installed velmora-print does not run"

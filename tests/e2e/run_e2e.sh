@@ -13,7 +13,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 start_app
 shot 1-start
 # The icon is in place when the window maps, for docks that read it once.
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
+grep -q 'Icon (' <<<"$(xprop -id "$window" _NET_WM_ICON)" || fail "the window has no icon"
 [ "$(pixel 476 160)" = "#000000" ] || fail "the preview's frame is not drawn"
 before=$(spool_files); marker=$work/m1; touch "$marker"; sleep 1
 click 70 388
@@ -42,9 +42,9 @@ before=$(spool_files); marker=$work/m2; touch "$marker"; sleep 1
 click 70 388
 read -r job out < <(wait_job "$before" "$marker")
 [ "$(pages "$out")" = 2 ] || fail "the month-per-page PDF has $(pages "$out") pages, not 2"
-pdftotext -f 1 -l 1 "$job" - | grep -q 'JANUARY 2015' || fail "page 1 does not hold January"
-pdftotext -f 2 -l 2 "$job" - | grep -q 'MARCH 2015' || fail "page 2 does not hold March"
-pdftotext "$job" - | grep -q 'FEBRUARY' && fail "February was printed"
+grep -q 'JANUARY 2015' <<<"$(pdftotext -f 1 -l 1 "$job" -)" || fail "page 1 does not hold January"
+grep -q 'MARCH 2015' <<<"$(pdftotext -f 2 -l 2 "$job" -)" || fail "page 2 does not hold March"
+grep -q 'FEBRUARY' <<<"$(pdftotext "$job" -)" && fail "February was printed"
 log=$work/run/_~Velmora.Txt
 [ -f "$log" ] || fail "no month-per-page log in the working folder"
 [ "$(crlf_lines "$log")" = 9 ] || fail "the month log has $(crlf_lines "$log") lines, not 9"
@@ -84,7 +84,7 @@ start_app
 before=$(spool_files); marker=$work/m5; touch "$marker"; sleep 1
 click 70 388
 read -r job out < <(wait_job "$before" "$marker")
-pdftotext "$job" - | grep -q 'MÄRZ 2015' || fail "the German names without a mark are not printed"
+grep -q 'MÄRZ 2015' <<<"$(pdftotext "$job" -)" || fail "the German names without a mark are not printed"
 click 68 420
 exit_app
 echo "end to end: all runs passed"

@@ -38,6 +38,6 @@ for file in usr/bin/velmora usr/bin/velmora-print \
   [ -s "$root/fs/$file" ] || fail "$file is not in the package"
 done
 [ "$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fail "files not owned by root"
-"$root/fs/usr/bin/velmora" --version | grep -q '^velmora 2.0$' || fail "velmora --version"
-"$root/fs/usr/bin/velmora-print" --version | grep -q '^velmora-print 2.0$' || fail "velmora-print --version"
+grep -q '^velmora 2.0$' <<<"$("$root/fs/usr/bin/velmora" --version)" || fail "velmora --version"
+grep -q '^velmora-print 2.0$' <<<"$("$root/fs/usr/bin/velmora-print" --version)" || fail "velmora-print --version"
 echo "package: all checks passed"

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-"$vp" --help | grep -q -- '--week-numbers' || fail "--help does not list the options"
+grep -q -- '--week-numbers' <<<"$("$vp" --help)" || fail "--help does not list the options"
 [ "$("$vp" --version)" = "velmora-print 2.0" ] || fail "--version printed $("$vp" --version)"
 
 # Twelve titles and every day of the year, leap days by the Gregorian rule.
@@ -24,14 +24,14 @@ for case in 2027:365 2100:365 2000:366; do
   [ "$(pdftotext "calendar-$year.pdf" - | grep -c " $year\$")" -eq 12 ] || fail "$year: not 12 titles"
   [ "$(days_in "calendar-$year.pdf")" -eq "$want" ] || fail "$year: $(days_in "calendar-$year.pdf") days, not $want"
 done
-pdfinfo calendar-2027.pdf | grep -q 'Title: *Velmora calendar 2027' || fail "the PDF has no title"
+grep -q 'Title: *Velmora calendar 2027' <<<"$(pdfinfo calendar-2027.pdf)" || fail "the PDF has no title"
 
 "$vp" -y 2027 --locale de_DE -o de.pdf
-pdftotext -layout de.pdf - | grep -q 'März 2027' || fail "no März in German"
-pdftotext -layout de.pdf - | grep -qE '^ *M +D +M +D +F +S +S +M' || fail "German initials are not Monday first"
+grep -q 'März 2027' <<<"$(pdftotext -layout de.pdf -)" || fail "no März in German"
+grep -qE '^ *M +D +M +D +F +S +S +M' <<<"$(pdftotext -layout de.pdf -)" || fail "German initials are not Monday first"
 
 "$vp" -y 2027 -k month -m 1 --week-numbers -o weeks.pdf
-pdftotext -layout weeks.pdf - | grep -qE '^ *53 +1 +2 +3 *$' || fail "January 2027 does not begin in week 53"
+grep -qE '^ *53 +1 +2 +3 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "January 2027 does not begin in week 53"
 
 "$vp" -y 2027 -k month -m 2,5 --size fit -o feb.png
 [ "$(identify -format '%w' feb.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
@@ -60,12 +60,12 @@ march=$(pdftotext -f 1 -l 1 -layout events.pdf -)
 grep -q '14 *Birthday' <<<"$march" || fail "the birthday is not listed in March"
 grep -q '8 *Choir' <<<"$march" || fail "the choir is not listed in March"
 grep -q '15 *Choir' <<<"$march" && fail "the excluded date is listed"
-pdftotext -f 2 -l 2 events.pdf - | grep -q 'Labour Day' || fail "May 1 is not listed"
-pdftotext -f 3 -l 3 events.pdf - | grep -q 'Summer camp' || fail "the August event is not listed"
+grep -q 'Labour Day' <<<"$(pdftotext -f 2 -l 2 events.pdf -)" || fail "May 1 is not listed"
+grep -q 'Summer camp' <<<"$(pdftotext -f 3 -l 3 events.pdf -)" || fail "the August event is not listed"
 [ "$(pdfimages -list events.pdf | awk 'NR > 2 {print $1}' | tr '\n' ' ')" = "1 2 3 " ] \
   || fail "not one picture on each sheet: $(pdfimages -list events.pdf)"
 "$vp" -y 2027 --events events.ics -o year-events.pdf
-pdftotext year-events.pdf - | grep -q 'Birthday' && fail "a year sheet lists events"
+grep -q 'Birthday' <<<"$(pdftotext year-events.pdf -)" && fail "a year sheet lists events"
 
 # Bad input: one line on stderr, the exit code, and nothing written. An
 # earlier file of that name stays as it was.
