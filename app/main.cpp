@@ -4,12 +4,14 @@
 // runs until it closes.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "icon_pixels.h"
 #include "main_window.h"
 #include "printer.h"
 #include "qt_application.h"
@@ -44,12 +46,15 @@ int InfoOptions(int argc, char** argv) {
   return -1;
 }
 
-// The window's icon: PNGs built into the program, one per size, so that
-// it is in place when the window maps and needs no SVG engine.
+// The window's icon, from the pixels built into the program: it is in place
+// when the window maps.
 QIcon ProgramIcon() {
   QIcon icon;
-  const QDir folder(":/icon");
-  for (const QString& name : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(name));
+  for (const IconPixels& pixels : kIconPixels) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                       QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
