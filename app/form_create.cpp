@@ -10,6 +10,7 @@
 #include "printer_metrics.h"
 #include "run_time.h"
 #include "shared_state.h"
+#include "sheet_geometry.h"
 #include "window_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -54,10 +55,13 @@ void TForm1::CreateControls() {
       "print");
   StaticText2 = std::make_unique<TStaticText>(*this, 32, 204, 32, 17, "Width");
   WEdit = std::make_unique<TEdit>(*this, 72, 200, 57, 21, "2.000");
-  WUpDown = std::make_unique<TUpDown>(*this, 129, 200, 16, 21, 8, 128, 32);
+  WUpDown = std::make_unique<TUpDown>(*this, 129, 200, 16, 21, velmora::kSmallestSize.Width,
+                                      velmora::kLargestSize.Width, velmora::kYearOnPageSize.Width);
   StaticText3 = std::make_unique<TStaticText>(*this, 32, 228, 35, 17, "Height");
   HEdit = std::make_unique<TEdit>(*this, 72, 224, 57, 21, "1.500");
-  HUpDown = std::make_unique<TUpDown>(*this, 129, 224, 16, 21, 12, 160, 24);
+  HUpDown =
+      std::make_unique<TUpDown>(*this, 129, 224, 16, 21, velmora::kSmallestSize.Height,
+                                velmora::kLargestSize.Height, velmora::kYearOnPageSize.Height);
   PrinterSetupButton =
       std::make_unique<TButton>(*this, 16, 144, 129, 25, "1.  Printer Setup" + std::string(9, ' '));
   PrinterSetupButton->SetHint("Select the paper size and number of copies");

@@ -15,9 +15,6 @@
 
 namespace {
 
-// As the window's PDF printer, so that a year lands where the window puts it.
-constexpr int kPdfResolution = 600;
-
 std::string Extension(const std::string& path) {
   const std::string base = path.substr(path.find_last_of('/') + 1);
   const auto dot = base.find_last_of('.');
@@ -199,7 +196,7 @@ class QueuePrinter : public PagePrinter {
  public:
   QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
                int copies)
-      : PagePrinter(queue, layout, 600), media_(media), copies_(copies) {}
+      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies) {}
   bool WritesFile(int) override { return false; }
 
  protected:

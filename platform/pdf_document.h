@@ -15,6 +15,11 @@ class QtCanvasBackend;
 class StagedFile;
 class StagedDevice;
 
+// The resolution PDF documents are drawn at, by the window's "Save as PDF"
+// and by the command line's PDF files and queues alike, so that a sheet lands
+// on the same dots whichever prints it.
+inline constexpr int kPdfResolution = 600;
+
 class PdfDocument {
  public:
   // Begins the document in a temporary file in folder, for target; title is

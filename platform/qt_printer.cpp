@@ -19,8 +19,6 @@ const char* const kPdfPrinterName = "Save as PDF";
 
 namespace {
 
-constexpr int kPdfResolution = 600;
-
 std::string NameOf(const QPageSize& size) {
   return size.name().toStdString();
 }

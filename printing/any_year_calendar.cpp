@@ -31,12 +31,7 @@ SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
   }
   if (spec.Size) return *spec.Size;
   if (spec.YearOnPage) return kYearOnPageSize;
-  // As the window's spinners hold it.
-  const SizePositions size = MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY);
-  const auto hold = [](std::int32_t v, std::int32_t lo, std::int32_t hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-  };
-  return {hold(size.Width, 8, 128), hold(size.Height, 12, 160)};
+  return HeldInSpinners(MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY));
 }
 
 namespace {

@@ -24,6 +24,9 @@ CalendarNames BuiltInNames();
 // Names from the lines of a month-names file (at least 13).
 CalendarNames NamesFromLines(const std::vector<std::string>& lines);
 
+// The font the window starts with, for the calendar and for the heading.
+inline const CalendarFont kStartFont{"MS Sans Serif", 8, clBlack};
+
 struct CalendarSpec {
   std::int32_t Year = 2027;
   bool YearOnPage = true;
@@ -32,8 +35,8 @@ struct CalendarSpec {
   std::optional<SizePositions> Size;  // none: the window's start-up size
   bool Fit = false;                   // the largest size that fits instead
   std::int32_t Border = 1;
-  CalendarFont Font{"MS Sans Serif", 8, clBlack};  // for a month per page, 24 points
-  std::optional<CalendarFont> Heading;             // the year above a year sheet
+  CalendarFont Font = kStartFont;       // for a month per page, three times the size
+  std::optional<CalendarFont> Heading;  // the year above a year sheet
   bool YearInTitle = true;
   CalendarNames Names = BuiltInNames();
   std::int32_t WeekStart = 0;  // the first column's weekday, 0 = Sunday

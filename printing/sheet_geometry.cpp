@@ -68,6 +68,11 @@ std::int32_t LargestFitting(std::int32_t count, std::int32_t limit, std::int32_t
 }
 }  // namespace
 
+SizePositions HeldInSpinners(SizePositions size) {
+  return {std::clamp(size.Width, kSmallestSize.Width, kLargestSize.Width),
+          std::clamp(size.Height, kSmallestSize.Height, kLargestSize.Height)};
+}
+
 SizePositions MonthPerPageSize(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
                                std::int32_t dpiY) {
   return {WholeInches(pageWidth, dpiX) * 16 - 1, WholeInches(pageHeight, dpiY) * 8 - 4};

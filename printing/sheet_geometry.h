@@ -53,6 +53,11 @@ struct SizePositions {
 // half the height in whole inches less a quarter inch (a resolution of 0
 // counts as less than an inch). Not yet held within the spinners' ranges.
 inline constexpr SizePositions kYearOnPageSize{32, 24};
+// The ranges of the Width and Height spinners.
+inline constexpr SizePositions kSmallestSize{8, 12};
+inline constexpr SizePositions kLargestSize{128, 160};
+// A size held within those ranges, as the spinners hold a position.
+SizePositions HeldInSpinners(SizePositions size);
 SizePositions MonthPerPageSize(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t dpiX,
                                std::int32_t dpiY);
 

@@ -185,7 +185,7 @@ velmora::CalendarSpec SpecFrom(const QCommandLineParser& parser, const Options& 
   }
   if (parser.isSet(o.border)) spec.Border = velmora::ReadBorder(Value(parser, o.border));
   // A month per page starts, as in the window, at three times the size.
-  spec.Font = {"MS Sans Serif", spec.YearOnPage ? 8 : 24, clBlack};
+  if (!spec.YearOnPage) spec.Font.Size *= 3;
   if (parser.isSet(o.font)) {
     const auto font = velmora::ReadFont(Value(parser, o.font));
     spec.Font.Name = font.Family;
@@ -194,7 +194,7 @@ velmora::CalendarSpec SpecFrom(const QCommandLineParser& parser, const Options& 
   if (parser.isSet(o.color)) spec.Font.Color = ColorOption(parser, o.color);
   if (parser.isSet(o.heading)) {
     if (!spec.YearOnPage) throw velmora::UsageError("--heading is for --kind year");
-    velmora::CalendarFont heading{"MS Sans Serif", 8, clBlack};
+    velmora::CalendarFont heading = velmora::kStartFont;
     if (parser.isSet(o.headingFont)) {
       const auto font = velmora::ReadFont(Value(parser, o.headingFont));
       heading.Name = font.Family;

@@ -70,6 +70,23 @@ TEST(SheetGeometry, MonthPerPageExamples) {
   EXPECT_EQ(b.uy, 5369);
 }
 
+TEST(SheetGeometry, MonthPerPageStartSizeIsHeldInTheSpinnersRanges) {
+  struct Case {
+    const char* page;
+    std::int32_t width, height, dpi;
+    SizePositions held;
+  };
+  const Case cases[] = {
+      {"Letter portrait, 8 by 10.6 in", 4800, 6360, 600, {127, 76}},
+      {"A3 landscape, 16 by 11 in: too wide", 9600, 6600, 600, {128, 84}},
+      {"Tabloid portrait, 10.6 by 16.6 in", 6360, 9960, 600, {128, 124}},
+      {"no resolution: less than an inch", 4800, 6360, 0, {8, 12}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HeldInSpinners(MonthPerPageSize(c.width, c.height, c.dpi, c.dpi)), c.held) << c.page;
+  }
+}
+
 TEST(PrintLog, HeaderLinesAndMonthCodes) {
   EXPECT_EQ(LogHeaderLines({"Laser", "Standard", 4800, 6360, 600, "2.062", "1.500", 1237, 900}),
             (std::vector<std::string>{
