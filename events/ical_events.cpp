@@ -112,6 +112,14 @@ class CaughtWarnings {
   int saved_ = -1;
 };
 
+// The zone of that name: UTC, or one of libical's built-in zones; null when
+// there is none.
+icaltimezone* ZoneNamed(const std::string& name) {
+  icalerror_set_errors_are_fatal(0);
+  return name == "UTC" ? icaltimezone_get_utc_timezone()
+                       : icaltimezone_get_builtin_timezone(name.c_str());
+}
+
 [[noreturn]] void Fail(const std::string& name, int line, const std::string& what) {
   throw EventsError(name + ":" + std::to_string(line) + ": " + what);
 }
@@ -193,9 +201,9 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
   const bool allDay = dtstart.is_date != 0;
   int seconds = allDay ? 86400 : 0;
   if (!icaltime_is_null_time(dtend)) {
-    const long long length = static_cast<long long>(icaltime_as_timet_with_zone(
-                                 dtend, dtend.zone != nullptr ? dtend.zone : nullptr)) -
-                             icaltime_as_timet_with_zone(dtstart, dtstart.zone);
+    const long long length =
+        static_cast<long long>(icaltime_as_timet_with_zone(dtend, dtend.zone)) -
+        icaltime_as_timet_with_zone(dtstart, dtstart.zone);
     seconds = static_cast<int>(std::clamp<long long>(length, 0, 366LL * 86400));
   }
   const char* text = icalcomponent_get_summary(event);
@@ -257,9 +265,7 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
 
 void AddEvents(YearEvents& events, const std::string& text, const std::string& name,
                std::int32_t year, const std::string& zoneName) {
-  icalerror_set_errors_are_fatal(0);
-  icaltimezone* zone = zoneName == "UTC" ? icaltimezone_get_utc_timezone()
-                                         : icaltimezone_get_builtin_timezone(zoneName.c_str());
+  icaltimezone* zone = ZoneNamed(zoneName);
   if (zone == nullptr) throw EventsError("unknown time zone \"" + zoneName + "\"");
   const LineFinder lines(text);
   if (text.find('\0') != std::string::npos) Fail(name, 1, "not an iCalendar file");
@@ -326,8 +332,7 @@ std::string SystemTimeZone() {
 }
 
 bool IsKnownTimeZone(const std::string& zone) {
-  icalerror_set_errors_are_fatal(0);
-  return zone == "UTC" || icaltimezone_get_builtin_timezone(zone.c_str()) != nullptr;
+  return ZoneNamed(zone) != nullptr;
 }
 
 }  // namespace velmora

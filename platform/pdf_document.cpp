@@ -9,23 +9,21 @@
 #include "qt_canvas_backend.h"
 #include "staged_file.h"
 
-// The PDF engine's output device: every byte goes to the staged file, and
-// the first failed write is remembered, since the engine does not look.
+// The PDF engine's output device: every byte goes to the staged file, which
+// keeps the first write error, since the engine does not look.
 class StagedDevice : public QIODevice {
  public:
   explicit StagedDevice(StagedFile& file) : file_(file) { open(QIODevice::WriteOnly); }
-  bool Failed() const { return failed_; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
-    if (!file_.Write(data, static_cast<std::size_t>(size))) failed_ = true;
+    file_.Write(data, static_cast<std::size_t>(size));
     return size;
   }
 
  private:
   StagedFile& file_;
-  bool failed_ = false;
 };
 
 PdfDocument::PdfDocument(const std::string& folder, const std::string& target,
@@ -55,7 +53,7 @@ CanvasBackend& PdfDocument::Backend() {
 
 void PdfDocument::NewPage() {
   backend_->Flush();
-  if (!writer_->newPage() || device_->Failed()) {
+  if (!writer_->newPage() || file_->Failed()) {
     throw EPlatformError("Cannot create file \"" + file_->Target() + "\". " +
                          "A page could not be written");
   }

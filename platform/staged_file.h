@@ -17,6 +17,7 @@ class StagedFile {
 
   // Appends bytes; returns false once any write failed (the error is kept).
   bool Write(const char* data, std::size_t size);
+  bool Failed() const { return error_ != 0; }
   // Syncs and closes; fails with the first error seen. The file stays
   // under its temporary name.
   void Finish();
