@@ -23,7 +23,12 @@ trap restore EXIT
 
 year_log=$HOME/_~Velmora.Txt
 no_log() { [ ! -e "$year_log" ] || fail "$1: a log was written"; }
-completed() { lpstat -W completed -o "$queue" 2>/dev/null | wc -l; }
+# The number of the newest completed job of the queue (0 for none). CUPS keeps
+# only so many jobs (MaxJobs), so counting them stops growing once it is full.
+completed() {
+  lpstat -W completed -o "$queue" 2>/dev/null \
+    | awk '{ n = $1; sub(/.*-/, "", n); if (n + 0 > last) last = n + 0 } END { print last + 0 }'
+}
 use_pdf_printer() { : >"$HOME/.cups/lpoptions"; }
 use_queue() { echo "Default $1" >"$HOME/.cups/lpoptions"; }
 good_pdf() { "$velmora_print" -y 2015 -o "$1"; }
