@@ -9,6 +9,7 @@ velmora_print=$2
 shots=$3
 queue=${VELMORA_CUPS_QUEUE:?the test command sets VELMORA_CUPS_QUEUE}
 source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/../support/cups_jobs.sh"
 
 gone=VelmoraGone
 mounted=""
@@ -23,12 +24,7 @@ trap restore EXIT
 
 year_log=$HOME/_~Velmora.Txt
 no_log() { [ ! -e "$year_log" ] || fail "$1: a log was written"; }
-# The number of the newest completed job of the queue (0 for none). CUPS keeps
-# only so many jobs (MaxJobs), so counting them stops growing once it is full.
-completed() {
-  lpstat -W completed -o "$queue" 2>/dev/null \
-    | awk '{ n = $1; sub(/.*-/, "", n); if (n + 0 > last) last = n + 0 } END { print last + 0 }'
-}
+completed() { newest_job completed "$queue"; }
 use_pdf_printer() { : >"$HOME/.cups/lpoptions"; }
 use_queue() { echo "Default $1" >"$HOME/.cups/lpoptions"; }
 good_pdf() { "$velmora_print" -y 2015 -o "$1"; }
@@ -74,13 +70,13 @@ lpadmin -p "$gone" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 
 use_queue "$gone"
 start_app
 lpadmin -x "$gone"
-jobs_before=$(lpstat -W all -o 2>/dev/null | wc -l)
+jobs_before=$(newest_job all)
 click 70 388
 box=$(message_box)
 [ -n "$box" ] || fail "deleted queue: no message"
 close_box "$box"
 no_log "deleted queue"
-[ "$(lpstat -W all -o 2>/dev/null | wc -l)" = "$jobs_before" ] || fail "a job went to another queue"
+[ "$(newest_job all)" = "$jobs_before" ] || fail "a job went to another queue"
 click 68 420
 exit_app
 use_queue "$queue"

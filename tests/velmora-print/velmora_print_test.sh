@@ -3,6 +3,7 @@
 # Usage: velmora_print_test.sh VELMORA_PRINT_EXECUTABLE
 set -euo pipefail
 vp=$1
+source "$(dirname "$0")/../support/cups_jobs.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
@@ -110,10 +111,10 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || code=$?
   cupsenable "$VELMORA_CUPS_QUEUE"
   [ "$code" -eq 0 ] || fail "a paused queue's job failed: $(cat err.txt)"
-  before=$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)
+  before=$(newest_job all "$VELMORA_CUPS_QUEUE")
   touch marker
   "$vp" -y 2027 -P "$VELMORA_CUPS_QUEUE" 2>err.txt || fail "-P failed: $(cat err.txt)"
-  [ "$(lpstat -W all -o "$VELMORA_CUPS_QUEUE" | wc -l)" -gt "$before" ] \
+  [ "$(newest_job all "$VELMORA_CUPS_QUEUE")" -gt "$before" ] \
     || fail "no job reached $VELMORA_CUPS_QUEUE"
   if [ -r /var/spool/cups ]; then
     # The server writes a job's control file a moment after taking it.
