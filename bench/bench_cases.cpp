@@ -12,15 +12,15 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs.h"
+#include "app/main_window.h"
+#include "app/printer_metrics.h"
+#include "engine/month_layout.h"
+#include "engine/printer.h"
 #include "floors.h"
-#include "main_window.h"
-#include "month_layout.h"
-#include "printer.h"
-#include "printer_metrics.h"
-#include "qt_application.h"
-#include "qt_printer.h"
-#include "recording_printer.h"
+#include "platform/dialogs.h"
+#include "platform/qt_application.h"
+#include "platform/system_printer.h"
+#include "support/recording_printer.h"
 
 namespace {
 

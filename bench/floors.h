@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "recording_canvas.h"
+#include "support/recording_canvas.h"
 
 struct FloorText {
   int x, y;

@@ -53,20 +53,20 @@ for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
     +noise Gaussian -quality 90 "photos/$n.jpg"
 done
 for _ in 1 2; do  # warm the caches
-  "$build/bench/map_timer" 300 "$build/app/velmora" >/dev/null
+  "$build/bench/map_timer" 300 "$build/src/app/velmora" >/dev/null
   "$build/bench/map_timer" 300 "$build/bench/empty_window" >/dev/null
 done
 : >ours.txt; : >floor.txt; : >label.txt; : >print.txt; : >pfloor.txt; : >events.txt; : >photos.txt
 for _ in $(seq "$runs"); do
-  "$build/bench/map_timer" 300 "$build/app/velmora" >>ours.txt
+  "$build/bench/map_timer" 300 "$build/src/app/velmora" >>ours.txt
   "$build/bench/map_timer" 300 "$build/bench/empty_window" >>floor.txt
   "$build/bench/map_timer" 300 "$build/bench/empty_window" --label >>label.txt
-  wall "$build/velmora-print/velmora-print" -y 2015 -o year.pdf >>print.txt
+  wall "$build/src/print/velmora-print" -y 2015 -o year.pdf >>print.txt
   wall "$build/bench/print_floor" steps.txt floor.pdf >>pfloor.txt
-  wall "$build/velmora-print/velmora-print" -y 2015 --events events.ics -o events.pdf >>events.txt
+  wall "$build/src/print/velmora-print" -y 2015 --events events.ics -o events.pdf >>events.txt
 done
 for _ in 1 2 3; do
-  wall "$build/velmora-print/velmora-print" -y 2015 -k month --pictures photos -o photos.pdf >>photos.txt
+  wall "$build/src/print/velmora-print" -y 2015 -k month --pictures photos -o photos.pdf >>photos.txt
 done
 t=$(cut -d' ' -f1 ours.txt | median); tf=$(cut -d' ' -f1 floor.txt | median)
 m=$(cut -d' ' -f2 ours.txt | median); mf=$(cut -d' ' -f2 floor.txt | median)

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "any_year_calendar.h"
-#include "recording_printer.h"
+#include "engine/any_year_calendar.h"
+#include "support/recording_printer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app_fixture.h"
-#include "printer_metrics.h"
-#include "shared_state.h"
-#include "window_texts.h"
+#include "app/printer_metrics.h"
+#include "app/shared_state.h"
+#include "app/window_texts.h"
+#include "support/app_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 namespace {
 

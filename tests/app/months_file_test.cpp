@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app_fixture.h"
-#include "shared_state.h"
+#include "app/shared_state.h"
+#include "support/app_fixture.h"
 
 namespace {
 

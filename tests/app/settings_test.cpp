@@ -1,11 +1,11 @@
 // What each settings control does, with scripted dialogs.
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
-#include "printer.h"
-#include "printer_metrics.h"
-#include "shared_state.h"
-#include "size_text.h"
+#include "app/printer_metrics.h"
+#include "app/shared_state.h"
+#include "app/size_text.h"
+#include "engine/printer.h"
+#include "support/app_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Events from iCalendar text: the kinds of events, their recurrences, time
 // zones, and files that are refused with their name and line.
-#include "ical_events.h"
+#include "events/ical_events.h"
 
 #include <gtest/gtest.h>
 

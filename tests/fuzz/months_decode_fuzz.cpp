@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "text_decode.h"
-#include "utf8.h"
+#include "engine/text_decode.h"
+#include "engine/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -1,10 +1,10 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "failure.h"
-#include "scripted_dialogs.h"
+#include "engine/failure.h"
+#include "platform/application.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 

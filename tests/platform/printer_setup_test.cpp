@@ -1,7 +1,5 @@
 // The printer setup dialog: what it shows for each printer, and the checks
 // made when it is confirmed (through the scripted dialog seam).
-#include "printer_setup.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,11 +8,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "printer_setup_dialog.h"
-#include "qt_printer.h"
-#include "recording_printer.h"
-#include "scripted_dialogs.h"
-#include "temp_folder.h"
+#include "platform/printer_setup_checks.h"
+#include "platform/printer_setup_dialog.h"
+#include "platform/system_printer.h"
+#include "support/recording_printer.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
-#include "printer.h"
-#include "printer_metrics.h"
-#include "shared_state.h"
+#include "app/printer_metrics.h"
+#include "app/shared_state.h"
+#include "engine/printer.h"
 
 FakeDevice StandardDevice(const std::string& name) {
   return {name, 4800, 6360, 600, 600};

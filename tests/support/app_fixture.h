@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "main_window.h"
-#include "recording_canvas.h"
-#include "recording_printer.h"
-#include "scripted_dialogs.h"
-#include "temp_folder.h"
+#include "app/main_window.h"
+#include "support/recording_canvas.h"
+#include "support/recording_printer.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
 
 // The printer of most tests: 600 by 600 dots per inch, 4800 by 6360 dots.
 FakeDevice StandardDevice(const std::string& name = "Office Laser");

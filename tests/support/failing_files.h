@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "file_calls.h"
+#include "engine/file_calls.h"
 
 class FailingFiles : public FileCalls {
  public:

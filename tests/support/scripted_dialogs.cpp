@@ -1,6 +1,6 @@
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
-#include "printer_setup.h"
+#include "platform/printer_setup_checks.h"
 
 namespace {
 template <typename T>

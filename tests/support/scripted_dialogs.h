@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
-#include "printer.h"
+#include "engine/printer.h"
+#include "platform/dialogs.h"
 
 class ScriptedDialogs : public DialogSeam {
  public:

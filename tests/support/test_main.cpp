@@ -6,7 +6,7 @@
 #include <QFont>
 #include <cstdlib>
 
-#include "application.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

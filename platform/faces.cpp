@@ -1,7 +1,0 @@
-#include "faces.h"
-
-#include <QFont>
-
-void SubstituteFaces() {
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-}

@@ -1,0 +1,111 @@
+// The program entry: answers --help and --version without a display, starts
+// the window framework with the command line as given (so Qt's own options
+// such as -platform, -style and -display work), creates the main window and
+// runs until it closes.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/icon_pixels.h"
+#include "app/main_window.h"
+#include "engine/printer.h"
+#include "platform/qt_application.h"
+
+namespace {
+
+// Options this program answers itself, before any window system is needed.
+// Returns an exit code when the program should stop here, otherwise -1.
+int InfoOptions(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCoreApplication::setApplicationName("velmora");
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Prints calendars: a year on one page or a month per page, set up in one window.\n"
+      "Qt's own options are accepted too: -platform NAME, -display NAME, -style NAME.");
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.parse(arguments);  // Qt's own options are left for Qt
+  if (parser.isSet(help)) {
+    const QString text = parser.helpText().replace("<executable_name>", "velmora");
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::printf("velmora %s\n", VELMORA_VERSION);
+    return 0;
+  }
+  return -1;
+}
+
+// The window's icon, from the pixels built into the program: it is in place
+// when the window maps.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const IconPixels& pixels : kIconPixels) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                       QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+// The first thing Qt said while the window system started: the reason,
+// should it fail.
+QString startupReason;
+
+// While the window system starts, its failure is reported in one line and
+// ends the program with 1, where Qt would abort.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (startupReason.isEmpty()) startupReason = message.section('\n', 0, 0);
+  if (type != QtFatalMsg) return;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    std::fputs(
+        "velmora: no display to show the window on (DISPLAY is not set); start it in a "
+        "desktop session, or with -platform offscreen\n",
+        stderr);
+  } else {
+    std::fprintf(stderr,
+                 "velmora: cannot open the display \"%s\" (%s); check DISPLAY, or start it "
+                 "with -platform offscreen\n",
+                 display, startupReason.toLocal8Bit().constData());
+  }
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A caller may start us without our name, or with no arguments at all.
+  static char name[] = "velmora";
+  std::vector<char*> arguments{name};
+  if (argc >= 1) arguments.assign(argv, argv + argc);
+  if (arguments[0] == nullptr || arguments[0][0] == '\0') arguments[0] = name;
+  arguments.push_back(nullptr);
+  argc = static_cast<int>(arguments.size()) - 1;
+  argv = arguments.data();
+  if (const int code = InfoOptions(argc, argv); code >= 0) return code;
+
+  qInstallMessageHandler(StartupMessages);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(nullptr);
+
+  InitializePlatform(argv[0]);
+  QApplication::setWindowIcon(ProgramIcon());
+  TForm1 form;
+  form.ShowWindow();
+  application.exec();
+  // The printer goes while the print system it was made in is still there.
+  SetPrinter(nullptr);
+  return 0;
+}

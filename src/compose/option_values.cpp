@@ -1,0 +1,133 @@
+#include "compose/option_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool WholeNumber(const std::string& text, std::int32_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && at == end;
+}
+
+std::vector<std::string> Split(const std::string& text, char at) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto next = text.find(at, start);
+    parts.push_back(text.substr(start, next - start));
+    if (next == std::string::npos) return parts;
+    start = next + 1;
+  }
+}
+
+// Inches as whole sixteenths; anything else is refused.
+std::int32_t Sixteenths(const std::string& text) {
+  char* end = nullptr;
+  const double inches = std::strtod(text.c_str(), &end);
+  const double sixteenths = inches * 16;
+  if (text.empty() || end != text.c_str() + text.size() || !(inches >= 0.5 && inches <= 100) ||
+      std::abs(sixteenths - std::round(sixteenths)) > 1e-6) {
+    throw UsageError(
+        "--size takes W,H in inches, each a whole number of sixteenths from .5 "
+        "to 100 (such as 2.5,1.75), or fit; not \"" +
+        text + "\"");
+  }
+  return static_cast<std::int32_t>(std::lround(sixteenths));
+}
+
+}  // namespace
+
+std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t high,
+                        const std::string& what) {
+  std::int32_t value = 0;
+  if (!WholeNumber(text, value) || value < low || value > high) {
+    throw UsageError(what + " takes a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+std::int32_t ReadYear(const std::string& text) {
+  return ReadNumber(text, 1583, 9999, "--year");
+}
+
+bool ReadKindIsYear(const std::string& text) {
+  const std::string kind = Lower(text);
+  if (kind == "year") return true;
+  if (kind == "month") return false;
+  throw UsageError("--kind takes year or month, not \"" + text + "\"");
+}
+
+std::array<bool, 12> ReadMonths(const std::string& text) {
+  std::array<bool, 12> months{};
+  const auto refuse = [&text]() {
+    return UsageError("--months takes months 1 to 12 and ranges, such as 1,3-5; not \"" + text +
+                      "\"");
+  };
+  for (const std::string& part : Split(text, ',')) {
+    const auto dash = part.find('-');
+    std::int32_t first = 0, last = 0;
+    const bool read =
+        dash == std::string::npos
+            ? WholeNumber(part, first) && WholeNumber(part, last)
+            : WholeNumber(part.substr(0, dash), first) && WholeNumber(part.substr(dash + 1), last);
+    if (!read || first < 1 || last > 12 || first > last) throw refuse();
+    for (std::int32_t m = first; m <= last; ++m) months[static_cast<std::size_t>(m - 1)] = true;
+  }
+  return months;
+}
+
+SizePositions ReadSize(const std::string& text) {
+  const auto parts = Split(text, ',');
+  if (parts.size() != 2) {
+    throw UsageError("--size takes W,H in inches (such as 2.5,1.75) or fit, not \"" + text + "\"");
+  }
+  return {Sixteenths(parts[0]), Sixteenths(parts[1])};
+}
+
+std::int32_t ReadBorder(const std::string& text) {
+  const std::string border = Lower(text);
+  if (border == "none") return 0;
+  if (border == "thin") return 1;
+  if (border == "heavy") return 2;
+  throw UsageError("--border takes none, thin or heavy, not \"" + text + "\"");
+}
+
+FontText ReadFont(const std::string& text) {
+  const auto comma = text.find_last_of(',');
+  if (comma == std::string::npos || comma == 0) {
+    throw UsageError("a font is given as \"FAMILY,SIZE\", such as \"DejaVu Serif,10\"; not \"" +
+                     text + "\"");
+  }
+  return {text.substr(0, comma), ReadNumber(text.substr(comma + 1), 1, 500, "a font's size")};
+}
+
+std::int32_t ReadWeekDay(const std::string& text) {
+  static const char* const names[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                       "thursday", "friday", "saturday"};
+  const std::string day = Lower(text);
+  for (std::int32_t k = 0; k < 7; ++k) {
+    const std::string name = names[k];
+    if (day == name || (day.size() >= 2 && name.compare(0, day.size(), day) == 0)) return k;
+  }
+  std::int32_t number = 0;
+  if (WholeNumber(day, number) && number >= 1 && number <= 7) return number % 7;
+  throw UsageError(
+      "--week-start takes a day such as monday, mon or 1 (Monday) to 7 (Sunday), "
+      "not \"" +
+      text + "\"");
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+// The values of velmora-print's options, read from their texts. Pure: no Qt.
+// Each reader fails with a UsageError whose message says what is expected.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/sheet_geometry.h"
+
+namespace velmora {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A year of the Gregorian calendar, 1583 to 9999.
+std::int32_t ReadYear(const std::string& text);
+
+// "year" (true) or "month" (false).
+bool ReadKindIsYear(const std::string& text);
+
+// A list of months such as "1,3-5": the twelve are marked selected or not.
+std::array<bool, 12> ReadMonths(const std::string& text);
+
+// "W,H" in inches, each a whole number of sixteenths from .5 to 100 inches
+// ("2.5,1.75", "8,5.0625"). "fit" is not read here.
+SizePositions ReadSize(const std::string& text);
+
+// "none", "thin" or "heavy": 0, 1 or 2.
+std::int32_t ReadBorder(const std::string& text);
+
+struct FontText {
+  std::string Family;
+  std::int32_t Size;
+};
+// "FAMILY,SIZE", the size in whole points from 1 to 500.
+FontText ReadFont(const std::string& text);
+
+// A day of the week by its English name or its first three letters, or 1 to
+// 7 for Monday to Sunday: 0 = Sunday to 6 = Saturday.
+std::int32_t ReadWeekDay(const std::string& text);
+
+// A whole number from low to high; what names the option.
+std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t high,
+                        const std::string& what);
+
+}  // namespace velmora

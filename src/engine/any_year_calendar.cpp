@@ -1,0 +1,139 @@
+#include "engine/any_year_calendar.h"
+
+#include <algorithm>
+
+#include "engine/calendar_data.h"
+#include "engine/failure.h"
+#include "engine/month_drawing.h"
+#include "engine/month_names.h"
+#include "engine/picture_reader.h"
+#include "engine/print_log.h"
+#include "engine/printer.h"
+#include "engine/run_time.h"
+
+namespace velmora {
+
+CalendarNames NamesFromLines(const std::vector<std::string>& lines) {
+  CalendarNames names;
+  for (std::size_t i = 0; i < 12; ++i) names.Titles[i] = lines.at(i);
+  names.SundayFirst = InitialsOf(lines.at(12));
+  return names;
+}
+
+CalendarNames BuiltInNames() {
+  return NamesFromLines(BuiltInMonthNames());
+}
+
+SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
+                           std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY) {
+  if (spec.Fit) {
+    return spec.YearOnPage ? FitYearOnPage(pageWidth, pageHeight, dpiX, dpiY)
+                           : FitMonthPerPage(pageWidth, pageHeight, dpiX, dpiY);
+  }
+  if (spec.Size) return *spec.Size;
+  if (spec.YearOnPage) return kYearOnPageSize;
+  return HeldInSpinners(MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY));
+}
+
+namespace {
+
+// Above a month: the picture, then the month's event lines at the foot of
+// the free part, in the calendar's font. Returns the lines left out.
+std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
+                            const PictureReader* pictures, std::int32_t im, std::int32_t pageWidth,
+                            std::int32_t dpi, std::int32_t left, std::int32_t uy) {
+  const auto& lines = spec.EventLines[static_cast<std::size_t>(im)];
+  const std::string& picture = spec.Pictures[static_cast<std::size_t>(im)];
+  const std::int32_t lineHeight = canvas.TextHeight("Xg");
+  const UpperArea area =
+      LayOutUpperArea(uy, lineHeight, static_cast<std::int32_t>(lines.size()), !picture.empty());
+  if (!picture.empty()) {
+    if (!pictures) throw EPlatformError("Cannot read the picture \"" + picture + "\" here");
+    const PictureSize size = pictures->SizeOf(picture);
+    const Box box = FitPicture({0, 0, pageWidth, area.PictureBottom}, size.Width, size.Height, dpi,
+                               spec.PictureDpi);
+    if (box.Width > 0 && box.Height > 0) {
+      // Decoded at no more pixels than it has on paper at the picture resolution.
+      const std::int32_t scale = std::max(1, dpi);
+      const TPicture pixels = pictures->Load(picture, box.Width * spec.PictureDpi / scale + 1,
+                                             box.Height * spec.PictureDpi / scale + 1);
+      canvas.StretchDraw({box.Left, box.Top, box.Left + box.Width, box.Top + box.Height}, pixels);
+    }
+  }
+  for (std::int32_t i = 0; i < area.LinesShown; ++i) {
+    canvas.TextOut(left, area.ListTop + i * lineHeight, lines[static_cast<std::size_t>(i)]);
+  }
+  return static_cast<std::int32_t>(lines.size()) - area.LinesShown;
+}
+
+}  // namespace
+
+CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
+                             const PictureReader* pictures) {
+  const std::int32_t pageWidth = printer.PageWidth();
+  const std::int32_t pageHeight = printer.PageHeight();
+  const std::int32_t dpiX = printer.GetDeviceCaps(LOGPIXELSX);
+  const std::int32_t dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+  const SizePositions size = FrameSizeFor(spec, pageWidth, pageHeight, dpiX, dpiY);
+  const SheetFrames frames{FrameInDots(size.Width, size.Height, dpiX, dpiY), pageWidth, pageHeight,
+                           dpiX, spec.Border};
+  const std::string yearText = IntToStr(spec.Year);
+  Initials initials;
+  for (std::size_t k = 0; k < 7; ++k) {
+    initials[k] = spec.Names.SundayFirst[(k + static_cast<std::size_t>(spec.WeekStart)) % 7];
+  }
+
+  TCanvas& canvas = printer.Canvas();
+  // Borders in the calendar's colour, as the window's colour choice gives them.
+  if (spec.Font.Color) canvas.Pen().SetColor(*spec.Font.Color);
+  CalendarResult result;
+  const auto month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
+    if (!spec.Months[static_cast<std::size_t>(im)]) return false;
+    const auto& eventDays = spec.EventDays[static_cast<std::size_t>(im)];
+    const TColor plain = canvas.Font().Color();
+    const DayStyle events{
+        [&](std::int32_t day) { return eventDays[static_cast<std::size_t>(day)]; },
+        [&](bool on) {
+          canvas.Font().SetColor(on ? spec.EventColor : plain);
+          canvas.Font().SetBold(on);
+        }};
+    const MonthData data = GregorianMonth(spec.Year, im);
+    const std::int32_t d = (data.FirstWeekday - 1 - spec.WeekStart + 7) % 7;
+    const MonthGeometry g =
+        MonthGrid(size.Width, size.Height, dpiX, dpiY, canvas.Font().Height(), spec.WeekNumbers);
+    const std::string title =
+        ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
+    DrawMonth(
+        PlacerOn(canvas), g, ux, uy, data.Days, d, title, [&] { return initials; },
+        spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{}, &events);
+    if (!spec.YearOnPage) {
+      result.LinesLeftOut += DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy);
+    }
+    return true;
+  };
+
+  const std::string name = JobName(spec.YearOnPage, yearText);
+  if (spec.YearOnPage) {
+    YearSheetJob job;
+    job.Frames = frames;
+    job.Heading = [&]() -> std::optional<YearHeading> {
+      if (!spec.Heading) return std::nullopt;
+      return YearHeading{yearText, *spec.Heading};
+    };
+    job.MonthFont = spec.Font;
+    job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) { month(im, ux, uy); };
+    PrintDocument(printer, name, [&](TCanvas& c) { DrawYearSheet(c, job); });
+    return result;
+  }
+  MonthSheetsJob job;
+  job.Frames = frames;
+  job.Selected = 0;
+  for (const bool selected : spec.Months) job.Selected += selected ? 1 : 0;
+  job.MonthFont = spec.Font;
+  job.Month = month;
+  job.NewSheet = [&printer] { printer.NewPage(); };
+  PrintDocument(printer, name, [&](TCanvas& c) { DrawMonthSheets(c, job); });
+  return result;
+}
+
+}  // namespace velmora

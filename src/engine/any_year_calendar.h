@@ -1,0 +1,71 @@
+#pragma once
+// A calendar for any Gregorian year, with any first day of the week, week
+// numbers and names in any language: what the command line prints. It draws
+// through the same sheets and months as the window. No widgets, no Qt.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/calendar_sheets.h"
+#include "engine/month_layout.h"
+
+class TPrinter;
+
+namespace velmora {
+
+struct CalendarNames {
+  std::array<std::string, 12> Titles;
+  Initials SundayFirst;  // the initials from Sunday to Saturday
+};
+
+// The window's built-in names: "JANUARY" and so on, "S M T W T F S".
+CalendarNames BuiltInNames();
+// Names from the lines of a month-names file (at least 13).
+CalendarNames NamesFromLines(const std::vector<std::string>& lines);
+
+// The font the window starts with, for the calendar and for the heading.
+inline const CalendarFont kStartFont{"MS Sans Serif", 8, clBlack};
+
+struct CalendarSpec {
+  std::int32_t Year = 2027;
+  bool YearOnPage = true;
+  std::array<bool, 12> Months{true, true, true, true, true, true,
+                              true, true, true, true, true, true};
+  std::optional<SizePositions> Size;  // none: the window's start-up size
+  bool Fit = false;                   // the largest size that fits instead
+  std::int32_t Border = 1;
+  CalendarFont Font = kStartFont;       // for a month per page, three times the size
+  std::optional<CalendarFont> Heading;  // the year above a year sheet
+  bool YearInTitle = true;
+  CalendarNames Names = BuiltInNames();
+  std::int32_t WeekStart = 0;  // the first column's weekday, 0 = Sunday
+  bool WeekNumbers = false;    // ISO weeks; they need Monday first
+
+  // Days with events: their numbers in the event colour and bold.
+  std::array<std::array<bool, 32>, 12> EventDays{};
+  TColor EventColor = 0x1B1BD0;  // a clear red (blue, green, red bytes)
+  // For a month per page, the lines listed above each month ("14  Birthday")
+  // and the picture drawn above them (a file; empty for none).
+  std::array<std::vector<std::string>, 12> EventLines;
+  std::array<std::string, 12> Pictures;
+  std::int32_t PictureDpi = 300;  // pictures are drawn no larger than their pixels at this
+};
+
+struct CalendarResult {
+  std::int32_t LinesLeftOut = 0;  // event lines that did not fit above their month
+};
+
+// The frame a spec prints on the printer's page.
+SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
+                           std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY);
+
+class PictureReader;
+
+// Prints the calendar as one document named after it; a failure abandons
+// the document and is passed on. The spec's pictures are read with pictures
+// (a spec with pictures and no reader fails).
+CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
+                             const PictureReader* pictures = nullptr);
+
+}  // namespace velmora

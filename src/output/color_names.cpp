@@ -1,0 +1,9 @@
+#include "output/color_names.h"
+
+#include <QColor>
+
+std::optional<TColor> ParseColorName(const std::string& text) {
+  const QColor color = QColor::fromString(QString::fromStdString(text));
+  if (!color.isValid()) return std::nullopt;
+  return RGB(color.red(), color.green(), color.blue());
+}

@@ -1,0 +1,252 @@
+#include "output/document_printer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "engine/failure.h"
+#include "engine/staged_file.h"
+#include "output/cups_service.h"
+#include "output/paper.h"
+#include "output/pdf_document.h"
+#include "output/qt_canvas_backend.h"
+
+namespace {
+
+std::string Extension(const std::string& path) {
+  const std::string base = path.substr(path.find_last_of('/') + 1);
+  const auto dot = base.find_last_of('.');
+  if (dot == std::string::npos) return "";
+  std::string ext = base.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+// One device with a fixed page; the subclasses draw and deliver.
+class PagePrinter : public TPrinter {
+ public:
+  PagePrinter(std::string name, QPageLayout layout, int resolution)
+      : name_(std::move(name)), layout_(std::move(layout)), resolution_(resolution) {}
+  std::vector<std::string> Printers() override { return {name_}; }
+  int PageWidth() override { return layout_.paintRectPixels(resolution_).width(); }
+  int PageHeight() override { return layout_.paintRectPixels(resolution_).height(); }
+  int GetDeviceCaps(TDeviceCap) override { return resolution_; }
+  std::vector<std::string> PaperNames(int) override { return {PaperName(layout_.pageSize())}; }
+  TPrinterSetup SetupFor(int index) override {
+    TPrinterSetup s;
+    s.Index = index;
+    s.PaperName = PaperName(layout_.pageSize());
+    s.Orientation = layout_.orientation() == QPageLayout::Landscape ? TPrinterOrientation::Landscape
+                                                                    : TPrinterOrientation::Portrait;
+    return s;
+  }
+  void ApplySetup(const TPrinterSetup&) override {}
+
+ protected:
+  int DefaultIndex() override { return 0; }
+  std::string name_;
+  QPageLayout layout_;
+  int resolution_;
+};
+
+class PdfFilePrinter : public PagePrinter {
+ public:
+  PdfFilePrinter(const std::string& path, const QPageLayout& layout, int resolution)
+      : PagePrinter(path, layout, resolution), path_(path) {}
+  bool WritesFile(int) override { return true; }
+
+ protected:
+  CanvasBackend* DoBeginDoc(const std::string& title) override {
+    document_ = std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_);
+    return &document_->Backend();
+  }
+  void DoNewPage() override { document_->NewPage(); }
+  void DoEndDoc() override {
+    std::unique_ptr<PdfDocument> document = std::move(document_);
+    document->Commit();
+  }
+  void DoAbort() override { document_.reset(); }
+
+ private:
+  std::string path_;
+  std::unique_ptr<PdfDocument> document_;
+};
+
+// Draws on whichever page is current: the canvas keeps one backend for the
+// whole document, while every image page has its own device.
+class CurrentPageBackend : public CanvasBackend {
+ public:
+  explicit CurrentPageBackend(std::unique_ptr<QtCanvasBackend>& page) : page_(page) {}
+  int TextWidth(const TFontSpec& f, const std::string& t) override {
+    return page_->TextWidth(f, t);
+  }
+  int TextHeight(const TFontSpec& f, const std::string& t) override {
+    return page_->TextHeight(f, t);
+  }
+  void FillRect(const TRect& r, TColor brush) override { page_->FillRect(r, brush); }
+  void MoveTo(int x, int y) override { page_->MoveTo(x, y); }
+  void LineTo(int x, int y, int width, TColor color) override { page_->LineTo(x, y, width, color); }
+  void TextOut(int x, int y, const std::string& t, const TFontSpec& f, TColor c,
+               TColor brush) override {
+    page_->TextOut(x, y, t, f, c, brush);
+  }
+  void StretchDraw(const TRect& r, const TPicture& p) override { page_->StretchDraw(r, p); }
+
+ private:
+  std::unique_ptr<QtCanvasBackend>& page_;
+};
+
+// PNG or SVG: every page is drawn into memory, and the files are written
+// only once the document has ended.
+class ImageFilePrinter : public PagePrinter {
+ public:
+  ImageFilePrinter(const std::string& path, const QPageLayout& layout, int resolution, bool svg)
+      : PagePrinter(path, layout, resolution), path_(path), svg_(svg) {}
+  bool WritesFile(int) override { return true; }
+
+ protected:
+  CanvasBackend* DoBeginDoc(const std::string&) override {
+    pages_.clear();
+    StartPage();
+    return &current_;
+  }
+  void DoNewPage() override {
+    EndPage();
+    StartPage();
+  }
+  void DoEndDoc() override {
+    EndPage();
+    std::vector<std::unique_ptr<StagedFile>> files;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      const std::string target = PagePath(i);
+      files.push_back(std::make_unique<StagedFile>(FolderOf(target), target));
+      files.back()->Write(pages_[i].constData(), static_cast<std::size_t>(pages_[i].size()));
+      files.back()->Finish();
+    }
+    for (auto& file : files) file->Commit();
+    pages_.clear();
+  }
+  void DoAbort() override {
+    backend_.reset();
+    if (painter_.isActive()) painter_.end();
+    pages_.clear();
+  }
+
+ private:
+  // The page's whole sheet; drawing starts at the printable area's corner.
+  void StartPage() {
+    const QRect full = layout_.fullRectPixels(resolution_);
+    const QRect paint = layout_.paintRectPixels(resolution_);
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    if (svg_) {
+      svg_device_ = std::make_unique<QSvgGenerator>();
+      svg_device_->setOutputDevice(buffer_.get());
+      svg_device_->setResolution(resolution_);
+      svg_device_->setSize(full.size());
+      svg_device_->setViewBox(QRect(QPoint(0, 0), full.size()));
+      svg_device_->setTitle("Velmora calendar");
+      painter_.begin(svg_device_.get());
+      device_ = svg_device_.get();
+    } else {
+      image_ = std::make_unique<QImage>(full.size(), QImage::Format_RGB32);
+      const int perMetre = static_cast<int>(resolution_ / 0.0254 + 0.5);
+      image_->setDotsPerMeterX(perMetre);
+      image_->setDotsPerMeterY(perMetre);
+      image_->fill(Qt::white);
+      painter_.begin(image_.get());
+      device_ = image_.get();
+    }
+    painter_.fillRect(QRect(QPoint(0, 0), full.size()), Qt::white);
+    painter_.translate(paint.topLeft());
+    backend_ = std::make_unique<QtCanvasBackend>(device_, [this] { return &painter_; });
+  }
+  void EndPage() {
+    backend_->Flush();
+    backend_.reset();
+    painter_.end();
+    if (!svg_ && !image_->save(buffer_.get(), "PNG")) {
+      throw EPlatformError("Cannot create file \"" + path_ + "\". The image could not be made");
+    }
+    pages_.push_back(buffer_->data());
+    svg_device_.reset();
+    image_.reset();
+  }
+  std::string PagePath(std::size_t page) const {
+    if (page == 0) return path_;
+    const auto dot = path_.find_last_of('.');
+    return path_.substr(0, dot) + "-" + std::to_string(page + 1) + path_.substr(dot);
+  }
+
+  std::string path_;
+  bool svg_;
+  std::vector<QByteArray> pages_;
+  std::unique_ptr<QBuffer> buffer_;
+  std::unique_ptr<QImage> image_;
+  std::unique_ptr<QSvgGenerator> svg_device_;
+  QPaintDevice* device_ = nullptr;
+  QPainter painter_;
+  std::unique_ptr<QtCanvasBackend> backend_;
+  CurrentPageBackend current_{backend_};
+};
+
+class QueuePrinter : public PagePrinter {
+ public:
+  QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
+               int copies)
+      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies) {}
+  bool WritesFile(int) override { return false; }
+
+ protected:
+  CanvasBackend* DoBeginDoc(const std::string& title) override {
+    document_ = SpooledDocument(title, layout_, resolution_);
+    return &document_->Backend();
+  }
+  void DoNewPage() override { document_->NewPage(); }
+  void DoEndDoc() override {
+    CupsJob job;
+    job.Queue = name_;
+    job.Copies = copies_;
+    job.Media = media_;
+    SubmitDocument(std::move(document_), job);
+  }
+  void DoAbort() override { document_.reset(); }
+
+ private:
+  std::string media_;
+  int copies_;
+  std::unique_ptr<PdfDocument> document_;
+};
+
+}  // namespace
+
+bool IsKnownOutputFormat(const std::string& path) {
+  const std::string ext = Extension(path);
+  return ext == "pdf" || ext == "png" || ext == "svg";
+}
+
+std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
+                                          int resolution) {
+  const std::string ext = Extension(path);
+  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution);
+  if (ext == "png" || ext == "svg") {
+    return std::make_unique<ImageFilePrinter>(path, layout, resolution, ext == "svg");
+  }
+  throw EPlatformError("Cannot write \"" + path + "\": the name must end in .pdf, .png or .svg");
+}
+
+std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
+                                           bool landscape, int copies) {
+  const CupsMedia media = Cups().Media(queue, paper);
+  const QPageSize size(QSizeF(media.Width, media.Length), QPageSize::Point,
+                       QString::fromStdString(media.Key), QPageSize::ExactMatch);
+  const QMarginsF margins(media.Left, media.Top, media.Right, media.Bottom);
+  const QPageLayout layout(
+      size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+      landscape ? QMarginsF(margins.top(), margins.right(), margins.bottom(), margins.left())
+                : margins,
+      QPageLayout::Point);
+  return std::make_unique<QueuePrinter>(queue, layout, paper, copies);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Printers with one device and a fixed page, for the command line: a PDF,
+// PNG or SVG file, or a CUPS queue known by its name. Each writes or
+// delivers its document only when it is complete. Internal to the platform
+// layer and the program entries (the page is Qt's).
+#include <QPageLayout>
+#include <memory>
+#include <string>
+
+#include "engine/printer.h"
+#include "output/paper.h"
+
+// Writes the document to path: PDF, or one PNG or SVG file per page (with
+// "-2", "-3"... before the extension from the second page on). The format
+// comes from the extension. A PDF is drawn at 600 dots per inch, as the
+// window's PDF printer draws; PNG and SVG at resolution.
+std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
+                                          int resolution);
+
+// Delivers the document to the CUPS queue: the queue's paper of that key (its
+// own when empty), drawn at 600 dots per inch.
+std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
+                                           bool landscape, int copies);
+
+// True when the extension names a format MakeFilePrinter writes.
+bool IsKnownOutputFormat(const std::string& path);

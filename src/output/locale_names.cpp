@@ -1,0 +1,22 @@
+#include "output/locale_names.h"
+
+#include <QLocale>
+
+std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
+  const QLocale locale(QString::fromStdString(name));
+  // Qt answers an unknown name with the C locale.
+  if (locale.language() == QLocale::C && name != "C" && name != "POSIX") return std::nullopt;
+  LocaleCalendar calendar;
+  for (int m = 1; m <= 12; ++m) {
+    QString month = locale.standaloneMonthName(m, QLocale::LongFormat);
+    if (!month.isEmpty()) month[0] = month[0].toUpper();
+    calendar.Months[static_cast<std::size_t>(m - 1)] = month.toStdString();
+  }
+  for (int k = 0; k < 7; ++k) {
+    const int qtDay = k == 0 ? 7 : k;  // Qt counts Monday = 1 to Sunday = 7
+    calendar.SundayFirst[static_cast<std::size_t>(k)] =
+        locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
+  }
+  calendar.FirstDay = locale.firstDayOfWeek() % 7;
+  return calendar;
+}

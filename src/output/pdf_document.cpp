@@ -1,0 +1,108 @@
+#include "output/pdf_document.h"
+
+#include <QDir>
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "engine/failure.h"
+#include "engine/staged_file.h"
+#include "output/qt_canvas_backend.h"
+
+// The PDF engine's output device: every byte goes to the staged file, which
+// keeps the first write error, since the engine does not look.
+class StagedDevice : public QIODevice {
+ public:
+  explicit StagedDevice(StagedFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    file_.Write(data, static_cast<std::size_t>(size));
+    return size;
+  }
+
+ private:
+  StagedFile& file_;
+};
+
+PdfDocument::PdfDocument(const std::string& folder, const std::string& target,
+                         const std::string& title, const QPageLayout& layout, int resolution)
+    : file_(std::make_unique<StagedFile>(folder, target)),
+      device_(std::make_unique<StagedDevice>(*file_)),
+      writer_(std::make_unique<QPdfWriter>(device_.get())) {
+  writer_->setTitle(QString::fromStdString(title));
+  writer_->setCreator("Velmora");
+  writer_->setResolution(resolution);
+  writer_->setPageLayout(layout);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(writer_.get())) {
+    painter_.reset();
+    throw EPlatformError("Cannot create file \"" + target + "\". The PDF could not be started");
+  }
+  backend_ = std::make_unique<QtCanvasBackend>(writer_.get(), [this] { return painter_.get(); });
+}
+
+PdfDocument::~PdfDocument() {
+  Discard();
+}
+
+CanvasBackend& PdfDocument::Backend() {
+  return *backend_;
+}
+
+void PdfDocument::NewPage() {
+  backend_->Flush();
+  if (!writer_->newPage() || file_->Failed()) {
+    throw EPlatformError("Cannot create file \"" + file_->Target() + "\". " +
+                         "A page could not be written");
+  }
+}
+
+void PdfDocument::Finish() {
+  backend_->Flush();
+  const bool ended = painter_->end();
+  if (!ended) {
+    Discard();
+    throw EPlatformError("Cannot create file \"" + file_->Target() + "\". " +
+                         "The PDF could not be finished");
+  }
+  file_->Finish();  // reports a failed write, sync or close
+}
+
+void PdfDocument::Commit() {
+  Finish();
+  file_->Commit();
+}
+
+void PdfDocument::Discard() {
+  if (painter_ && painter_->isActive()) painter_->end();
+  if (file_) file_->Discard();
+}
+
+std::string PdfDocument::TempPath() const {
+  return file_->TempPath();
+}
+
+std::string PdfDocument::Title() const {
+  return writer_->title().toStdString();
+}
+
+bool PdfDocument::Landscape() const {
+  return writer_->pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPageLayout& layout,
+                                             int resolution) {
+  const std::string spool = QDir::tempPath().toStdString();
+  return std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title, layout,
+                                       resolution);
+}
+
+void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job) {
+  document->Finish();
+  job.File = document->TempPath();
+  job.Title = document->Title();
+  job.Landscape = document->Landscape();
+  Cups().Submit(job);
+}

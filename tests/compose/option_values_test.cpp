@@ -1,0 +1,56 @@
+#include "compose/option_values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velmora::UsageError;
+
+TEST(CliOptions, Years) {
+  EXPECT_EQ(velmora::ReadYear("1583"), 1583);
+  EXPECT_EQ(velmora::ReadYear("9999"), 9999);
+  for (const char* bad : {"1582", "10000", "", "2027x", "-5", "20 27"}) {
+    EXPECT_THROW(velmora::ReadYear(bad), UsageError) << bad;
+  }
+}
+
+TEST(CliOptions, MonthLists) {
+  const auto months = velmora::ReadMonths("1,3-5,12");
+  EXPECT_EQ(months, (std::array<bool, 12>{true, false, true, true, true, false, false, false, false,
+                                          false, false, true}));
+  EXPECT_EQ(velmora::ReadMonths("2")[1], true);
+  for (const char* bad : {"", "0", "13", "5-3", "1,,2", "a", "1-", "-3"}) {
+    EXPECT_THROW(velmora::ReadMonths(bad), UsageError) << bad;
+  }
+}
+
+TEST(CliOptions, SizesAreWholeSixteenths) {
+  EXPECT_EQ(velmora::ReadSize("2,1.5"), (velmora::SizePositions{32, 24}));
+  EXPECT_EQ(velmora::ReadSize("8,5.0625"), (velmora::SizePositions{128, 81}));
+  EXPECT_EQ(velmora::ReadSize(".5,100"), (velmora::SizePositions{8, 1600}));
+  for (const char* bad : {"2", "2,1.51", "0.25,1", "2,1,3", "x,1", "2,", "101,2"}) {
+    EXPECT_THROW(velmora::ReadSize(bad), UsageError) << bad;
+  }
+}
+
+TEST(CliOptions, BordersFontsAndDays) {
+  EXPECT_EQ(velmora::ReadBorder("none"), 0);
+  EXPECT_EQ(velmora::ReadBorder("Heavy"), 2);
+  EXPECT_THROW(velmora::ReadBorder("thick"), UsageError);
+
+  const auto font = velmora::ReadFont("DejaVu Serif, Book,10");
+  EXPECT_EQ(font.Family, "DejaVu Serif, Book");
+  EXPECT_EQ(font.Size, 10);
+  for (const char* bad : {"Serif", ",10", "Serif,0", "Serif,ten"}) {
+    EXPECT_THROW(velmora::ReadFont(bad), UsageError) << bad;
+  }
+
+  const std::pair<const char*, int> days[] = {{"sunday", 0},   {"Mon", 1}, {"tu", 2},
+                                              {"SATURDAY", 6}, {"1", 1},   {"7", 0}};
+  for (const auto& [text, day] : days) EXPECT_EQ(velmora::ReadWeekDay(text), day) << text;
+  for (const char* bad : {"", "m", "8", "0", "someday"}) {
+    EXPECT_THROW(velmora::ReadWeekDay(bad), UsageError) << bad;
+  }
+}
+
+}  // namespace

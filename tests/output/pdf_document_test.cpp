@@ -1,0 +1,58 @@
+// A PDF is staged like every file: one that fails part-way is not left behind.
+#include "output/pdf_document.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/failure.h"
+#include "support/failing_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
+  TempFolder folder;
+  folder.Write("calendar.pdf", "the good one");
+  {
+    // The first bytes go out as the document begins; a later write fails.
+    FailingFiles failing(FailingFiles::Call::Write, ENOSPC, 1);
+    PdfDocument document(folder.Path(), folder.File("calendar.pdf"), "Velmora calendar 2015",
+                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                         600);
+    TCanvas canvas([] { return 600; });
+    canvas.SetBackend(&document.Backend());
+    for (int i = 0; i < 200; ++i)
+      canvas.TextOut(100, 100 + i * 10, "A line of text " + std::to_string(i));
+    EXPECT_THROW(document.Commit(), EPlatformError);
+  }
+  EXPECT_EQ(folder.Read("calendar.pdf"), "the good one");
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
+
+  // Abandoned: nothing is left either.
+  {
+    PdfDocument document(folder.Path(), folder.File("calendar.pdf"), "x",
+                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                         600);
+  }
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
+}
+
+}  // namespace

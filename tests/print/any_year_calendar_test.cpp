@@ -1,0 +1,289 @@
+// The command line's calendars, drawn on the recording printer through the
+// same sheets as the window.
+#include "engine/any_year_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "output/locale_names.h"
+#include "output/picture.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using velmora::CalendarSpec;
+
+class AnyYearTest : public AppFixture {
+ protected:
+  // The texts of the one page of a year sheet, with where they end.
+  std::vector<RecordedStep> Print(const CalendarSpec& spec) {
+    velmora::PrintCalendar(printer(), spec);
+    return LastDocument().at(0);
+  }
+  static std::vector<std::string> Dumps(const std::vector<RecordedStep>& steps) {
+    std::vector<std::string> dumps;
+    for (const auto& s : steps) dumps.push_back(s.Dump() + " " + s.font.Name);
+    return dumps;
+  }
+  static int End(const RecordedStep& s) {
+    return s.x0 + RecordingBackend::CharWidth(s.font) * static_cast<int>(s.text.size());
+  }
+  // The texts that follow a month's title: its initials, then its days.
+  static std::vector<RecordedStep> After(const std::vector<RecordedStep>& page,
+                                         const std::string& title) {
+    std::vector<RecordedStep> texts;
+    for (const auto& s : page) {
+      if (s.kind == RecordedStep::Text) texts.push_back(s);
+    }
+    auto at = std::find_if(texts.begin(), texts.end(),
+                           [&](const RecordedStep& s) { return s.text == title; });
+    return at == texts.end() ? std::vector<RecordedStep>{}
+                             : std::vector<RecordedStep>(at + 1, texts.end());
+  }
+  // How many days a month's frame has: the numbers after its initials.
+  static std::size_t DayCount(const std::vector<RecordedStep>& page, const std::string& title) {
+    const auto texts = After(page, title);
+    std::size_t n = 0;
+    while (7 + n < texts.size() && std::isdigit(static_cast<unsigned char>(texts[7 + n].text[0])))
+      ++n;
+    return n;
+  }
+};
+
+TEST_F(AnyYearTest, WithOnlyTheYearItDrawsWhatTheWindowDraws) {
+  form->PrintButton->Click();
+  const auto window = LastDocument();
+  const std::string windowTitle = printer().titles.back();
+  CalendarSpec spec;
+  spec.Year = 2015;
+  velmora::PrintCalendar(printer(), spec);
+  EXPECT_EQ(printer().titles.back(), windowTitle);
+  ASSERT_EQ(LastDocument().size(), window.size());
+  EXPECT_EQ(Dumps(LastDocument()[0]), Dumps(window[0]));
+
+  // A month per page too, with the window's start-up size for that kind.
+  form->ContinueButton->Click();
+  form->TypeRadioGroup->Select(1);
+  form->PrintButton->Click();
+  const auto windowMonths = LastDocument();
+  ASSERT_EQ(windowMonths.size(), 12u);
+  spec.YearOnPage = false;
+  spec.Font.Size = 24;
+  spec.Font.Color.reset();
+  velmora::PrintCalendar(printer(), spec);
+  ASSERT_EQ(LastDocument().size(), 12u);
+  for (std::size_t page = 0; page < 12; ++page) {
+    EXPECT_EQ(Dumps(LastDocument()[page]), Dumps(windowMonths[page])) << page;
+  }
+}
+
+TEST_F(AnyYearTest, EveryDayUnderItsWeekdayWithTheRealLeapRule) {
+  struct Case {
+    int year;
+    const char* february;
+    int days, firstColumn;  // February's length; the column of 1 January
+  };
+  // The column of day 1 is told by where "1" ends among the initials' edges.
+  for (const Case& c : {Case{2027, "FEBRUARY 2027", 28, 6}, Case{2100, "FEBRUARY 2100", 28, 6},
+                        Case{2000, "FEBRUARY 2000", 29, 7}, Case{2024, "FEBRUARY 2024", 29, 2},
+                        Case{1583, "FEBRUARY 1583", 28, 7}}) {
+    CalendarSpec spec;
+    spec.Year = c.year;
+    const auto page = Print(spec);
+    EXPECT_EQ(DayCount(page, c.february), static_cast<std::size_t>(c.days)) << c.year;
+    // Day 1 ends on the right edge of the initial of its weekday.
+    const auto january = After(page, "JANUARY " + std::to_string(c.year));
+    ASSERT_GE(january.size(), 8u);
+    int column = 0;
+    for (int k = 0; k < 7; ++k) {
+      if (End(january[static_cast<std::size_t>(k)]) == End(january[7])) column = k + 1;
+    }
+    EXPECT_EQ(column, c.firstColumn) << c.year;
+  }
+}
+
+TEST_F(AnyYearTest, WeekNumbersStandInsideTheFrameBeforeMondayFirstWeeks) {
+  CalendarSpec spec;
+  spec.Year = 2027;
+  spec.YearOnPage = false;
+  spec.Months = {true};
+  spec.WeekNumbers = true;
+  spec.WeekStart = 1;
+  spec.Font = {"MS Sans Serif", 24, clBlack};
+  velmora::PrintCalendar(printer(), spec);
+  const auto& page = LastDocument().at(0);
+  const auto texts = Texts(page);
+  ASSERT_GE(texts.size(), 9u);
+  // Title, then the initials Monday first, then the week numbers.
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 8),
+            (std::vector<std::string>{"M", "T", "W", "T", "F", "S", "S"}));
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 8, texts.begin() + 13),
+            (std::vector<std::string>{"53", "1", "2", "3", "4"}));
+  // The frame is the first line step of the page; nothing crosses it.
+  int frameLeft = 1 << 30, frameRight = -1;
+  for (const auto& s : page) {
+    if (s.kind != RecordedStep::Line) continue;
+    frameLeft = std::min({frameLeft, s.x0, s.x1});
+    frameRight = std::max({frameRight, s.x0, s.x1});
+  }
+  for (const auto& s : page) {
+    if (s.kind != RecordedStep::Text) continue;
+    const int width = RecordingBackend::CharWidth(s.font) * static_cast<int>(s.text.size());
+    EXPECT_GT(s.x0, frameLeft) << s.text;
+    EXPECT_LT(s.x0 + width, frameRight) << s.text;
+  }
+  // 1 January 2027, a Friday, ends on the edge of the fifth initial ("F"),
+  // in the row of week 53.
+  const auto week53 = std::find_if(page.begin(), page.end(), [](const RecordedStep& s) {
+    return s.kind == RecordedStep::Text && s.text == "53";
+  });
+  ASSERT_NE(week53, page.end());
+  const auto day1 = std::find_if(week53, page.end(), [&](const RecordedStep& s) {
+    return s.kind == RecordedStep::Text && s.text == "1" && s.y0 == week53->y0;
+  });
+  ASSERT_NE(day1, page.end());
+  const auto friday = std::find_if(page.begin(), page.end(), [](const RecordedStep& s) {
+    return s.kind == RecordedStep::Text && s.text == "F";
+  });
+  ASSERT_NE(friday, page.end());
+  EXPECT_EQ(day1->x0 + RecordingBackend::CharWidth(day1->font),
+            friday->x0 + RecordingBackend::CharWidth(friday->font));
+}
+
+TEST_F(AnyYearTest, LocaleNamesAndTheirFirstDay) {
+  const auto german = LocaleCalendarFor("de_DE");
+  ASSERT_TRUE(german.has_value());
+  EXPECT_EQ(german->Months[2], "M\xC3\xA4rz");
+  EXPECT_EQ(german->FirstDay, 1);
+  CalendarSpec spec;
+  spec.Year = 2027;
+  spec.Names.Titles = german->Months;
+  spec.Names.SundayFirst = german->SundayFirst;
+  spec.WeekStart = german->FirstDay;
+  const auto texts = Texts(Print(spec));
+  EXPECT_EQ(texts[0], "Januar 2027");
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 8),
+            (std::vector<std::string>{"M", "D", "M", "D", "F", "S", "S"}));
+  EXPECT_FALSE(LocaleCalendarFor("xx_YY").has_value());
+  const auto japanese = LocaleCalendarFor("ja_JP");
+  ASSERT_TRUE(japanese.has_value());
+  EXPECT_EQ(japanese->Months[0], "1\xE6\x9C\x88");  // 1月
+}
+
+TEST_F(AnyYearTest, MonthsChosenGiveOneSheetEachAndAFailureLeavesNoDocument) {
+  CalendarSpec spec;
+  spec.YearOnPage = false;
+  spec.Months = {false, true, false, false, true};
+  velmora::PrintCalendar(printer(), spec);
+  ASSERT_EQ(LastDocument().size(), 2u);
+  EXPECT_EQ(Texts(LastDocument()[1])[0], "MAY 2027");
+
+  const auto documents = printer().documents.size();
+  printer().FailAt(RecordingPrinter::Call::NewPage, "Printer error");
+  EXPECT_THROW(velmora::PrintCalendar(printer(), spec), std::exception);
+  EXPECT_EQ(printer().documents.size(), documents);
+  EXPECT_FALSE(printer().Printing());
+}
+
+}  // namespace
+
+namespace {
+
+class EventsAndPicturesTest : public AnyYearTest {
+ protected:
+  CalendarSpec MarchSpec() {
+    CalendarSpec spec;
+    spec.Year = 2027;
+    spec.YearOnPage = false;
+    spec.Months = {false, false, true};
+    spec.Font = {"MS Sans Serif", 24, clBlack};
+    spec.EventDays[2][14] = true;
+    spec.EventDays[2][22] = true;
+    spec.EventLines[2] = {"14  Birthday", "22  Choir"};
+    return spec;
+  }
+  static const RecordedStep* Find(const std::vector<RecordedStep>& page, const std::string& text) {
+    for (const auto& s : page) {
+      if (s.kind == RecordedStep::Text && s.text == text) return &s;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(EventsAndPicturesTest, EventDaysAreBoldInTheEventColourAndListedAboveTheMonth) {
+  const CalendarSpec spec = MarchSpec();
+  velmora::PrintCalendar(printer(), spec);
+  const auto& page = LastDocument().at(0);
+  const RecordedStep* birthday = Find(page, "14");
+  const RecordedStep* plain = Find(page, "15");
+  ASSERT_NE(birthday, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(birthday->font.Bold);
+  EXPECT_EQ(birthday->color, spec.EventColor);
+  EXPECT_FALSE(plain->font.Bold);
+  EXPECT_EQ(plain->color, clBlack);
+  // The list stands above the month's title, one line under the other.
+  const RecordedStep* first = Find(page, "14  Birthday");
+  const RecordedStep* second = Find(page, "22  Choir");
+  const RecordedStep* title = Find(page, "MARCH 2027");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_LT(first->y0, second->y0);
+  EXPECT_LT(second->y0 + std::abs(second->font.Height), title->y0);
+}
+
+TEST_F(EventsAndPicturesTest, AYearSheetMarksTheDaysButListsNothing) {
+  CalendarSpec spec = MarchSpec();
+  spec.YearOnPage = true;
+  spec.Months.fill(true);
+  spec.Font = {"MS Sans Serif", 8, clBlack};
+  velmora::PrintCalendar(printer(), spec);
+  const auto texts = Texts(LastDocument().at(0));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "14  Birthday"), 0);
+  int bold = 0;
+  for (const auto& s : LastDocument().at(0)) bold += s.font.Bold ? 1 : 0;
+  EXPECT_EQ(bold, 2);
+}
+
+TEST_F(EventsAndPicturesTest, WhatDoesNotFitIsLeftOutAndCounted) {
+  CalendarSpec spec = MarchSpec();
+  spec.EventLines[2].assign(500, "1  Too many");
+  const auto result = velmora::PrintCalendar(printer(), spec);
+  const auto texts = Texts(LastDocument().at(0));
+  const auto shown = std::count(texts.begin(), texts.end(), "1  Too many");
+  EXPECT_GT(shown, 10);
+  EXPECT_EQ(result.LinesLeftOut, 500 - shown);
+}
+
+TEST_F(EventsAndPicturesTest, APictureFillsTheUpperPartWithoutTouchingTheFrame) {
+  // A wide picture, written by Qt's image plugins and read back.
+  const std::string file = folder->File("wide.png");
+  ASSERT_EQ(std::system(("convert -size 4000x1000 xc:skyblue " + file).c_str()), 0);
+  CalendarSpec spec = MarchSpec();
+  spec.Pictures[2] = file;
+  const velmora::ImageFiles pictures;
+  velmora::PrintCalendar(printer(), spec, &pictures);
+  const auto& page = LastDocument().at(0);
+  const RecordedStep* picture = nullptr;
+  int frameTop = 1 << 30;
+  for (const auto& s : page) {
+    if (s.kind == RecordedStep::Picture) picture = &s;
+    if (s.kind == RecordedStep::Line) frameTop = std::min({frameTop, s.y0, s.y1});
+  }
+  ASSERT_NE(picture, nullptr);
+  const RecordedStep* list = Find(page, "14  Birthday");
+  EXPECT_LT(picture->y1, list->y0);  // above the list
+  EXPECT_LT(picture->y1, frameTop);  // and above the frame
+  EXPECT_GE(picture->y0, 0);
+  // As wide as the page allows (4000 pixels at 300 dpi is wider than 4800 dots at 600),
+  // its proportions kept, centred.
+  EXPECT_EQ(picture->x0, 0);
+  EXPECT_EQ(picture->x1, 4800);
+  EXPECT_EQ(picture->y1 - picture->y0, 1200);
+  // Embedded at no more than 300 dpi: 2400 pixels across, not 4000.
+  EXPECT_EQ(picture->text, "2401x600");
+}
+
+}  // namespace
