@@ -118,6 +118,9 @@ class SpinKeys : public QObject {
 
 // --- TControl ---------------------------------------------------------------
 
+TControl::TControl(QWidget* widget) : widget_(widget), context_(std::make_unique<QObject>()) {}
+TControl::~TControl() = default;
+
 bool TControl::Visible() const {
   return !widget_->isHidden();
 }
@@ -240,7 +243,7 @@ TButton::TButton(TWinControl& parent, int l, int t, int w, int h, const std::str
   button->setAccessibleName(Spoken(caption));
   // Enter presses the button that holds the focus.
   button->setAutoDefault(true);
-  QObject::connect(button, &QPushButton::clicked, [this] { RunHandler(OnClick); });
+  QObject::connect(button, &QPushButton::clicked, Context(), [this] { RunHandler(OnClick); });
 }
 std::string TButton::Caption() const {
   return static_cast<QPushButton*>(widget_)->text().toStdString();
@@ -300,13 +303,13 @@ TUpDown::TUpDown(TWinControl& parent, int l, int t, int w, int h, int min, int m
     tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(tool);
     arrows_.push_back(tool);
-    QObject::connect(tool, &QToolButton::clicked, [this, b = button] { Press(b); });
+    QObject::connect(tool, &QToolButton::clicked, Context(), [this, b = button] { Press(b); });
   }
 }
 
 void TUpDown::SetKeyboardEdit(TEdit* edit) {
   QWidget* w = edit->widget_;
-  w->installEventFilter(new SpinKeys(w, [this](TUDBtnType b) { Press(b); }));
+  w->installEventFilter(new SpinKeys(Context(), [this](TUDBtnType b) { Press(b); }));
 }
 
 void TUpDown::SetArrowNames(const std::string& name) {
@@ -412,7 +415,7 @@ TRadioGroup::TRadioGroup(TWinControl& parent, int l, int t, int w, int h,
     buttons_.push_back(radio);
   }
   SetItemIndex(itemIndex);
-  QObject::connect(group, &QButtonGroup::idToggled, [this](int, bool checked) {
+  QObject::connect(group, &QButtonGroup::idToggled, Context(), [this](int, bool checked) {
     if (checked) RunHandler(OnClick);
   });
 }
@@ -450,7 +453,7 @@ TCheckBox::TCheckBox(TWinControl& parent, int l, int t, int w, int h, const std:
   auto* box = static_cast<QCheckBox*>(widget_);
   box->setAccessibleName(Spoken(caption));
   box->setChecked(checked);
-  QObject::connect(box, &QCheckBox::clicked, [this] { RunHandler(OnClick); });
+  QObject::connect(box, &QCheckBox::clicked, Context(), [this] { RunHandler(OnClick); });
 }
 std::string TCheckBox::Caption() const {
   return static_cast<QCheckBox*>(widget_)->text().toStdString();

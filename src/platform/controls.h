@@ -12,6 +12,7 @@
 
 class QWidget;
 class QImage;
+class QObject;
 class QPainter;
 class QtCanvasBackend;
 
@@ -22,6 +23,7 @@ class TObject {
 
 class TControl : public TObject {
  public:
+  ~TControl() override;
   bool Visible() const;
   void SetVisible(bool visible);
   void Show() { SetVisible(true); }
@@ -49,8 +51,15 @@ class TControl : public TObject {
   std::string AccessibleName() const;
 
  protected:
-  explicit TControl(QWidget* widget) : widget_(widget) {}
+  explicit TControl(QWidget* widget);
+  // The receiver of the control's connections and event filters. It dies
+  // with this handle, which takes them with it: a widget that outlives its
+  // handle calls nothing of it.
+  QObject* Context() const { return context_.get(); }
   QWidget* widget_;
+
+ private:
+  std::unique_ptr<QObject> context_;
 
   friend class TWinControl;
   friend class TForm;

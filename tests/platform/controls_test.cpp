@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+#include <memory>
+
 #include "engine/failure.h"
 #include "platform/application.h"
 #include "support/scripted_dialogs.h"
@@ -69,6 +78,39 @@ TEST_F(UpDownTest, ImageSurfaceIsWhiteAtFirstAndShowsDrawing) {
   canvas.FillRect({0, 0, 10, 10});
   EXPECT_EQ(image.Pixel(5, 5), clRed);
   EXPECT_EQ(image.Pixel(10, 10), clWhite);  // right and bottom edges excluded
+}
+
+// The widgets belong to the form and may outlive their handles: a click or a
+// key on one whose handle is gone reaches nothing (under AddressSanitizer a
+// dangling handle would show here).
+TEST_F(UpDownTest, WidgetsThatOutliveTheirHandlesCallNothing) {
+  int calls = 0;
+  auto button = std::make_unique<TButton>(form, 0, 0, 75, 25, "Print");
+  auto box = std::make_unique<TCheckBox>(form, 0, 30, 75, 17, "Border", false);
+  TEdit edit(form, 20, 60, 40, 21, "2.000");
+  auto spin = std::make_unique<TUpDown>(form, 0, 60, 16, 21, 8, 128, 32);
+  spin->SetKeyboardEdit(&edit);
+  button->OnClick = [&] { ++calls; };
+  box->OnClick = [&] { ++calls; };
+  spin->OnClick = [&](TUDBtnType) { ++calls; };
+  auto* pushButton = form.Handle()->findChild<QPushButton*>();
+  auto* checkBox = form.Handle()->findChild<QCheckBox*>();
+  const auto arrows = form.Handle()->findChildren<QToolButton*>();
+  ASSERT_NE(pushButton, nullptr);
+  ASSERT_NE(checkBox, nullptr);
+  ASSERT_EQ(arrows.size(), 2);
+  pushButton->click();
+  EXPECT_EQ(calls, 1);  // connected while the handle lives
+
+  button.reset();
+  box.reset();
+  spin.reset();
+  pushButton->click();
+  checkBox->click();
+  arrows[0]->click();
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Handle()->findChild<QLineEdit*>(), &up);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
