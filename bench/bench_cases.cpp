@@ -25,7 +25,7 @@
 namespace {
 
 // No dialog ever waits for a person here.
-class SilentDialogs : public DialogSeam {
+class SilentDialogs : public velmora::DialogSeam {
  public:
   void Message(const std::string&, const std::string&) override {}
   void Error(const std::string&, const std::string& text) override { errors.push_back(text); }
@@ -46,7 +46,7 @@ struct Setting {
 Setting* setting = nullptr;
 
 void UsePdfPrinter() {
-  SetPrinter(MakeQtPrinter());
+  SetPrinter(velmora::MakeQtPrinter());
   TPrinter& printer = Printer();
   TPrinterSetup setup = printer.Setup();
   setup.Index = static_cast<int>(printer.Printers().size()) - 1;
@@ -73,7 +73,7 @@ std::vector<FloorPage> RecordPreview() {
   TForm1 form;
   RecordingBackend recorder;
   TCanvas& canvas = form.Image2->Canvas();
-  CanvasBackend* real = canvas.Backend();
+  velmora::CanvasBackend* real = canvas.Backend();
   canvas.SetBackend(&recorder);
   form.NumberOfTags(&form);
   canvas.SetBackend(real);
@@ -154,7 +154,7 @@ void MonthJobFloor(benchmark::State& state) {
 
 void StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    SetPrinter(MakeQtPrinter());
+    SetPrinter(velmora::MakeQtPrinter());
     TForm1 form;
     form.ShowWindow();
     benchmark::DoNotOptimize(form.Handle()->grab());
@@ -224,7 +224,7 @@ void StartSetting(const std::string& prefix) {
   std::filesystem::create_directories(setting->folder);
   std::filesystem::current_path(setting->folder);
   setenv("HOME", setting->folder.c_str(), 1);
-  SetDialogSeam(&setting->dialogs);
+  velmora::SetDialogSeam(&setting->dialogs);
 }
 }  // namespace
 
@@ -239,7 +239,7 @@ void SetUpBenchmarks() {
 
 void TearDownBenchmarks() {
   SetPrinter(nullptr);
-  SetDialogSeam(nullptr);
+  velmora::SetDialogSeam(nullptr);
   std::filesystem::remove_all(setting->folder);
   delete setting;
 }
@@ -265,7 +265,7 @@ int RunChild(const char* mode) {
     ReportPeak();
     return 0;
   }
-  InitializePlatform("velmora");
+  velmora::InitializePlatform("velmora");
   StartSetting("velmora-child-");
   UsePdfPrinter();
   {

@@ -36,7 +36,7 @@ void TForm1::CreateControls() {
   SetFont(kWindowFace, 11);
 
   Image1 = std::make_unique<TImage>(*this, 16, 8, 130, 130);
-  DrawLogo(Image1->Canvas(), 130);
+  velmora::DrawLogo(Image1->Canvas(), 130);
   Image2 = std::make_unique<TImage>(*this, 376, 160, 249, 225);
   OldYearLabel = std::make_unique<TLabel>(*this, 264, 304, 22, 13, "Year");
   OldYearLabel->Hide();

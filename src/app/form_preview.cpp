@@ -21,7 +21,8 @@ void TForm1::NumberOfTags(TObject*) {
 
   TCanvas& surface = Image2->Canvas();
   const std::int32_t previewSize = velmora::SampleGrid(settings).FontSize;
-  const TFontSpec font{settings.FontName, FontHeightForSize(previewSize, ScreenPixelsPerInch())};
+  const TFontSpec font{settings.FontName,
+                       velmora::FontHeightForSize(previewSize, ScreenPixelsPerInch())};
   velmora::DrawSample(surface,
                       velmora::SampleMonth(settings, font.Height, [&](const std::string& s) {
                         return surface.TextWidthIn(font, s);

@@ -14,7 +14,7 @@ namespace {
 
 void SaveLog(TStringList& log, const char* name) {
   log.Add(velmora::kPrintingDone);
-  log.SaveToFile(MapDrivePath(name, HomeFolder(), WorkingFolder()));
+  log.SaveToFile(velmora::MapDrivePath(name, velmora::HomeFolder(), velmora::WorkingFolder()));
 }
 
 }  // namespace

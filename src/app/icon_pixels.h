@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace velmora {
+
 struct IconPixels {
   int size;  // width and height in pixels
   // size × size pixels, rows from the top, each 0xAARRGGBB with the colour
@@ -16,3 +18,5 @@ struct IconPixels {
 
 // One entry per rendered size, smallest first.
 extern const std::span<const IconPixels> kIconPixels;
+
+}  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "engine/canvas.h"
 
+namespace velmora {
+
 void DrawLogo(TCanvas& canvas, int size) {
   const int margin = size / 10;
   const int right = size - margin;
@@ -30,3 +32,5 @@ void DrawLogo(TCanvas& canvas, int size) {
   }
   canvas.Brush().SetColor(clWhite);
 }
+
+}  // namespace velmora

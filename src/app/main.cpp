@@ -50,7 +50,7 @@ int InfoOptions(int argc, char** argv) {
 // when the window maps.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const IconPixels& pixels : kIconPixels) {
+  for (const velmora::IconPixels& pixels : velmora::kIconPixels) {
     const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
                        QImage::Format_ARGB32_Premultiplied);
     icon.addPixmap(QPixmap::fromImage(image));
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   qInstallMessageHandler(nullptr);
 
-  InitializePlatform(argv[0]);
+  velmora::InitializePlatform(argv[0]);
   QApplication::setWindowIcon(ProgramIcon());
   TForm1 form;
   form.ShowWindow();

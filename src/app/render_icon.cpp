@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(out, "// Made by velmora_render_icon from %s.\n", argv[1]);
-  std::fputs("#include \"app/icon_pixels.h\"\n\nnamespace {\n", out);
+  std::fputs("#include \"app/icon_pixels.h\"\n\nnamespace velmora {\nnamespace {\n", out);
   for (const int size : sizes) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
   }
   std::fputs("const IconPixels all[] = {", out);
   for (const int size : sizes) std::fprintf(out, "{%d, pixels%d}, ", size, size);
-  std::fputs("};\n}  // namespace\n\nconst std::span<const IconPixels> kIconPixels(all);\n", out);
+  std::fputs(
+      "};\n}  // namespace\n\nconst std::span<const IconPixels> kIconPixels(all);\n\n}  // "
+      "namespace velmora\n",
+      out);
   if (std::fclose(out) != 0) {
     std::fprintf(stderr, "velmora_render_icon: cannot write %s\n", argv[2]);
     return 1;

@@ -7,6 +7,8 @@
 
 #include "engine/utf8.h"
 
+namespace velmora {
+
 namespace {
 
 // Windows-1252 decoded once through iconv, one byte at a time, so that the
@@ -64,3 +66,5 @@ std::string Utf8ToAnsi(const std::string& text) {
   }
   return out;
 }
+
+}  // namespace velmora

@@ -4,13 +4,17 @@
 
 #include "engine/failure.h"
 
+namespace velmora {
+
 int FontHeightForSize(int size, int dpi) {
   const std::int64_t product = static_cast<std::int64_t>(size) * dpi;
   const std::int64_t magnitude = (2 * (product < 0 ? -product : product) + 72) / 144;
   return static_cast<int>(product < 0 ? magnitude : -magnitude);
 }
 
-CanvasBackend& TCanvas::Need() {
+}  // namespace velmora
+
+velmora::CanvasBackend& TCanvas::Need() {
   if (backend_ == nullptr) throw EPlatformError("Canvas does not allow drawing");
   return *backend_;
 }

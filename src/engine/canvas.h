@@ -24,20 +24,24 @@ struct TFontSpec {
 
 // A picture to draw: its size in pixels, its pixels held by the output
 // layer (see output/picture.h). Shared, so copies are cheap.
+namespace velmora {
 struct PictureData;
+}
 class TPicture {
  public:
   TPicture() = default;
-  TPicture(std::shared_ptr<const PictureData> data, int width, int height)
+  TPicture(std::shared_ptr<const velmora::PictureData> data, int width, int height)
       : data_(std::move(data)), width_(width), height_(height) {}
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const PictureData* Data() const { return data_.get(); }
+  const velmora::PictureData* Data() const { return data_.get(); }
 
  private:
-  std::shared_ptr<const PictureData> data_;
+  std::shared_ptr<const velmora::PictureData> data_;
   int width_ = 0, height_ = 0;
 };
+
+namespace velmora {
 
 class CanvasBackend {
  public:
@@ -59,13 +63,15 @@ class CanvasBackend {
 // -(size * dpi / 72) rounded to the nearest dot, halves away from zero.
 int FontHeightForSize(int size, int dpi);
 
+}  // namespace velmora
+
 class TFont {
  public:
   explicit TFont(std::function<int()> dpiY) : dpiY_(std::move(dpiY)) {}
   int Size() const { return size_; }
   void SetSize(int points) { size_ = points; }
   // The signed height in dots at the canvas's current vertical resolution.
-  int Height() const { return FontHeightForSize(size_, dpiY_()); }
+  int Height() const { return velmora::FontHeightForSize(size_, dpiY_()); }
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }
   TColor Color() const { return color_; }
@@ -114,8 +120,8 @@ class TCanvas {
   TBrush& Brush() { return brush_; }
 
   // The backend that draws; without one, drawing and measuring fail.
-  void SetBackend(CanvasBackend* backend) { backend_ = backend; }
-  CanvasBackend* Backend() const { return backend_; }
+  void SetBackend(velmora::CanvasBackend* backend) { backend_ = backend; }
+  velmora::CanvasBackend* Backend() const { return backend_; }
   // Called after every drawing step (an image repaints itself).
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -130,12 +136,12 @@ class TCanvas {
   int TextWidthIn(const TFontSpec& font, const std::string& text);
 
  private:
-  CanvasBackend& Need();
+  velmora::CanvasBackend& Need();
   void Changed();
 
   TFont font_;
   TPen pen_;
   TBrush brush_;
-  CanvasBackend* backend_ = nullptr;
+  velmora::CanvasBackend* backend_ = nullptr;
   std::function<void()> onChange_;
 };

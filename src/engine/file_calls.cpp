@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace velmora {
+
 int FileCalls::MakeTemp(std::string& pattern) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -50,3 +52,5 @@ FileCalls& Files() {
 void SetFileCalls(FileCalls* calls) {
   installed = calls;
 }
+
+}  // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
@@ -20,3 +22,5 @@ class FileCalls {
 // The calls in force: the system's unless a test installed others.
 FileCalls& Files();
 void SetFileCalls(FileCalls* calls);
+
+}  // namespace velmora

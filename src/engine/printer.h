@@ -64,7 +64,7 @@ class TPrinter {
   virtual int DefaultIndex() = 0;  // fails when there is none
   virtual void IndexChanged() {}
   // Starts the document and returns the backend that draws its pages.
-  virtual CanvasBackend* DoBeginDoc(const std::string& title) = 0;
+  virtual velmora::CanvasBackend* DoBeginDoc(const std::string& title) = 0;
   virtual void DoNewPage() = 0;
   virtual void DoEndDoc() = 0;
   virtual void DoAbort() = 0;

@@ -30,6 +30,8 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+namespace velmora {
+
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
@@ -64,3 +66,5 @@ std::string WorkingFolder() {
   if (getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
   return buffer.data();
 }
+
+}  // namespace velmora

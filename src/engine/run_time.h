@@ -13,6 +13,8 @@ std::string IntToStr(std::int32_t value);
 // a device counts, so that reading it can say why it is refused).
 bool FileExists(const std::string& path);
 
+namespace velmora {
+
 // The text of an error box: the message with a full stop appended when the
 // message is not empty and its last character's code is above that of '.'.
 std::string ErrorBoxText(const std::string& message);
@@ -31,3 +33,5 @@ std::string MapDrivePath(const std::string& name, const std::string& home,
 // The user's home folder and the working folder.
 std::string HomeFolder();
 std::string WorkingFolder();
+
+}  // namespace velmora

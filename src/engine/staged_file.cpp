@@ -6,6 +6,8 @@
 #include "engine/failure.h"
 #include "engine/file_calls.h"
 
+namespace velmora {
+
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -74,3 +76,5 @@ void StagedFile::Discard() {
   fd_ = -1;
   Files().Unlink(temp_);
 }
+
+}  // namespace velmora

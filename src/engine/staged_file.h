@@ -6,6 +6,8 @@
 // written through. Every call goes through Files(), so tests can fail any.
 #include <string>
 
+namespace velmora {
+
 class StagedFile {
  public:
   // Creates the temporary file in folder; fails with "Cannot create file"
@@ -41,3 +43,5 @@ class StagedFile {
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
+
+}  // namespace velmora

@@ -53,13 +53,13 @@ void TStringList::LoadFromFile(const std::string& path, std::size_t maxBytes) {
     }
   }
   close(fd);
-  lines_ = DecodeTextLines(bytes, &invalidUtf8_);
+  lines_ = velmora::DecodeTextLines(bytes, &invalidUtf8_);
 }
 
 void TStringList::SaveToFile(const std::string& path) const {
   std::string bytes;
-  for (const auto& line : lines_) bytes += Utf8ToAnsi(line) + "\r\n";
-  StagedFile file(FolderOf(path), path);
+  for (const auto& line : lines_) bytes += velmora::Utf8ToAnsi(line) + "\r\n";
+  velmora::StagedFile file(velmora::FolderOf(path), path);
   file.Write(bytes.data(), bytes.size());
   file.Commit();
 }

@@ -3,6 +3,8 @@
 #include "engine/ansi_codepage.h"
 #include "engine/utf8.h"
 
+namespace velmora {
+
 namespace {
 
 bool StartsWith(const std::string& bytes, const char* mark, std::size_t n) {
@@ -68,3 +70,5 @@ std::vector<std::string> DecodeTextLines(const std::string& bytes, bool* invalid
   if (!line.empty()) lines.push_back(line);
   return lines;
 }
+
+}  // namespace velmora

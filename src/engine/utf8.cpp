@@ -1,5 +1,7 @@
 #include "engine/utf8.h"
 
+namespace velmora {
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -70,3 +72,5 @@ bool IsValidUtf8(const std::string& bytes) {
   }
   return true;
 }
+
+}  // namespace velmora

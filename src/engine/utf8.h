@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
@@ -12,3 +14,5 @@ std::vector<char32_t> Utf8CodePoints(const std::string& text);
 
 // True when the bytes form valid UTF-8.
 bool IsValidUtf8(const std::string& bytes);
+
+}  // namespace velmora

@@ -5,5 +5,9 @@
 
 #include "engine/color.h"
 
+namespace velmora {
+
 // A colour by name ("red", "darkblue") or as #rrggbb; nothing when unknown.
 std::optional<TColor> ParseColorName(const std::string& text);
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 
 #include "engine/failure.h"
 
+namespace velmora {
+
 namespace {
 
 constexpr int kTimeoutSeconds = 4;
@@ -138,3 +140,5 @@ CupsService& Cups() {
 void SetCupsService(CupsService* service) {
   installed = service;
 }
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 struct CupsQueues {
   std::vector<std::string> Names;
   std::string DefaultName;  // empty when the system has no default
@@ -45,3 +47,5 @@ class CupsService {
 // The service in force: libcups unless a test installed another.
 CupsService& Cups();
 void SetCupsService(CupsService* service);
+
+}  // namespace velmora

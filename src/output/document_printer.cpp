@@ -13,6 +13,8 @@
 #include "output/pdf_document.h"
 #include "output/qt_canvas_backend.h"
 
+namespace velmora {
+
 namespace {
 
 std::string Extension(const std::string& path) {
@@ -250,3 +252,5 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
       QPageLayout::Point);
   return std::make_unique<QueuePrinter>(queue, layout, paper, copies);
 }
+
+}  // namespace velmora

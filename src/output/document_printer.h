@@ -10,6 +10,8 @@
 #include "engine/printer.h"
 #include "output/paper.h"
 
+namespace velmora {
+
 // Writes the document to path: PDF, or one PNG or SVG file per page (with
 // "-2", "-3"... before the extension from the second page on). The format
 // comes from the extension. A PDF is drawn at 600 dots per inch, as the
@@ -24,3 +26,5 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
 
 // True when the extension names a format MakeFilePrinter writes.
 bool IsKnownOutputFormat(const std::string& path);
+
+}  // namespace velmora

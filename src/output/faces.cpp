@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+namespace velmora {
+
 void SubstituteFaces() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 }
+
+}  // namespace velmora

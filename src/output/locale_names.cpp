@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace velmora {
+
 std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   const QLocale locale(QString::fromStdString(name));
   // Qt answers an unknown name with the C locale.
@@ -20,3 +22,5 @@ std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   calendar.FirstDay = locale.firstDayOfWeek() % 7;
   return calendar;
 }
+
+}  // namespace velmora

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 struct LocaleCalendar {
   std::array<std::string, 12> Months;      // standalone names, first letter capital
   std::array<std::string, 7> SundayFirst;  // narrow standalone day names
@@ -13,3 +15,5 @@ struct LocaleCalendar {
 
 // Nothing for a name Qt does not know (such as "xx_YY").
 std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name);
+
+}  // namespace velmora

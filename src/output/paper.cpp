@@ -7,6 +7,8 @@
 
 #include "engine/failure.h"
 
+namespace velmora {
+
 namespace {
 struct Paper {
   QPageSize::PageSizeId id;
@@ -45,3 +47,5 @@ std::string PaperName(const QPageSize& size) {
   }
   return size.name().toStdString();
 }
+
+}  // namespace velmora

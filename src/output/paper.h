@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // A page of the given paper (its name, in any case; empty for the locale's
 // own: Letter where it measures in inches, A4 elsewhere). Fails for an
 // unknown paper.
@@ -18,3 +20,5 @@ std::vector<std::string> KnownPapers();
 // The name of a paper: its short name when PaperLayout knows it, otherwise
 // the name Qt gives it.
 std::string PaperName(const QPageSize& size);
+
+}  // namespace velmora

@@ -9,6 +9,8 @@
 #include "engine/staged_file.h"
 #include "output/qt_canvas_backend.h"
 
+namespace velmora {
+
 // The PDF engine's output device: every byte goes to the staged file, which
 // keeps the first write error, since the engine does not look.
 class StagedDevice : public QIODevice {
@@ -106,3 +108,5 @@ void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job) {
   job.Landscape = document->Landscape();
   Cups().Submit(job);
 }
+
+}  // namespace velmora

@@ -11,6 +11,9 @@
 
 class QPainter;
 class QPdfWriter;
+
+namespace velmora {
+
 class QtCanvasBackend;
 class StagedFile;
 class StagedDevice;
@@ -57,3 +60,5 @@ std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPa
 // Finishes the document and hands it to job.Queue with its title and
 // orientation; the temporary file goes whatever the outcome.
 void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job);
+
+}  // namespace velmora

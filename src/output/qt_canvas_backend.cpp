@@ -6,6 +6,8 @@
 
 #include "output/picture_data.h"
 
+namespace velmora {
+
 QColor ToQColor(TColor c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -118,3 +120,5 @@ void QtCanvasBackend::StretchDraw(const TRect& r, const TPicture& picture) {
   p->drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
                picture.Data()->image);
 }
+
+}  // namespace velmora

@@ -12,6 +12,8 @@
 
 #include "engine/canvas.h"
 
+namespace velmora {
+
 class QtCanvasBackend : public CanvasBackend {
  public:
   // painter() gives an active painter on the device; device is measured with.
@@ -57,3 +59,5 @@ class QtCanvasBackend : public CanvasBackend {
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
+
+}  // namespace velmora

@@ -15,13 +15,13 @@ std::string ApplicationTitle() {
 }
 
 void SetApplicationTitleFrom(const std::string& executablePath) {
-  const std::string title = TitleFromExecutablePath(executablePath);
+  const std::string title = velmora::TitleFromExecutablePath(executablePath);
   // Started with no name at all, the program still has a caption.
   Title() = title.empty() ? "velmora" : title;
 }
 
 void ShowException(const std::exception& failure) {
-  Dialogs().Error(ApplicationTitle(), ErrorBoxText(failure.what()));
+  velmora::Dialogs().Error(ApplicationTitle(), velmora::ErrorBoxText(failure.what()));
 }
 
 void RunHandler(const std::function<void()>& handler) {

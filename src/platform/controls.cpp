@@ -368,13 +368,13 @@ void TRichEdit::SetFontSizePoints(int points) {
 
 void TRichEdit::SetFontColor(TColor color) {
   QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Text, ToQColor(color));
+  palette.setColor(QPalette::Text, velmora::ToQColor(color));
   widget_->setPalette(palette);
 }
 
 void TRichEdit::SetBackground(TColor color) {
   QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Base, ToQColor(color));
+  palette.setColor(QPalette::Base, velmora::ToQColor(color));
   widget_->setPalette(palette);
 }
 
@@ -490,7 +490,7 @@ TCanvas& TImage::Canvas() {
     auto* view = static_cast<ImageWidget*>(widget_);
     view->image = image_.get();
     view->painter = painter_.get();
-    backend_ = std::make_unique<QtCanvasBackend>(image_.get(), [this] {
+    backend_ = std::make_unique<velmora::QtCanvasBackend>(image_.get(), [this] {
       if (!painter_->isActive()) {
         painter_->begin(image_.get());
         backend_->PainterRestarted();
@@ -509,7 +509,8 @@ TColor TImage::Pixel(int x, int y) {
   backend_->Flush();
   if (painter_->isActive()) painter_->end();
   const qreal ratio = image_->devicePixelRatio();
-  return FromQColor(image_->pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+  return velmora::FromQColor(
+      image_->pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
 }
 
 // --- TStatusBar -----------------------------------------------------------------

@@ -14,7 +14,9 @@ class QWidget;
 class QImage;
 class QObject;
 class QPainter;
+namespace velmora {
 class QtCanvasBackend;
+}
 
 class TObject {
  public:
@@ -227,7 +229,7 @@ class TImage : public TControl {
  private:
   std::unique_ptr<QImage> image_;
   std::unique_ptr<QPainter> painter_;
-  std::unique_ptr<QtCanvasBackend> backend_;
+  std::unique_ptr<velmora::QtCanvasBackend> backend_;
   std::unique_ptr<TCanvas> canvas_;
 };
 

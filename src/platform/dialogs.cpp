@@ -4,6 +4,8 @@
 #include "engine/printer.h"
 #include "platform/application.h"
 
+namespace velmora {
+
 namespace {
 DialogSeam*& Installed() {
   static DialogSeam* seam = nullptr;
@@ -28,10 +30,12 @@ void SetDefaultDialogSeam(DialogSeam* seam) {
   Default() = seam;
 }
 
+}  // namespace velmora
+
 void ShowMessage(const std::string& text) {
-  Dialogs().Message(ApplicationTitle(), text);
+  velmora::Dialogs().Message(ApplicationTitle(), text);
 }
 
 bool TPrinterSetupDialog::Execute() {
-  return Dialogs().SetupPrinter(Printer());
+  return velmora::Dialogs().SetupPrinter(Printer());
 }

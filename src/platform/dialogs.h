@@ -14,6 +14,8 @@ struct TFontChoice {
   int Size = 8;
 };
 
+namespace velmora {
+
 class DialogSeam {
  public:
   virtual ~DialogSeam() = default;
@@ -35,19 +37,21 @@ DialogSeam& Dialogs();
 void SetDialogSeam(DialogSeam* seam);
 void SetDefaultDialogSeam(DialogSeam* seam);
 
+}  // namespace velmora
+
 // ShowMessage: an informational box captioned with the application title.
 void ShowMessage(const std::string& text);
 
 class TFontDialog {
  public:
   TFontChoice Font;
-  bool Execute() { return Dialogs().ChooseFont(Font); }
+  bool Execute() { return velmora::Dialogs().ChooseFont(Font); }
 };
 
 class TColorDialog {
  public:
   TColor Color = clBlack;
-  bool Execute() { return Dialogs().ChooseColor(Color); }
+  bool Execute() { return velmora::Dialogs().ChooseColor(Color); }
 };
 
 class TPrinterSetupDialog {

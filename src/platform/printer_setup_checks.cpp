@@ -9,6 +9,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+namespace velmora {
+
 std::vector<std::string> PaperChoices(TPrinter& printer, int index, const std::string& current) {
   std::vector<std::string> papers = printer.PaperNames(index);
   if (!current.empty() && std::find(papers.begin(), papers.end(), current) == papers.end()) {
@@ -61,3 +63,5 @@ bool AcceptPrinterSetup(TPrinter& printer, TPrinterSetup setup) {
   });
   return applied;
 }
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 
 #include "engine/printer.h"
 
+namespace velmora {
+
 // The papers to offer for the printer at index, with `current` among them
 // even when the printer does not list it (it is then last).
 std::vector<std::string> PaperChoices(TPrinter& printer, int index, const std::string& current);
@@ -24,3 +26,5 @@ std::string PdfTargetProblem(const std::string& path);
 // user's yes to be replaced. Applies the setup and returns true when it
 // passed; otherwise nothing changes and the dialog should stay open.
 bool AcceptPrinterSetup(TPrinter& printer, TPrinterSetup setup);
+
+}  // namespace velmora

@@ -14,6 +14,8 @@
 #include "platform/application.h"
 #include "platform/printer_setup_checks.h"
 
+namespace velmora {
+
 PrinterSetupDialog::PrinterSetupDialog(TPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
   setWindowTitle("Printer Setup");
@@ -91,3 +93,5 @@ void PrinterSetupDialog::accept() {
   setup.OutputFile = file_->text().toStdString();
   if (AcceptPrinterSetup(printer_, setup)) QDialog::accept();
 }
+
+}  // namespace velmora

@@ -14,6 +14,8 @@ class QRadioButton;
 class QSpinBox;
 class QPushButton;
 
+namespace velmora {
+
 class PrinterSetupDialog : public QDialog {
  public:
   PrinterSetupDialog(TPrinter& printer, QWidget* parent);
@@ -32,3 +34,5 @@ class PrinterSetupDialog : public QDialog {
   QLineEdit* file_;
   QPushButton* browse_;
 };
+
+}  // namespace velmora

@@ -27,6 +27,8 @@ int ScreenPixelsPerInch() {
   return dpi;
 }
 
+namespace velmora {
+
 void InitializePlatform(const char* executablePath) {
   // The window's designed face does not exist here; its stand-in has nearly
   // its metrics, so captions fit their designed boxes.
@@ -37,3 +39,5 @@ void InitializePlatform(const char* executablePath) {
   SetPrinterFactory(&MakeQtPrinter);
   ScreenPixelsPerInch();
 }
+
+}  // namespace velmora

@@ -12,6 +12,8 @@
 #include "output/qt_canvas_backend.h"
 #include "platform/printer_setup_dialog.h"
 
+namespace velmora {
+
 namespace {
 
 void CentreOnScreen(QWidget& box) {
@@ -72,3 +74,5 @@ bool QtDialogSeam::SetupPrinter(TPrinter& printer) {
   PrinterSetupDialog dialog(printer, QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace velmora

@@ -2,6 +2,8 @@
 // The dialogs of the running program, on Qt.
 #include "platform/dialogs.h"
 
+namespace velmora {
+
 class QtDialogSeam : public DialogSeam {
  public:
   void Message(const std::string& caption, const std::string& text) override;
@@ -11,3 +13,5 @@ class QtDialogSeam : public DialogSeam {
   bool ChooseColor(TColor& color) override;
   bool SetupPrinter(TPrinter& printer) override;
 };
+
+}  // namespace velmora

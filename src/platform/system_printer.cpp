@@ -15,6 +15,8 @@
 #include "output/pdf_document.h"
 #include "platform/application.h"
 
+namespace velmora {
+
 const char* const kPdfPrinterName = "Save as PDF";
 
 namespace {
@@ -195,3 +197,5 @@ class QtPrinter : public TPrinter {
 std::unique_ptr<TPrinter> MakeQtPrinter() {
   return std::make_unique<QtPrinter>();
 }
+
+}  // namespace velmora

@@ -5,7 +5,11 @@
 
 #include "engine/printer.h"
 
+namespace velmora {
+
 // The name under which the built-in PDF printer is listed.
 extern const char* const kPdfPrinterName;
 
 std::unique_ptr<TPrinter> MakeQtPrinter();
+
+}  // namespace velmora

@@ -19,22 +19,22 @@ namespace {
 
 // The real server's queues, with the delivery scripted: each submission is
 // kept (with the pages it carried) or refused with a message.
-class FakeCups : public CupsService {
+class FakeCups : public velmora::CupsService {
  public:
-  FakeCups() { SetCupsService(this); }
-  ~FakeCups() override { SetCupsService(nullptr); }
-  CupsQueues List() override {
+  FakeCups() { velmora::SetCupsService(this); }
+  ~FakeCups() override { velmora::SetCupsService(nullptr); }
+  velmora::CupsQueues List() override {
     if (listFailure) throw EPlatformError(*listFailure);
-    return CupsService::List();
+    return velmora::CupsService::List();
   }
-  int Submit(const CupsJob& job) override {
+  int Submit(const velmora::CupsJob& job) override {
     jobs.push_back(job);
     pages.push_back(PdfPageCount(job.File));
     if (refusal) throw EPlatformError(*refusal);
     return 7;
   }
   std::optional<std::string> listFailure, refusal;
-  std::vector<CupsJob> jobs;
+  std::vector<velmora::CupsJob> jobs;
   std::vector<int> pages;
 };
 
@@ -44,16 +44,16 @@ class DeliveryTest : public ::testing::Test {
     const char* name = std::getenv("VELMORA_CUPS_QUEUE");
     if (name == nullptr) GTEST_SKIP() << "VELMORA_CUPS_QUEUE is not set (the test command sets it)";
     queue = name;
-    SetDialogSeam(&dialogs);
+    velmora::SetDialogSeam(&dialogs);
   }
   void TearDown() override {
     form.reset();
     SetPrinter(nullptr);
-    SetDialogSeam(nullptr);
+    velmora::SetDialogSeam(nullptr);
   }
   // The window on the system's printers, with the queue chosen.
   void Start() {
-    SetPrinter(MakeQtPrinter());
+    SetPrinter(velmora::MakeQtPrinter());
     const auto names = Printer().Printers();
     const auto at = std::find(names.begin(), names.end(), queue);
     ASSERT_NE(at, names.end()) << queue;
@@ -74,7 +74,7 @@ TEST_F(DeliveryTest, AFinishedDocumentGoesToTheChosenQueueByName) {
   Start();
   form->PrintButton->Click();
   ASSERT_EQ(cups.jobs.size(), 1u);
-  const CupsJob& job = cups.jobs[0];
+  const velmora::CupsJob& job = cups.jobs[0];
   EXPECT_EQ(job.Queue, queue);
   EXPECT_EQ(job.Title, "Velmora calendar 2015");
   EXPECT_EQ(job.Copies, 2);
@@ -105,8 +105,8 @@ TEST_F(DeliveryTest, ARefusedJobIsAFailureAndTheNextPrintWorks) {
 
 TEST_F(DeliveryTest, AServerThatDoesNotAnswerLeavesThePdfPrinter) {
   cups.listFailure = "The print server (localhost) does not answer";
-  SetPrinter(MakeQtPrinter());
-  EXPECT_EQ(Printer().Printers(), std::vector<std::string>{kPdfPrinterName});
+  SetPrinter(velmora::MakeQtPrinter());
+  EXPECT_EQ(Printer().Printers(), std::vector<std::string>{velmora::kPdfPrinterName});
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("does not answer"), std::string::npos) << errors[0];
@@ -114,24 +114,24 @@ TEST_F(DeliveryTest, AServerThatDoesNotAnswerLeavesThePdfPrinter) {
 
 // libcups itself, against the real server.
 TEST_F(DeliveryTest, TheRealServerRefusesAnUnknownQueueAndNamesIt) {
-  SetCupsService(nullptr);
+  velmora::SetCupsService(nullptr);
   TempFolder files;
   files.Write("job.pdf", "%PDF-1.4\n");
-  CupsJob job;
+  velmora::CupsJob job;
   job.Queue = "NoSuchQueueAnywhere";
   job.File = files.File("job.pdf");
   job.Title = "Velmora calendar 2015";
   try {
-    Cups().Submit(job);
+    velmora::Cups().Submit(job);
     FAIL() << "the job was taken";
   } catch (const EPlatformError& e) {
     EXPECT_EQ(std::string(e.what()), "The printer \"NoSuchQueueAnywhere\" no longer exists");
   }
-  SetCupsService(&cups);
+  velmora::SetCupsService(&cups);
 }
 
 TEST_F(DeliveryTest, TheRealServerListsTheQueue) {
-  const CupsQueues queues = Cups().List();
+  const velmora::CupsQueues queues = velmora::Cups().List();
   EXPECT_NE(std::find(queues.Names.begin(), queues.Names.end(), queue), queues.Names.end());
 }
 

@@ -33,13 +33,13 @@ class RealPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = std::make_unique<TempFolder>();
-    SetDialogSeam(&dialogs);
-    SetPrinter(MakeQtPrinter());
+    velmora::SetDialogSeam(&dialogs);
+    SetPrinter(velmora::MakeQtPrinter());
   }
   void TearDown() override {
     form.reset();
     SetPrinter(nullptr);
-    SetDialogSeam(nullptr);
+    velmora::SetDialogSeam(nullptr);
     folder.reset();
   }
   // Chooses the printer by name; false when the system does not have it.
@@ -129,7 +129,7 @@ class RealPrintTest : public ::testing::Test {
 };
 
 TEST_F(RealPrintTest, YearOnPageToThePdfPrinter) {
-  ASSERT_TRUE(Use(kPdfPrinterName));
+  ASSERT_TRUE(Use(velmora::kPdfPrinterName));
   form->PrintButton->Click();
   EXPECT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Error).empty());
   // The printable area starts a quarter inch (150 dots) into the page.

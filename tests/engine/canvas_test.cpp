@@ -16,7 +16,7 @@ TEST(Canvas, SizeGivesRoundedNegativeHeight) {
       {1, 108, -2},                                                 // 1.5 rounds away from zero
       {8, 600, -67}, {24, 600, -200}, {0, 96, 0},    {3, 300, -13}, {5, 203, -14}};
   for (const auto& c : cases) {
-    EXPECT_EQ(FontHeightForSize(c.size, c.dpi), c.height) << c.size << "pt at " << c.dpi;
+    EXPECT_EQ(velmora::FontHeightForSize(c.size, c.dpi), c.height) << c.size << "pt at " << c.dpi;
   }
 }
 

@@ -24,22 +24,23 @@ TEST(RunTime, ErrorBoxTextAppendsAFullStopAfterCodesAboveIt) {
       {"Ends in 7", "Ends in 7."},
       {"", ""},
   };
-  for (const auto& [message, text] : cases) EXPECT_EQ(ErrorBoxText(message), text) << message;
+  for (const auto& [message, text] : cases)
+    EXPECT_EQ(velmora::ErrorBoxText(message), text) << message;
 }
 
 TEST(RunTime, TitleFromExecutablePath) {
-  EXPECT_EQ(TitleFromExecutablePath("/usr/bin/velmora"), "velmora");
-  EXPECT_EQ(TitleFromExecutablePath("/opt/VELMORA.EXE"), "Velmora");
-  EXPECT_EQ(TitleFromExecutablePath("Velmora.tar.gz"), "Velmora");
-  EXPECT_EQ(TitleFromExecutablePath("/x/App_Tests"), "App_tests");
-  EXPECT_EQ(TitleFromExecutablePath("./vElMora"), "velmora");
+  EXPECT_EQ(velmora::TitleFromExecutablePath("/usr/bin/velmora"), "velmora");
+  EXPECT_EQ(velmora::TitleFromExecutablePath("/opt/VELMORA.EXE"), "Velmora");
+  EXPECT_EQ(velmora::TitleFromExecutablePath("Velmora.tar.gz"), "Velmora");
+  EXPECT_EQ(velmora::TitleFromExecutablePath("/x/App_Tests"), "App_tests");
+  EXPECT_EQ(velmora::TitleFromExecutablePath("./vElMora"), "velmora");
 }
 
 TEST(RunTime, DriveNamesMapToHomeAndWorkingFolder) {
-  EXPECT_EQ(MapDrivePath("c:/_~Velmora.Txt", "/home/u", "/w"), "/home/u/_~Velmora.Txt");
-  EXPECT_EQ(MapDrivePath("C:\\_~Velmora.Txt", "/home/u", "/w"), "/home/u/_~Velmora.Txt");
-  EXPECT_EQ(MapDrivePath("c:_~Velmora.Txt", "/home/u", "/w"), "/w/_~Velmora.Txt");
-  EXPECT_EQ(MapDrivePath("log.txt", "/home/u", "/w"), "log.txt");
+  EXPECT_EQ(velmora::MapDrivePath("c:/_~Velmora.Txt", "/home/u", "/w"), "/home/u/_~Velmora.Txt");
+  EXPECT_EQ(velmora::MapDrivePath("C:\\_~Velmora.Txt", "/home/u", "/w"), "/home/u/_~Velmora.Txt");
+  EXPECT_EQ(velmora::MapDrivePath("c:_~Velmora.Txt", "/home/u", "/w"), "/w/_~Velmora.Txt");
+  EXPECT_EQ(velmora::MapDrivePath("log.txt", "/home/u", "/w"), "log.txt");
 }
 
 TEST(RunTime, FileExistsCountsNoFolder) {

@@ -31,7 +31,7 @@ TEST(SampleMonth, StartUpExample) {
   EXPECT_EQ(g.H, 150);
   EXPECT_EQ(g.C, 27);
   EXPECT_EQ(g.FontSize, 8);
-  const auto steps = velmora::SampleMonth(s, FontHeightForSize(8, 96), Width5);
+  const auto steps = velmora::SampleMonth(s, velmora::FontHeightForSize(8, 96), Width5);
   ASSERT_EQ(steps.size(), 1u + 6u + 1u + 1u + 7u + 31u);
   EXPECT_EQ(steps[0], (SampleStep{SampleStep::Fill, 640, 480}));
   EXPECT_EQ(steps[1], (SampleStep{SampleStep::PenWidth, 0, 0, 2}));
@@ -73,7 +73,7 @@ TEST(SampleMonth, LineHeightCases) {
   };
   // 20 points on a 96 dots-per-inch screen: Height -27 sets the pitch.
   s.FontSize = 20;
-  const auto tall = velmora::SampleMonth(s, FontHeightForSize(20, 96), Width5);
+  const auto tall = velmora::SampleMonth(s, velmora::FontHeightForSize(20, 96), Width5);
   EXPECT_EQ(titleOf(tall).y, 27);
   EXPECT_EQ(titleOf(tall).text, "MONTH");
   EXPECT_EQ(tall.back().y, 7 * 27);

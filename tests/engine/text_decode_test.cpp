@@ -15,7 +15,7 @@ struct DecodeCase {
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, Lines) {
-  EXPECT_EQ(DecodeTextLines(GetParam().bytes), GetParam().lines);
+  EXPECT_EQ(velmora::DecodeTextLines(GetParam().bytes), GetParam().lines);
 }
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
@@ -62,21 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecodeReason, OnlyAMarkedInvalidFileIsReportedAsNotUtf8) {
   bool invalid = false;
-  EXPECT_TRUE(DecodeTextLines("\xEF\xBB\xBF"
-                              "A\n\xFF",
-                              &invalid)
+  EXPECT_TRUE(velmora::DecodeTextLines("\xEF\xBB\xBF"
+                                       "A\n\xFF",
+                                       &invalid)
                   .empty());
   EXPECT_TRUE(invalid);
-  DecodeTextLines("A\n\xFF", &invalid);  // no mark: the code page takes it
+  velmora::DecodeTextLines("A\n\xFF", &invalid);  // no mark: the code page takes it
   EXPECT_FALSE(invalid);
 }
 
 TEST(AnsiCodePage, EncodesWhatItHasAndQuestionMarksTheRest) {
-  EXPECT_EQ(Utf8ToAnsi("J\xC3\x84N \xE2\x82\xAC"), "J\xC4N \x80");
-  EXPECT_EQ(Utf8ToAnsi("\xE4\xB8\x80x"), "?x");  // a CJK character is not in the code page
+  EXPECT_EQ(velmora::Utf8ToAnsi("J\xC3\x84N \xE2\x82\xAC"), "J\xC4N \x80");
+  EXPECT_EQ(velmora::Utf8ToAnsi("\xE4\xB8\x80x"), "?x");  // a CJK character is not in the code page
   for (int byte = 0; byte < 256; ++byte) {
     const std::string one(1, static_cast<char>(byte));
-    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(one)), one) << byte;
+    EXPECT_EQ(velmora::Utf8ToAnsi(velmora::AnsiToUtf8(one)), one) << byte;
   }
 }
 

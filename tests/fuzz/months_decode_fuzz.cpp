@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  for (const std::string& line : DecodeTextLines(bytes)) {
+  for (const std::string& line : velmora::DecodeTextLines(bytes)) {
     if (line.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) __builtin_trap();
-    if (!IsValidUtf8(line)) __builtin_trap();
+    if (!velmora::IsValidUtf8(line)) __builtin_trap();
   }
   return 0;
 }

@@ -34,9 +34,9 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
   {
     // The first bytes go out as the document begins; a later write fails.
     FailingFiles failing(FailingFiles::Call::Write, ENOSPC, 1);
-    PdfDocument document(folder.Path(), folder.File("calendar.pdf"), "Velmora calendar 2015",
-                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                         600);
+    velmora::PdfDocument document(
+        folder.Path(), folder.File("calendar.pdf"), "Velmora calendar 2015",
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
     TCanvas canvas([] { return 600; });
     canvas.SetBackend(&document.Backend());
     for (int i = 0; i < 200; ++i)
@@ -48,9 +48,9 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
 
   // Abandoned: nothing is left either.
   {
-    PdfDocument document(folder.Path(), folder.File("calendar.pdf"), "x",
-                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                         600);
+    velmora::PdfDocument document(
+        folder.Path(), folder.File("calendar.pdf"), "x",
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
   }
   EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
 }

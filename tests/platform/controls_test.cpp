@@ -19,8 +19,8 @@ namespace {
 
 class UpDownTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetDialogSeam(&dialogs); }
-  void TearDown() override { SetDialogSeam(nullptr); }
+  void SetUp() override { velmora::SetDialogSeam(&dialogs); }
+  void TearDown() override { velmora::SetDialogSeam(nullptr); }
   ScriptedDialogs dialogs;
   TForm form;
 };

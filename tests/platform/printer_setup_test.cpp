@@ -20,11 +20,11 @@ namespace {
 class PrinterSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDialogSeam(&dialogs);
-    printer = MakeQtPrinter();
+    velmora::SetDialogSeam(&dialogs);
+    printer = velmora::MakeQtPrinter();
     pdf = static_cast<int>(printer->Printers().size()) - 1;
   }
-  void TearDown() override { SetDialogSeam(nullptr); }
+  void TearDown() override { velmora::SetDialogSeam(nullptr); }
   TPrinterSetup PdfSetup(const std::string& file) {
     TPrinterSetup setup = printer->SetupFor(pdf);
     setup.OutputFile = file;
@@ -55,7 +55,7 @@ TEST_F(PrinterSetupTest, APdfFileNameIsCheckedAtOk) {
   for (const Case& c : cases) {
     dialogs.shown.clear();
     const std::string before = printer->SetupFor(pdf).OutputFile;
-    const bool accepted = AcceptPrinterSetup(*printer, PdfSetup(c.typed));
+    const bool accepted = velmora::AcceptPrinterSetup(*printer, PdfSetup(c.typed));
     EXPECT_EQ(accepted, !c.used.empty()) << c.name;
     if (accepted) {
       EXPECT_EQ(printer->Setup().OutputFile, c.used) << c.name;
@@ -71,16 +71,16 @@ TEST_F(PrinterSetupTest, APdfFileNameIsCheckedAtOk) {
 TEST_F(PrinterSetupTest, ReplacingAnExistingFileIsAskedFirst) {
   folder.Write("old.pdf", "earlier");
   dialogs.confirms = {false};
-  EXPECT_FALSE(AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
+  EXPECT_FALSE(velmora::AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
   EXPECT_NE(printer->SetupFor(pdf).OutputFile, folder.File("old.pdf"));
   ASSERT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Confirm).size(), 1u);
   EXPECT_NE(dialogs.Texts(ScriptedDialogs::Kind::Confirm)[0].find("already exists"),
             std::string::npos);
   dialogs.confirms = {true};
-  EXPECT_TRUE(AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
+  EXPECT_TRUE(velmora::AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
   EXPECT_EQ(printer->SetupFor(pdf).OutputFile, folder.File("old.pdf"));
   // The same file again is not asked about.
-  EXPECT_TRUE(AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
+  EXPECT_TRUE(velmora::AcceptPrinterSetup(*printer, PdfSetup(folder.File("old.pdf"))));
   EXPECT_EQ(dialogs.Texts(ScriptedDialogs::Kind::Confirm).size(), 2u);
 }
 
@@ -88,8 +88,9 @@ TEST_F(PrinterSetupTest, PapersOfferTheUsualSizesAndAlwaysTheCurrentOne) {
   EXPECT_EQ(printer->PaperNames(pdf),
             (std::vector<std::string>{"A3", "A4", "A5", "Letter", "Legal", "Tabloid"}));
   RecordingPrinter recording({{"Odd"}}, 0);
-  EXPECT_EQ(PaperChoices(recording, 0, "Postcard"), (std::vector<std::string>{"A4", "Postcard"}));
-  EXPECT_EQ(PaperChoices(recording, 0, "A4"), std::vector<std::string>{"A4"});
+  EXPECT_EQ(velmora::PaperChoices(recording, 0, "Postcard"),
+            (std::vector<std::string>{"A4", "Postcard"}));
+  EXPECT_EQ(velmora::PaperChoices(recording, 0, "A4"), std::vector<std::string>{"A4"});
 }
 
 TEST_F(PrinterSetupTest, TheDialogShowsEachPrintersOwnSettings) {
@@ -101,9 +102,9 @@ TEST_F(PrinterSetupTest, TheDialogShowsEachPrintersOwnSettings) {
   TPrinterSetup setup = printer->SetupFor(pdf);
   setup.PaperName = "A5";
   setup.Orientation = TPrinterOrientation::Landscape;
-  ASSERT_TRUE(AcceptPrinterSetup(*printer, setup));
+  ASSERT_TRUE(velmora::AcceptPrinterSetup(*printer, setup));
 
-  PrinterSetupDialog dialog(*printer, nullptr);
+  velmora::PrinterSetupDialog dialog(*printer, nullptr);
   auto combos = dialog.findChildren<QComboBox*>();
   ASSERT_EQ(combos.size(), 2);
   QComboBox* printers = combos[0];
@@ -120,7 +121,7 @@ TEST_F(PrinterSetupTest, TheDialogShowsEachPrintersOwnSettings) {
   EXPECT_FALSE(dialog.findChild<QLineEdit*>()->isEnabled());
   std::vector<std::string> offered;
   for (int i = 0; i < paper->count(); ++i) offered.push_back(paper->itemText(i).toStdString());
-  EXPECT_EQ(offered, PaperChoices(*printer, index, own.PaperName));
+  EXPECT_EQ(offered, velmora::PaperChoices(*printer, index, own.PaperName));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ int IndexOf(TPrinter& printer, const std::string& name) {
 
 // The built-in PDF printer on A4, writing to file.
 std::unique_ptr<TPrinter> PdfPrinter(const std::string& file) {
-  auto printer = MakeQtPrinter();
-  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
+  auto printer = velmora::MakeQtPrinter();
+  printer->SetPrinterIndex(IndexOf(*printer, velmora::kPdfPrinterName));
   TPrinterSetup setup = printer->Setup();
   setup.PaperName = "A4";
   setup.OutputFile = file;
@@ -47,8 +47,8 @@ void PrintTwoPages(TPrinter& printer) {
 
 TEST(QtPrinter, PdfPrinterIsListedLastAndWritesTwoPages) {
   TempFolder folder;
-  auto printer = MakeQtPrinter();
-  const int pdf = IndexOf(*printer, kPdfPrinterName);
+  auto printer = velmora::MakeQtPrinter();
+  const int pdf = IndexOf(*printer, velmora::kPdfPrinterName);
   ASSERT_EQ(pdf, static_cast<int>(printer->Printers().size()) - 1);
   printer->SetPrinterIndex(pdf);
   TPrinterSetup setup = printer->Setup();
@@ -68,8 +68,8 @@ TEST(QtPrinter, PdfPrinterIsListedLastAndWritesTwoPages) {
 
 TEST(QtPrinter, LandscapeTurnsThePrintableArea) {
   TempFolder folder;
-  auto printer = MakeQtPrinter();
-  printer->SetPrinterIndex(IndexOf(*printer, kPdfPrinterName));
+  auto printer = velmora::MakeQtPrinter();
+  printer->SetPrinterIndex(IndexOf(*printer, velmora::kPdfPrinterName));
   const int width = printer->PageWidth();
   const int height = printer->PageHeight();
   TPrinterSetup setup = printer->Setup();
@@ -117,7 +117,7 @@ TEST(QtPrinter, AnUnwritablePdfFileFailsToBeginAndLeavesNoDocumentOpen) {
 TEST(QtPrinter, CupsQueueReceivesTheDocument) {
   const char* queue = std::getenv("VELMORA_CUPS_QUEUE");
   if (queue == nullptr) GTEST_SKIP() << "VELMORA_CUPS_QUEUE is not set (the test command sets it)";
-  auto printer = MakeQtPrinter();
+  auto printer = velmora::MakeQtPrinter();
   const int index = IndexOf(*printer, queue);
   ASSERT_GE(index, 0) << queue << " is not among the printers";
   printer->SetPrinterIndex(index);

@@ -153,7 +153,7 @@ TEST_F(AnyYearTest, WeekNumbersStandInsideTheFrameBeforeMondayFirstWeeks) {
 }
 
 TEST_F(AnyYearTest, LocaleNamesAndTheirFirstDay) {
-  const auto german = LocaleCalendarFor("de_DE");
+  const auto german = velmora::LocaleCalendarFor("de_DE");
   ASSERT_TRUE(german.has_value());
   EXPECT_EQ(german->Months[2], "M\xC3\xA4rz");
   EXPECT_EQ(german->FirstDay, 1);
@@ -166,8 +166,8 @@ TEST_F(AnyYearTest, LocaleNamesAndTheirFirstDay) {
   EXPECT_EQ(texts[0], "Januar 2027");
   EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 8),
             (std::vector<std::string>{"M", "D", "M", "D", "F", "S", "S"}));
-  EXPECT_FALSE(LocaleCalendarFor("xx_YY").has_value());
-  const auto japanese = LocaleCalendarFor("ja_JP");
+  EXPECT_FALSE(velmora::LocaleCalendarFor("xx_YY").has_value());
+  const auto japanese = velmora::LocaleCalendarFor("ja_JP");
   ASSERT_TRUE(japanese.has_value());
   EXPECT_EQ(japanese->Months[0], "1\xE6\x9C\x88");  // 1月
 }

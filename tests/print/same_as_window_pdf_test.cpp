@@ -18,8 +18,8 @@ namespace {
 TEST(SameAsWindow, TheYearSheetHasTheSameWordsWithinHalfAPoint) {
   TempFolder folder;
   ScriptedDialogs dialogs;
-  SetDialogSeam(&dialogs);
-  SetPrinter(MakeQtPrinter());
+  velmora::SetDialogSeam(&dialogs);
+  SetPrinter(velmora::MakeQtPrinter());
   const auto names = Printer().Printers();
   TPrinterSetup setup = Printer().Setup();
   setup.Index = static_cast<int>(names.size()) - 1;  // "Save as PDF"
@@ -30,13 +30,13 @@ TEST(SameAsWindow, TheYearSheetHasTheSameWordsWithinHalfAPoint) {
     form.PrintButton->Click();
   }
   SetPrinter(nullptr);
-  SetDialogSeam(nullptr);
+  velmora::SetDialogSeam(nullptr);
   ASSERT_TRUE(dialogs.Texts(ScriptedDialogs::Kind::Error).empty());
 
   velmora::CalendarSpec spec;
   spec.Year = 2015;
-  const auto printer =
-      MakeFilePrinter(folder.File("cli.pdf"), PaperLayout(setup.PaperName, false), 600);
+  const auto printer = velmora::MakeFilePrinter(folder.File("cli.pdf"),
+                                                velmora::PaperLayout(setup.PaperName, false), 600);
   velmora::PrintCalendar(*printer, spec);
 
   const auto window = PdfWords(folder.File("window.pdf"));

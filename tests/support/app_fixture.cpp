@@ -10,7 +10,7 @@ FakeDevice StandardDevice(const std::string& name) {
 
 void AppFixture::SetUp() {
   folder = std::make_unique<TempFolder>();
-  SetDialogSeam(&dialogs);
+  velmora::SetDialogSeam(&dialogs);
   Start();
 }
 
@@ -33,7 +33,7 @@ void AppFixture::Start(std::vector<FakeDevice> devices, int defaultIndex) {
 void AppFixture::TearDown() {
   form.reset();
   SetPrinter(nullptr);
-  SetDialogSeam(nullptr);
+  velmora::SetDialogSeam(nullptr);
   folder.reset();
 }
 

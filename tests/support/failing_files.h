@@ -7,28 +7,28 @@
 
 #include "engine/file_calls.h"
 
-class FailingFiles : public FileCalls {
+class FailingFiles : public velmora::FileCalls {
  public:
   enum class Call { MakeTemp, Write, Sync, Close, Rename };
   FailingFiles(Call call, int error, int after = 0) : call_(call), error_(error), after_(after) {
-    SetFileCalls(this);
+    velmora::SetFileCalls(this);
   }
-  ~FailingFiles() override { SetFileCalls(nullptr); }
+  ~FailingFiles() override { velmora::SetFileCalls(nullptr); }
 
   int MakeTemp(std::string& pattern) override {
-    return Fails(Call::MakeTemp) ? -1 : FileCalls::MakeTemp(pattern);
+    return Fails(Call::MakeTemp) ? -1 : velmora::FileCalls::MakeTemp(pattern);
   }
   ssize_t Write(int fd, const char* data, size_t size) override {
-    return Fails(Call::Write) ? -1 : FileCalls::Write(fd, data, size);
+    return Fails(Call::Write) ? -1 : velmora::FileCalls::Write(fd, data, size);
   }
-  int Sync(int fd) override { return Fails(Call::Sync) ? -1 : FileCalls::Sync(fd); }
+  int Sync(int fd) override { return Fails(Call::Sync) ? -1 : velmora::FileCalls::Sync(fd); }
   int Close(int fd) override {
     // The descriptor goes either way, as close(2) does.
-    const int result = FileCalls::Close(fd);
+    const int result = velmora::FileCalls::Close(fd);
     return Fails(Call::Close) ? -1 : result;
   }
   int Rename(const std::string& from, const std::string& to) override {
-    return Fails(Call::Rename) ? -1 : FileCalls::Rename(from, to);
+    return Fails(Call::Rename) ? -1 : velmora::FileCalls::Rename(from, to);
   }
 
  private:

@@ -26,7 +26,7 @@ int RecordingBackend::CharWidth(const TFontSpec& font) {
 }
 
 int RecordingBackend::TextWidth(const TFontSpec& font, const std::string& text) {
-  return static_cast<int>(Utf8CodePoints(text).size()) * CharWidth(font);
+  return static_cast<int>(velmora::Utf8CodePoints(text).size()) * CharWidth(font);
 }
 
 int RecordingBackend::TextHeight(const TFontSpec& font, const std::string&) {

@@ -20,7 +20,7 @@ struct RecordedStep {
   std::string Dump() const;
 };
 
-class RecordingBackend : public CanvasBackend {
+class RecordingBackend : public velmora::CanvasBackend {
  public:
   // Every character is |Height| / 2 dots wide (6 when Height is 0); a text is
   // |Height| dots high (12 when Height is 0).

@@ -62,7 +62,7 @@ void RecordingPrinter::ApplySetup(const TPrinterSetup& setup) {
   if (setup.Index >= 0) SetPrinterIndex(setup.Index);
 }
 
-CanvasBackend* RecordingPrinter::DoBeginDoc(const std::string& title) {
+velmora::CanvasBackend* RecordingPrinter::DoBeginDoc(const std::string& title) {
   MaybeFail(Call::BeginDoc);
   titles.push_back(title);
   open.clear();

@@ -41,7 +41,7 @@ class RecordingPrinter : public TPrinter {
 
  protected:
   int DefaultIndex() override;
-  CanvasBackend* DoBeginDoc(const std::string& title) override;
+  velmora::CanvasBackend* DoBeginDoc(const std::string& title) override;
   void DoNewPage() override;
   void DoEndDoc() override;
   void DoAbort() override;

@@ -39,7 +39,7 @@ bool ScriptedDialogs::ChooseColor(TColor& color) {
 bool ScriptedDialogs::SetupPrinter(TPrinter& printer) {
   shown.push_back({Kind::PrinterSetup, "", ""});
   const auto answer = Next(printerSetups);
-  return answer && AcceptPrinterSetup(printer, *answer);
+  return answer && velmora::AcceptPrinterSetup(printer, *answer);
 }
 
 bool ScriptedDialogs::Confirm(const std::string& caption, const std::string& text) {

@@ -10,7 +10,7 @@
 #include "engine/printer.h"
 #include "platform/dialogs.h"
 
-class ScriptedDialogs : public DialogSeam {
+class ScriptedDialogs : public velmora::DialogSeam {
  public:
   enum class Kind { Message, Error, Confirm, Font, Color, PrinterSetup };
   struct Shown {

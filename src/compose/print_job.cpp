@@ -1,0 +1,196 @@
+#include "compose/print_job.h"
+
+#include <QDir>
+#include <QFileInfoList>
+#include <QPageLayout>
+
+#include "compose/option_values.h"
+#include "engine/failure.h"
+#include "engine/month_names.h"
+#include "engine/picture_reader.h"
+#include "events/ical_events.h"
+#include "output/color_names.h"
+#include "output/document_printer.h"
+#include "output/locale_names.h"
+#include "output/paper.h"
+
+namespace velmora {
+
+namespace {
+
+TColor ColorOption(const GivenOptions& options, const std::string& name) {
+  const auto color = ParseColorName(options.Value(name));
+  if (!color) {
+    throw UsageError("--" + name + " takes a colour name or #rrggbb, not \"" + options.Value(name) +
+                     "\"");
+  }
+  return *color;
+}
+
+CalendarFont WithFont(CalendarFont font, const std::string& text) {
+  const FontText given = ReadFont(text);
+  font.Name = given.Family;
+  font.Size = given.Size;
+  return font;
+}
+
+// The events of the files, marked on their days and listed by month.
+void AddEvents(const GivenOptions& options, CalendarSpec& spec) {
+  std::string zone = options.Has("timezone") ? options.Value("timezone") : SystemTimeZone();
+  if (!IsKnownTimeZone(zone)) zone = "UTC";
+  YearEvents events;
+  for (const std::string& file : options.Values("events")) {
+    AddEventsFile(events, file, spec.Year, zone);
+  }
+  SortEntries(events);
+  spec.EventDays = events.Marked;
+  for (const auto& entry : events.Entries) {
+    spec.EventLines[static_cast<std::size_t>(entry.Month)].push_back(EntryText(entry));
+  }
+}
+
+// The pictures of the months printed: one file for all, or a folder's
+// images, matched by their names 01 to 12 or else in name order. Every file
+// is checked to be an image before anything is drawn.
+void AddPictures(const GivenOptions& options, const PictureReader& pictures, CalendarSpec& spec) {
+  if (options.Has("picture")) {
+    const std::string file = options.Value("picture");
+    pictures.SizeOf(file);
+    for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = spec.Months[im] ? file : "";
+    return;
+  }
+  if (!options.Has("pictures")) return;
+  const QDir folder(QString::fromStdString(options.Value("pictures")));
+  if (!folder.exists()) {
+    throw EPlatformError("Cannot read the folder \"" + options.Value("pictures") + "\"");
+  }
+  const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
+  bool byNumber = !files.isEmpty();
+  for (const QFileInfo& file : files) {
+    pictures.SizeOf(file.filePath().toStdString());
+    bool number = false;
+    const int month = file.completeBaseName().toInt(&number);
+    byNumber = byNumber && number && month >= 1 && month <= 12;
+  }
+  std::size_t next = 0;
+  for (std::size_t im = 0; im < 12; ++im) {
+    if (!spec.Months[im]) continue;
+    if (byNumber) {
+      for (const QFileInfo& file : files) {
+        if (file.completeBaseName().toInt() == static_cast<int>(im) + 1) {
+          spec.Pictures[im] = file.filePath().toStdString();
+        }
+      }
+    } else if (next < static_cast<std::size_t>(files.size())) {
+      spec.Pictures[im] = files[static_cast<qsizetype>(next++)].filePath().toStdString();
+    }
+  }
+}
+
+CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
+  CalendarSpec spec;
+  spec.Year = options.Has("year") ? ReadYear(options.Value("year")) : thisYear;
+  if (options.Has("kind")) spec.YearOnPage = ReadKindIsYear(options.Value("kind"));
+  if (options.Has("months")) {
+    if (spec.YearOnPage) throw UsageError("--months is for --kind month");
+    spec.Months = ReadMonths(options.Value("months"));
+  }
+  if (options.Has("size")) {
+    spec.Fit = options.Value("size") == "fit";
+    if (!spec.Fit) spec.Size = ReadSize(options.Value("size"));
+  }
+  if (options.Has("border")) spec.Border = ReadBorder(options.Value("border"));
+  // A month per page starts, as in the window, at three times the size.
+  if (!spec.YearOnPage) spec.Font.Size *= 3;
+  if (options.Has("font")) spec.Font = WithFont(spec.Font, options.Value("font"));
+  if (options.Has("color")) spec.Font.Color = ColorOption(options, "color");
+  if (options.Has("heading")) {
+    if (!spec.YearOnPage) throw UsageError("--heading is for --kind year");
+    CalendarFont heading = kStartFont;
+    if (options.Has("heading-font")) heading = WithFont(heading, options.Value("heading-font"));
+    if (options.Has("heading-color")) heading.Color = ColorOption(options, "heading-color");
+    spec.Heading = heading;
+  }
+  spec.YearInTitle = !options.Has("no-year-in-title");
+
+  if (options.Has("locale")) {
+    const auto calendar = LocaleCalendarFor(options.Value("locale"));
+    if (!calendar) {
+      throw UsageError("unknown locale \"" + options.Value("locale") +
+                       "\"; give one such as de_DE, fr_FR or ja_JP");
+    }
+    spec.Names.Titles = calendar->Months;
+    spec.Names.SundayFirst = calendar->SundayFirst;
+    spec.WeekStart = calendar->FirstDay;
+  }
+  if (options.Has("week-numbers")) {
+    spec.WeekNumbers = true;
+    spec.WeekStart = 1;  // ISO weeks begin on Monday
+  }
+  if (options.Has("event-color")) spec.EventColor = ColorOption(options, "event-color");
+  if ((options.Has("pictures") || options.Has("picture")) && spec.YearOnPage) {
+    throw UsageError("pictures go above the months of --kind month");
+  }
+  if (options.Has("pictures") && options.Has("picture")) {
+    throw UsageError("give either --pictures or --picture, not both");
+  }
+  if (options.Has("timezone") && !IsKnownTimeZone(options.Value("timezone"))) {
+    throw UsageError("unknown time zone \"" + options.Value("timezone") +
+                     "\"; give one such as Europe/Berlin or America/New_York");
+  }
+  if (options.Has("week-start")) {
+    const std::int32_t day = ReadWeekDay(options.Value("week-start"));
+    if (spec.WeekNumbers && day != 1) {
+      throw UsageError(
+          "--week-numbers counts ISO weeks, which begin on Monday; leave "
+          "out --week-start or make it monday");
+    }
+    spec.WeekStart = day;
+  }
+  if (options.Has("dpi")) spec.PictureDpi = ReadNumber(options.Value("dpi"), 30, 2400, "--dpi");
+  return spec;
+}
+
+}  // namespace
+
+PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear) {
+  if (options.Has("output") && options.Has("printer")) {
+    throw UsageError("give either --output or --printer, not both");
+  }
+  PrintJob job;
+  job.Spec = SpecFrom(options, thisYear);
+  job.Landscape = options.Has("landscape");
+  job.Paper = options.Value("paper");
+  if (options.Has("printer")) {
+    job.Queue = options.Value("printer");
+    if (options.Has("copies")) job.Copies = ReadNumber(options.Value("copies"), 1, 999, "--copies");
+  } else {
+    job.Output = options.Has("output") ? options.Value("output")
+                                       : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
+  }
+  return job;
+}
+
+std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
+  if (!job.Queue.empty()) return MakeQueuePrinter(job.Queue, job.Paper, job.Landscape, job.Copies);
+  if (!IsKnownOutputFormat(job.Output)) {
+    throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
+  }
+  QPageLayout layout;
+  try {
+    layout = PaperLayout(job.Paper, job.Landscape);
+  } catch (const EPlatformError& failure) {
+    throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
+  }
+  return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi);
+}
+
+void ReadJobFiles(const GivenOptions& options, const PictureReader& pictures, CalendarSpec& spec) {
+  if (options.Has("months-file")) {
+    spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value("months-file")));
+  }
+  AddEvents(options, spec);
+  AddPictures(options, pictures, spec);
+}
+
+}  // namespace velmora
