@@ -1,0 +1,181 @@
+// velmora-print's options composed into a job: what each option sets, and
+// what is refused, alone or together.
+#include "compose/print_job.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+
+#include "compose/option_values.h"
+#include "output/picture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using velmora::GivenOptions;
+using velmora::PrintJob;
+
+constexpr std::int32_t kThisYear = 2031;
+
+struct ComposeCase {
+  const char* name;
+  GivenOptions given;
+  std::function<void(const PrintJob&)> check;
+};
+
+void PrintTo(const ComposeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Composed : public ::testing::TestWithParam<ComposeCase> {};
+
+TEST_P(Composed, SetsWhatTheOptionsSay) {
+  GetParam().check(velmora::ComposePrintJob(GetParam().given, kThisYear));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Composed,
+    ::testing::Values(
+        ComposeCase{"nothing given: this year's sheet as the window starts, into a PDF",
+                    {},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Year, kThisYear);
+                      EXPECT_TRUE(job.Spec.YearOnPage);
+                      EXPECT_EQ(job.Spec.Font.Name, "MS Sans Serif");
+                      EXPECT_EQ(job.Spec.Font.Size, 8);
+                      EXPECT_FALSE(job.Spec.Fit);
+                      EXPECT_EQ(job.Output, "calendar-2031.pdf");
+                      EXPECT_EQ(job.Queue, "");
+                    }},
+        ComposeCase{"a month calendar starts at three times the size",
+                    {{"kind", {"month"}}, {"months", {"3,5"}}, {"year", {"2027"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_FALSE(job.Spec.YearOnPage);
+                      EXPECT_EQ(job.Spec.Font.Size, 24);
+                      EXPECT_EQ(job.Spec.Months,
+                                (std::array<bool, 12>{false, false, true, false, true}));
+                      EXPECT_EQ(job.Output, "calendar-2027.pdf");
+                    }},
+        ComposeCase{"a font given wins over the month size",
+                    {{"kind", {"month"}}, {"font", {"Liberation Serif,20"}}, {"color", {"red"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Font.Name, "Liberation Serif");
+                      EXPECT_EQ(job.Spec.Font.Size, 20);
+                      EXPECT_EQ(job.Spec.Font.Color, TColor{0x0000FF});
+                    }},
+        ComposeCase{"a heading in the start font unless given",
+                    {{"heading", {""}}, {"heading-color", {"#102030"}}},
+                    [](const PrintJob& job) {
+                      ASSERT_TRUE(job.Spec.Heading.has_value());
+                      EXPECT_EQ(job.Spec.Heading->Size, 8);
+                      EXPECT_EQ(job.Spec.Heading->Color, TColor{0x302010});
+                    }},
+        ComposeCase{"a locale's names and first day; week numbers start on Monday",
+                    {{"locale", {"de_DE"}}, {"week-numbers", {""}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Names.Titles[2], "März");
+                      EXPECT_EQ(job.Spec.WeekStart, 1);
+                      EXPECT_TRUE(job.Spec.WeekNumbers);
+                    }},
+        ComposeCase{"the week start, the border, the fitted size and the title",
+                    {{"week-start", {"saturday"}},
+                     {"border", {"heavy"}},
+                     {"size", {"fit"}},
+                     {"no-year-in-title", {""}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.WeekStart, 6);
+                      EXPECT_EQ(job.Spec.Border, 2);
+                      EXPECT_TRUE(job.Spec.Fit);
+                      EXPECT_FALSE(job.Spec.YearInTitle);
+                    }},
+        ComposeCase{"a queue with copies, its paper turned",
+                    {{"printer", {"Office"}},
+                     {"copies", {"3"}},
+                     {"paper", {"A3"}},
+                     {"landscape", {""}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Queue, "Office");
+                      EXPECT_EQ(job.Copies, 3);
+                      EXPECT_EQ(job.Output, "");
+                      EXPECT_EQ(job.Paper, "A3");
+                      EXPECT_TRUE(job.Landscape);
+                    }},
+        ComposeCase{"the last of a repeated option counts",
+                    {{"year", {"2020", "2024"}}, {"dpi", {"150"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Year, 2024);
+                      EXPECT_EQ(job.Spec.PictureDpi, 150);
+                    }}));
+
+struct RefusedCase {
+  const char* name;
+  GivenOptions given;
+  const char* says;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Refused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, WithAUsageErrorThatSaysWhy) {
+  try {
+    velmora::ComposePrintJob(GetParam().given, kThisYear);
+    FAIL() << "composed";
+  } catch (const velmora::UsageError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Refused,
+    ::testing::Values(
+        RefusedCase{"a file and a queue", {{"output", {"a.pdf"}}, {"printer", {"Office"}}},
+                    "either --output or --printer"},
+        RefusedCase{"months of a year sheet", {{"months", {"3"}}}, "--months is for --kind month"},
+        RefusedCase{"a heading above months", {{"kind", {"month"}}, {"heading", {""}}},
+                    "--heading is for --kind year"},
+        RefusedCase{"pictures on a year sheet", {{"picture", {"a.png"}}},
+                    "pictures go above the months"},
+        RefusedCase{"both kinds of pictures",
+                    {{"kind", {"month"}}, {"picture", {"a.png"}}, {"pictures", {"dir"}}},
+                    "either --pictures or --picture"},
+        RefusedCase{"ISO weeks on Sunday",
+                    {{"week-numbers", {""}}, {"week-start", {"sunday"}}},
+                    "begin on Monday"},
+        RefusedCase{"a colour that is none", {{"event-color", {"nocolour"}}},
+                    "--event-color takes a colour name"},
+        RefusedCase{"an unknown locale", {{"locale", {"xx_YY"}}}, "unknown locale \"xx_YY\""},
+        RefusedCase{"an unknown time zone", {{"timezone", {"Mars/Base"}}},
+                    "unknown time zone \"Mars/Base\""},
+        RefusedCase{"copies past the range", {{"printer", {"Office"}}, {"copies", {"1000"}}},
+                    "--copies"}));
+
+TEST(JobPrinter, RefusesAnUnknownFileTypeOrPaper) {
+  PrintJob job;
+  job.Output = "calendar.doc";
+  EXPECT_THROW(velmora::MakeJobPrinter(job), velmora::UsageError);
+  job.Output = "calendar.pdf";
+  job.Paper = "B9";
+  EXPECT_THROW(velmora::MakeJobPrinter(job), velmora::UsageError);
+}
+
+TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
+  TempFolder folder;
+  for (const char* name : {"03.png", "12.png", "01.png"}) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.File(name))));
+  }
+  const GivenOptions given{{"kind", {"month"}}, {"pictures", {folder.Path()}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+  EXPECT_EQ(job.Spec.Pictures[0], folder.File("01.png"));
+  EXPECT_EQ(job.Spec.Pictures[1], "");
+  EXPECT_EQ(job.Spec.Pictures[2], folder.File("03.png"));
+  EXPECT_EQ(job.Spec.Pictures[11], folder.File("12.png"));
+}
+
+}  // namespace
