@@ -35,7 +35,7 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
 }
 
 // The events of the files, marked on their days and listed by month.
-void AddEvents(const GivenOptions& options, CalendarSpec& spec) {
+std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec) {
   std::string zone = options.Has("timezone") ? options.Value("timezone") : SystemTimeZone();
   if (!IsKnownTimeZone(zone)) zone = "UTC";
   YearEvents events;
@@ -47,6 +47,7 @@ void AddEvents(const GivenOptions& options, CalendarSpec& spec) {
   for (const auto& entry : events.Entries) {
     spec.EventLines[static_cast<std::size_t>(entry.Month)].push_back(EntryText(entry));
   }
+  return events.Warnings;
 }
 
 // The pictures of the months printed: one file for all, or a folder's
@@ -185,12 +186,14 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
   return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi);
 }
 
-void ReadJobFiles(const GivenOptions& options, const PictureReader& pictures, CalendarSpec& spec) {
+std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
+                                      CalendarSpec& spec) {
   if (options.Has("months-file")) {
     spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value("months-file")));
   }
-  AddEvents(options, spec);
+  std::vector<std::string> warnings = AddEvents(options, spec);
   AddPictures(options, pictures, spec);
+  return warnings;
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "compose/print_options.h"
 #include "engine/any_year_calendar.h"
@@ -33,7 +34,9 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear);
 std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job);
 
 // What the options' files bring into the spec: month names, events and
-// pictures (each picture checked with pictures). Fails naming the file.
-void ReadJobFiles(const GivenOptions& options, const PictureReader& pictures, CalendarSpec& spec);
+// pictures (each picture checked with pictures). Fails naming the file;
+// returns what was passed over, a line each.
+std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
+                                      CalendarSpec& spec);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+
+#include "engine/input_file.h"
 
 namespace velmora {
 
@@ -20,6 +23,9 @@ namespace {
 // marking days needs no more, and a hostile file cannot make us spin.
 constexpr int kMaxInstances = 100000;
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+// Real calendars nest three or four components deep (a calendar, an event,
+// an alarm); a file nested deeper is refused before libical walks it.
+constexpr std::size_t kMaxDepth = 64;
 
 struct ComponentFree {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -57,6 +63,28 @@ class LineFinder {
       open.pop_back();
     }
     return 1;
+  }
+  // The first line deeper than depth components, or 0.
+  int FindTooDeep(std::size_t depth) const {
+    std::size_t open = 0;
+    for (const auto& [number, line] : lines_) {
+      if (line.rfind("BEGIN:", 0) == 0 && ++open > depth) return number;
+      if (line.rfind("END:", 0) == 0 && open > 0) --open;
+    }
+    return 0;
+  }
+  // The first line of the property with no value ("DESCRIPTION:"), with
+  // the property's name; libical calls every X- property "X".
+  std::pair<int, std::string> FindEmpty(const std::string& property) const {
+    for (const auto& [number, line] : lines_) {
+      const auto end = line.find_first_of(";:");
+      if (end == std::string::npos || line.back() != ':') continue;
+      const std::string name = line.substr(0, end);
+      if (name == property || (property == "X" && name.rfind("X-", 0) == 0)) {
+        return {number, name};
+      }
+    }
+    return {1, property};
   }
   int Find(const std::string& what) const {
     for (const auto& [number, line] : lines_) {
@@ -124,31 +152,90 @@ icaltimezone* ZoneNamed(const std::string& name) {
   throw EventsError(name + ":" + std::to_string(line) + ": " + what);
 }
 
-// libical reports a line it cannot read as an X-LIC-ERROR property of the
-// component it was in; its text ends with what it could not read.
-void CheckErrors(icalcomponent* component, const std::string& name, const LineFinder& lines) {
-  for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY);
-       p != nullptr; p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
-    const std::string error = icalproperty_get_xlicerror(p);
-    const auto colon = error.rfind(": ");
-    const std::string what = colon == std::string::npos ? error : error.substr(colon + 2);
-    Fail(name, lines.Find(what), error);
+// What was passed over in a file, as calendar programs do: how many faults,
+// and the first of them by its line.
+struct Faults {
+  int Count = 0;
+  int FirstLine = 0;
+  std::string First;
+  void Add(int line, const std::string& what) {
+    ++Count;
+    if (FirstLine == 0 || line < FirstLine) {
+      FirstLine = line;
+      First = what;
+    }
   }
-  for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
-       c != nullptr; c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-    CheckErrors(c, name, lines);
+};
+
+// libical's text of a fault as a reason, without the trailing colon and
+// full stop: "Parse error in property name: FOO" is "parse error in
+// property name: FOO".
+std::string Reason(std::string error) {
+  while (!error.empty() && (error.back() == ':' || error.back() == '.' || error.back() == ' ')) {
+    error.pop_back();
+  }
+  if (!error.empty())
+    error[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(error[0])));
+  return error;
+}
+
+// libical reports a line it cannot read as an X-LIC-ERROR property of the
+// component it was in; its text ends with what it could not read. The tree
+// is walked without recursion.
+void CollectErrors(icalcomponent* root, const LineFinder& lines, Faults& faults) {
+  static const std::string kNoValue = "No value for ";
+  std::vector<icalcomponent*> pending{root};
+  while (!pending.empty()) {
+    icalcomponent* component = pending.back();
+    pending.pop_back();
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY);
+         p != nullptr; p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+      const std::string error = icalproperty_get_xlicerror(p);
+      if (error.rfind(kNoValue, 0) == 0) {
+        const auto end = error.find(' ', kNoValue.size());
+        const auto [line, property] =
+            lines.FindEmpty(error.substr(kNoValue.size(), end - kNoValue.size()));
+        faults.Add(line, "no value for " + property);
+      } else {
+        const auto colon = error.rfind(": ");
+        faults.Add(lines.Find(colon == std::string::npos ? error : error.substr(colon + 2)),
+                   Reason(error));
+      }
+    }
+    for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
+         c != nullptr; c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
+      pending.push_back(c);
+    }
   }
 }
 
-// A date-time with a TZID that neither the file nor libical knows.
+// A date-time with a TZID that neither the file nor libical knows is read
+// as local time, and counted as a fault.
 void CheckZone(icalcomponent* event, icalproperty_kind kind, const icaltimetype& time,
-               const std::string& name, const LineFinder& lines) {
+               const LineFinder& lines, Faults& faults) {
   icalproperty* p = icalcomponent_get_first_property(event, kind);
   if (p == nullptr) return;
   icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
   if (tzid == nullptr || time.zone != nullptr || time.is_date) return;
   const std::string zone = icalparameter_get_tzid(tzid);
-  Fail(name, lines.Find("TZID=" + zone), "unknown time zone \"" + zone + "\"");
+  faults.Add(lines.Find("TZID=" + zone), "unknown time zone \"" + zone + "\"");
+}
+
+// A summary on one line: escaped line breaks ("\\n", which libical turns
+// into real ones) and tabs become single spaces.
+std::string OneLine(const char* text) {
+  std::string line;
+  bool space = false;
+  for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+    if (*c == '\n' || *c == '\r' || *c == '\t' || *c == ' ') {
+      space = !line.empty();
+      continue;
+    }
+    if (space) line += ' ';
+    space = false;
+    line += *c;
+  }
+  return line;
 }
 
 struct Span {
@@ -192,12 +279,13 @@ void AddInstance(YearEvents& events, const Span& span, bool allDay, icaltimezone
 }
 
 void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icaltimezone* zone,
-              const std::string& name, const LineFinder& lines) {
+              const std::string& name, const LineFinder& lines, Faults& faults) {
+  if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
   const icaltimetype dtstart = icalcomponent_get_dtstart(event);
   if (icaltime_is_null_time(dtstart)) return;  // nothing to place
-  CheckZone(event, ICAL_DTSTART_PROPERTY, dtstart, name, lines);
+  CheckZone(event, ICAL_DTSTART_PROPERTY, dtstart, lines, faults);
   icaltimetype dtend = icalcomponent_get_dtend(event);
-  if (!icaltime_is_null_time(dtend)) CheckZone(event, ICAL_DTEND_PROPERTY, dtend, name, lines);
+  if (!icaltime_is_null_time(dtend)) CheckZone(event, ICAL_DTEND_PROPERTY, dtend, lines, faults);
   const bool allDay = dtstart.is_date != 0;
   int seconds = allDay ? 86400 : 0;
   if (!icaltime_is_null_time(dtend)) {
@@ -206,8 +294,7 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
         icaltime_as_timet_with_zone(dtstart, dtstart.zone);
     seconds = static_cast<int>(std::clamp<long long>(length, 0, 366LL * 86400));
   }
-  const char* text = icalcomponent_get_summary(event);
-  const std::string summary = text != nullptr ? text : "";
+  const std::string summary = OneLine(icalcomponent_get_summary(event));
 
   // The starts within reach of the year: the rule's, the extra dates, less
   // the excluded ones.
@@ -228,12 +315,20 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
       it = nullptr;
     }
     if (it != nullptr) {
-      for (int n = 0; n < kMaxInstances; ++n) {
-        const icaltimetype next = icalrecur_iterator_next(it);
+      int n = 0;
+      icaltimetype next = icaltime_null_time();
+      for (; n < kMaxInstances; ++n) {
+        next = icalrecur_iterator_next(it);
         if (icaltime_is_null_time(next) || next.year > year + 1) break;
         if (next.year >= year - 1) starts.push_back(next);
       }
       icalrecur_iterator_free(it);
+      if (n == kMaxInstances && next.year < year) {
+        events.Warnings.push_back(
+            name + ":" + std::to_string(lines.Find("RRULE:")) + ": the rule of \"" + summary +
+            "\" repeats more than " + std::to_string(kMaxInstances) + " times before " +
+            std::to_string(year) + "; its days in " + std::to_string(year) + " are not marked");
+      }
     }
   } else {
     starts.push_back(dtstart);
@@ -267,36 +362,54 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
                std::int32_t year, const std::string& zoneName) {
   icaltimezone* zone = ZoneNamed(zoneName);
   if (zone == nullptr) throw EventsError("unknown time zone \"" + zoneName + "\"");
-  const LineFinder lines(text);
   if (text.find('\0') != std::string::npos) Fail(name, 1, "not an iCalendar file");
+  const LineFinder lines(text);
+  if (const int line = lines.FindTooDeep(kMaxDepth); line != 0) {
+    Fail(name, line, "components nested deeper than " + std::to_string(kMaxDepth));
+  }
   CaughtWarnings warnings;
   std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.c_str()));
-  if (const std::string warning = warnings.First(); !warning.empty()) {
-    Fail(name, lines.FindUnmatchedEnd(), warning);
+  const std::string warning = warnings.First();
+  // Several calendars in one file come as the children of one root.
+  // An END without its BEGIN closes a calendar early: what follows it comes
+  // as a further child of that root.
+  std::vector<icalcomponent*> calendars;
+  if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+    calendars.push_back(root.get());
+  } else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT &&
+             icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT) != nullptr) {
+    calendars.push_back(root.get());
+    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
+         c != nullptr; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
+      calendars.push_back(c);
+    }
   }
-  if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
-    Fail(name, 1, "not an iCalendar file (it must begin with BEGIN:VCALENDAR)");
+  if (calendars.empty()) {
+    Fail(name, 1, "no calendar in it (an iCalendar file begins with BEGIN:VCALENDAR)");
   }
-  CheckErrors(root.get(), name, lines);
-  for (icalcomponent* event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
-       event != nullptr;
-       event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
-    AddEvent(events, event, year, zone, name, lines);
+  Faults faults;
+  if (!warning.empty()) faults.Add(lines.FindUnmatchedEnd(), Reason(warning));
+  CollectErrors(root.get(), lines, faults);
+  for (icalcomponent* calendar : calendars) {
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      AddEvent(events, event, year, zone, name, lines, faults);
+    }
+  }
+  if (faults.Count > 0) {
+    events.Warnings.push_back(name + ":" + std::to_string(faults.FirstLine) + ": skipped " +
+                              std::to_string(faults.Count) +
+                              (faults.Count == 1 ? " fault" : " faults") +
+                              ", the first: " + faults.First);
   }
 }
 
 void AddEventsFile(YearEvents& events, const std::string& path, std::int32_t year,
                    const std::string& zone) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw EventsError(path + ": cannot be read");
-  std::string text;
-  char buffer[65536];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxFileBytes) throw EventsError(path + ": larger than 16 MiB");
-  }
-  if (file.bad()) throw EventsError(path + ": cannot be read");
-  AddEvents(events, text, path, year, zone);
+  const InputFile file = ReadInputFile(path, kMaxFileBytes);
+  if (!file.Problem.empty()) throw EventsError(path + ": " + file.Problem);
+  AddEvents(events, file.Bytes, path, year, zone);
 }
 
 std::string EntryText(const EventEntry& entry) {

@@ -28,17 +28,24 @@ struct YearEvents {
   // Marked[im][day]: the day has at least one event.
   std::array<std::array<bool, 32>, 12> Marked{};
   std::vector<EventEntry> Entries;  // by month, first day, then summary
+  // What was passed over, a line each ("a.ics:12: skipped 3 faults, the
+  // first: no value for DESCRIPTION").
+  std::vector<std::string> Warnings;
 };
 
 // Adds the events of iCalendar text to those of year, with times seen in
 // the time zone named (an Olson name such as "Europe/Berlin"). `name` names
-// the text in messages. A text that is not iCalendar, a line libical cannot
-// read, or a time zone it does not know fails with EventsError. Events of
-// other years are no error.
+// the text in messages. As calendar programs do, what libical cannot read
+// (an empty property, a line it cannot parse, an unknown time zone, taken as
+// local time) is skipped and told in one warning; several calendars in one
+// text all count; cancelled events are left out. A text with no calendar in
+// it, or nested past reason, fails with EventsError. Events of other years
+// are no error.
 void AddEvents(YearEvents& events, const std::string& text, const std::string& name,
                std::int32_t year, const std::string& zone);
 
-// The same for a file (at most 16 MiB).
+// The same for a file: a regular file of at most 16 MiB, else EventsError
+// with the reason.
 void AddEventsFile(YearEvents& events, const std::string& path, std::int32_t year,
                    const std::string& zone);
 

@@ -26,8 +26,12 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
   }
 }
 
-int Stop(int code, const std::string& message) {
+void Warn(const std::string& message) {
   std::fprintf(stderr, "velmora-print: %s\n", message.c_str());
+}
+
+int Stop(int code, const std::string& message) {
+  Warn(message);
   return code;
 }
 
@@ -70,7 +74,9 @@ int Print(const velmora::GivenOptions& given) {
   }
   try {
     const velmora::ImageFiles pictures;
-    velmora::ReadJobFiles(given, pictures, job.Spec);
+    for (const std::string& warning : velmora::ReadJobFiles(given, pictures, job.Spec)) {
+      Warn(warning);
+    }
     const velmora::CalendarResult result = velmora::PrintCalendar(*printer, job.Spec, &pictures);
     if (result.LinesLeftOut > 0) {
       std::fprintf(stderr, "velmora-print: %d event %s above the months and %s left out\n",

@@ -48,15 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Output, "calendar-2031.pdf");
                       EXPECT_EQ(job.Queue, "");
                     }},
-        ComposeCase{"a month calendar starts at three times the size",
-                    {{"kind", {"month"}}, {"months", {"3,5"}}, {"year", {"2027"}}},
-                    [](const PrintJob& job) {
-                      EXPECT_FALSE(job.Spec.YearOnPage);
-                      EXPECT_EQ(job.Spec.Font.Size, 24);
-                      EXPECT_EQ(job.Spec.Months,
-                                (std::array<bool, 12>{false, false, true, false, true}));
-                      EXPECT_EQ(job.Output, "calendar-2027.pdf");
-                    }},
+        ComposeCase{
+            "a month calendar starts at three times the size",
+            {{"kind", {"month"}}, {"months", {"3,5"}}, {"year", {"2027"}}},
+            [](const PrintJob& job) {
+              EXPECT_FALSE(job.Spec.YearOnPage);
+              EXPECT_EQ(job.Spec.Font.Size, 24);
+              EXPECT_EQ(job.Spec.Months, (std::array<bool, 12>{false, false, true, false, true}));
+              EXPECT_EQ(job.Output, "calendar-2027.pdf");
+            }},
         ComposeCase{"a font given wins over the month size",
                     {{"kind", {"month"}}, {"font", {"Liberation Serif,20"}}, {"color", {"red"}}},
                     [](const PrintJob& job) {
@@ -89,18 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(job.Spec.Fit);
                       EXPECT_FALSE(job.Spec.YearInTitle);
                     }},
-        ComposeCase{"a queue with copies, its paper turned",
-                    {{"printer", {"Office"}},
-                     {"copies", {"3"}},
-                     {"paper", {"A3"}},
-                     {"landscape", {""}}},
-                    [](const PrintJob& job) {
-                      EXPECT_EQ(job.Queue, "Office");
-                      EXPECT_EQ(job.Copies, 3);
-                      EXPECT_EQ(job.Output, "");
-                      EXPECT_EQ(job.Paper, "A3");
-                      EXPECT_TRUE(job.Landscape);
-                    }},
+        ComposeCase{
+            "a queue with copies, its paper turned",
+            {{"printer", {"Office"}}, {"copies", {"3"}}, {"paper", {"A3"}}, {"landscape", {""}}},
+            [](const PrintJob& job) {
+              EXPECT_EQ(job.Queue, "Office");
+              EXPECT_EQ(job.Copies, 3);
+              EXPECT_EQ(job.Output, "");
+              EXPECT_EQ(job.Paper, "A3");
+              EXPECT_TRUE(job.Landscape);
+            }},
         ComposeCase{"the last of a repeated option counts",
                     {{"year", {"2020", "2024"}}, {"dpi", {"150"}}},
                     [](const PrintJob& job) {
@@ -132,26 +130,30 @@ TEST_P(Refused, WithAUsageErrorThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Options, Refused,
     ::testing::Values(
-        RefusedCase{"a file and a queue", {{"output", {"a.pdf"}}, {"printer", {"Office"}}},
+        RefusedCase{"a file and a queue",
+                    {{"output", {"a.pdf"}}, {"printer", {"Office"}}},
                     "either --output or --printer"},
         RefusedCase{"months of a year sheet", {{"months", {"3"}}}, "--months is for --kind month"},
-        RefusedCase{"a heading above months", {{"kind", {"month"}}, {"heading", {""}}},
+        RefusedCase{"a heading above months",
+                    {{"kind", {"month"}}, {"heading", {""}}},
                     "--heading is for --kind year"},
-        RefusedCase{"pictures on a year sheet", {{"picture", {"a.png"}}},
-                    "pictures go above the months"},
+        RefusedCase{
+            "pictures on a year sheet", {{"picture", {"a.png"}}}, "pictures go above the months"},
         RefusedCase{"both kinds of pictures",
                     {{"kind", {"month"}}, {"picture", {"a.png"}}, {"pictures", {"dir"}}},
                     "either --pictures or --picture"},
         RefusedCase{"ISO weeks on Sunday",
                     {{"week-numbers", {""}}, {"week-start", {"sunday"}}},
                     "begin on Monday"},
-        RefusedCase{"a colour that is none", {{"event-color", {"nocolour"}}},
+        RefusedCase{"a colour that is none",
+                    {{"event-color", {"nocolour"}}},
                     "--event-color takes a colour name"},
         RefusedCase{"an unknown locale", {{"locale", {"xx_YY"}}}, "unknown locale \"xx_YY\""},
-        RefusedCase{"an unknown time zone", {{"timezone", {"Mars/Base"}}},
+        RefusedCase{"an unknown time zone",
+                    {{"timezone", {"Mars/Base"}}},
                     "unknown time zone \"Mars/Base\""},
-        RefusedCase{"copies past the range", {{"printer", {"Office"}}, {"copies", {"1000"}}},
-                    "--copies"}));
+        RefusedCase{
+            "copies past the range", {{"printer", {"Office"}}, {"copies", {"1000"}}}, "--copies"}));
 
 TEST(JobPrinter, RefusesAnUnknownFileTypeOrPaper) {
   PrintJob job;

@@ -86,25 +86,22 @@ TEST(IcalEvents, OtherYearsAreNoError) {
   EXPECT_TRUE(Load(Calendar("")).Entries.empty());
 }
 
-TEST(IcalEvents, BadFilesAreReportedWithNameAndLine) {
+TEST(IcalEvents, OnlyAFileWithNoCalendarIsRefused) {
   struct Case {
     const char* name;
     std::string text;
     std::string message;
   };
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "BEGIN:VEVENT\r\n";
   const Case cases[] = {
-      {"NotICalendar", "hello\nworld\n", "test.ics:1: not an iCalendar file"},
-      {"BrokenLine", Calendar("BEGIN:VEVENT\r\nUID:1\r\nTHIS IS BROKEN\r\nEND:VEVENT\r\n"),
-       "test.ics:6: "},
-      {"BadDate",
-       Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:2027XX01\r\nEND:VEVENT\r\n"),
-       "test.ics:6: "},
-      {"EndBeforeBegin", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
-       "test.ics:3: Encountered END before BEGIN"},
-      {"UnknownZone",
-       Calendar("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:x\r\nDTSTART;TZID=Mars/Olympus:20270314T100000"
-                "\r\nEND:VEVENT\r\n"),
-       "test.ics:7: unknown time zone \"Mars/Olympus\""},
+      {"Text", "hello\nworld\n", "test.ics:1: no calendar in it"},
+      {"Empty", "", "test.ics:1: no calendar in it"},
+      {"Binary", std::string("BEGIN:VCALENDAR\0\1", 17), "test.ics:1: not an iCalendar file"},
+      {"OnlyAnEvent", "BEGIN:VEVENT\r\nDTSTART:20270314\r\nEND:VEVENT\r\n",
+       "test.ics:1: no calendar in it"},
+      // Walked by libical, so many open blocks would exhaust the stack.
+      {"NestedPastReason", "BEGIN:VCALENDAR\r\n" + deep, "test.ics:65: components nested deeper"},
   };
   for (const Case& c : cases) {
     try {
@@ -116,11 +113,87 @@ TEST(IcalEvents, BadFilesAreReportedWithNameAndLine) {
   }
 }
 
-TEST(IcalEvents, AnEndlessRuleIsCutShortAndDoesNotHang) {
+// What libical cannot read is passed over, as calendar programs do, and told
+// in one line with the true line of the first fault.
+TEST(IcalEvents, FaultsAreSkippedAndToldOnceWithTheirFirstLine) {
+  const std::string march = "DTSTART;VALUE=DATE:20270314\r\nSUMMARY:Pi day\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"EmptyProperties",
+       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALDESC:\r\nBEGIN:VEVENT\r\nUID:1\r\n" + march +
+           "DESCRIPTION:\r\nLOCATION:\r\nURL:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+       "test.ics:3: skipped 4 faults, the first: no value for X-WR-CALDESC"},
+      {"BrokenLine",
+       Calendar("BEGIN:VEVENT\r\nUID:1\r\n" + march + "THIS IS BROKEN\r\nEND:VEVENT\r\n"),
+       "test.ics:8: skipped 1 fault, the first: "},
+      {"EndBeforeBegin",
+       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VTODO\r\nBEGIN:VEVENT\r\n" + march +
+           "END:VEVENT\r\nEND:VCALENDAR\r\n",
+       "test.ics:3: skipped 1 fault, the first: encountered END before BEGIN"},
+      {"UnknownZoneIsLocalTime",
+       Calendar("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Pi day\r\nDTSTART;TZID=Mars/Olympus:"
+                "20270314T100000\r\nEND:VEVENT\r\n"),
+       "test.ics:7: skipped 1 fault, the first: unknown time zone \"Mars/Olympus\""},
+  };
+  for (const Case& c : cases) {
+    YearEvents events;
+    ASSERT_NO_THROW(events = Load(c.text)) << c.name;
+    EXPECT_EQ(Marked(events, 2), std::vector<int>{14}) << c.name;
+    ASSERT_EQ(events.Warnings.size(), 1u) << c.name;
+    EXPECT_EQ(events.Warnings[0].rfind(c.warning, 0), 0u) << c.name << ": " << events.Warnings[0];
+  }
+  EXPECT_TRUE(Load(Calendar("BEGIN:VEVENT\r\n" + march + "END:VEVENT\r\n")).Warnings.empty());
+}
+
+TEST(IcalEvents, EveryCalendarOfAFileCounts) {
+  const std::string text =
+      Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270314\r\nSUMMARY:One\r\nEND:VEVENT\r\n") +
+      Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270315\r\nSUMMARY:Two\r\nEND:VEVENT\r\n");
+  const YearEvents events = Load(text);
+  EXPECT_EQ(Marked(events, 2), (std::vector<int>{14, 15}));
+  EXPECT_TRUE(events.Warnings.empty());
+}
+
+TEST(IcalEvents, CancelledEventsAreLeftOutAndSummariesKeepToOneLine) {
+  const YearEvents events =
+      Load(Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270314\r\nSTATUS:CANCELLED\r\n"
+                    "SUMMARY:Called off\r\nEND:VEVENT\r\n"
+                    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270316\r\nSTATUS:CONFIRMED\r\n"
+                    "SUMMARY:Team\\nlunch \\n\\n at noon\r\nEND:VEVENT\r\n"));
+  EXPECT_EQ(Marked(events, 2), std::vector<int>{16});
+  ASSERT_EQ(events.Entries.size(), 1u);
+  EXPECT_EQ(events.Entries[0].Summary, "Team lunch at noon");
+}
+
+TEST(IcalEvents, ARuleCutShortBeforeTheYearIsToldAndDoesNotHang) {
   const YearEvents events =
       Load(Calendar("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY\r\n"
                     "SUMMARY:Tick\r\nEND:VEVENT\r\n"));
   EXPECT_TRUE(Marked(events, 0).empty());  // the rule never reaches 2027
+  ASSERT_EQ(events.Warnings.size(), 1u);
+  EXPECT_EQ(events.Warnings[0],
+            "test.ics:7: the rule of \"Tick\" repeats more than 100000 times before 2027; its "
+            "days in 2027 are not marked");
+}
+
+TEST(IcalEvents, AFileThatIsNotARegularFileIsRefusedAtOnce) {
+  YearEvents events;
+  try {
+    velmora::AddEventsFile(events, "/dev/zero", 2027, "UTC");
+    ADD_FAILURE() << "read";
+  } catch (const velmora::EventsError& e) {
+    EXPECT_EQ(std::string(e.what()), "/dev/zero: not a regular file");
+  }
+  try {
+    velmora::AddEventsFile(events, "/nonexistent/x.ics", 2027, "UTC");
+    ADD_FAILURE() << "read";
+  } catch (const velmora::EventsError& e) {
+    EXPECT_EQ(std::string(e.what()), "/nonexistent/x.ics: No such file or directory");
+  }
 }
 
 TEST(IcalEvents, TimeZones) {
