@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfoList>
+#include <QImageReader>
 #include <QPageLayout>
+#include <filesystem>
 
 #include "compose/option_values.h"
 #include "engine/failure.h"
@@ -50,22 +52,34 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
   return events.Warnings;
 }
 
+// The images of a folder as cameras and phones leave it: files named as an
+// image format that Qt reads, hidden ones aside; sidecars, Thumbs.db and
+// notes are passed over. In name order.
+QFileInfoList FolderImages(const QDir& folder) {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    patterns << "*." + QString::fromLatin1(format);
+  }
+  return folder.entryInfoList(patterns, QDir::Files, QDir::Name);
+}
+
 // The pictures of the months printed: one file for all, or a folder's
-// images, matched by their names 01 to 12 or else in name order. Every file
-// is checked to be an image before anything is drawn.
-void AddPictures(const GivenOptions& options, const PictureReader& pictures, CalendarSpec& spec) {
+// images, matched by their names 01 to 12 or else the k-th image for the
+// k-th month. Every image is checked before anything is drawn; a broken one
+// fails, naming it. Returns a warning when months printed have none.
+std::vector<std::string> AddPictures(const GivenOptions& options, const PictureReader& pictures,
+                                     CalendarSpec& spec) {
   if (options.Has("picture")) {
     const std::string file = options.Value("picture");
     pictures.SizeOf(file);
     for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = spec.Months[im] ? file : "";
-    return;
+    return {};
   }
-  if (!options.Has("pictures")) return;
-  const QDir folder(QString::fromStdString(options.Value("pictures")));
-  if (!folder.exists()) {
-    throw EPlatformError("Cannot read the folder \"" + options.Value("pictures") + "\"");
-  }
-  const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
+  if (!options.Has("pictures")) return {};
+  const std::string name = options.Value("pictures");
+  const QDir folder(QString::fromStdString(name));
+  if (!folder.exists()) throw EPlatformError("Cannot read the folder \"" + name + "\"");
+  const QFileInfoList files = FolderImages(folder);
   bool byNumber = !files.isEmpty();
   for (const QFileInfo& file : files) {
     pictures.SizeOf(file.filePath().toStdString());
@@ -73,7 +87,7 @@ void AddPictures(const GivenOptions& options, const PictureReader& pictures, Cal
     const int month = file.completeBaseName().toInt(&number);
     byNumber = byNumber && number && month >= 1 && month <= 12;
   }
-  std::size_t next = 0;
+  std::string missing;
   for (std::size_t im = 0; im < 12; ++im) {
     if (!spec.Months[im]) continue;
     if (byNumber) {
@@ -82,8 +96,28 @@ void AddPictures(const GivenOptions& options, const PictureReader& pictures, Cal
           spec.Pictures[im] = file.filePath().toStdString();
         }
       }
-    } else if (next < static_cast<std::size_t>(files.size())) {
-      spec.Pictures[im] = files[static_cast<qsizetype>(next++)].filePath().toStdString();
+    } else if (im < static_cast<std::size_t>(files.size())) {
+      spec.Pictures[im] = files[static_cast<qsizetype>(im)].filePath().toStdString();
+    }
+    if (spec.Pictures[im].empty())
+      missing += (missing.empty() ? "" : ", ") + std::to_string(im + 1);
+  }
+  if (missing.empty()) return {};
+  const bool one = missing.find(',') == std::string::npos;
+  return {name + ": " + std::to_string(files.size()) +
+          (files.size() == 1 ? " picture" : " pictures") + "; " + (one ? "month " : "months ") +
+          missing + (one ? " is" : " are") + " printed without one"};
+}
+
+// An output file that is one of the inputs would overwrite it.
+void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output) {
+  std::error_code error;
+  for (const char* input : {"picture", "events", "months-file"}) {
+    for (const std::string& file : options.Values(input)) {
+      if (std::filesystem::equivalent(output, file, error)) {
+        throw UsageError("--output \"" + output + "\" is the --" + input +
+                         " file; give another name");
+      }
     }
   }
 }
@@ -91,7 +125,12 @@ void AddPictures(const GivenOptions& options, const PictureReader& pictures, Cal
 CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
   CalendarSpec spec;
   spec.Year = options.Has("year") ? ReadYear(options.Value("year")) : thisYear;
-  if (options.Has("kind")) spec.YearOnPage = ReadKindIsYear(options.Value("kind"));
+  // Months and pictures mean month sheets, unless a kind is given.
+  if (options.Has("kind")) {
+    spec.YearOnPage = ReadKindIsYear(options.Value("kind"));
+  } else {
+    spec.YearOnPage = !(options.Has("months") || options.Has("pictures") || options.Has("picture"));
+  }
   if (options.Has("months")) {
     if (spec.YearOnPage) throw UsageError("--months is for --kind month");
     spec.Months = ReadMonths(options.Value("months"));
@@ -168,6 +207,7 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear) {
   } else {
     job.Output = options.Has("output") ? options.Value("output")
                                        : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
+    CheckOutputIsNoInput(options, job.Output);
   }
   return job;
 }
@@ -192,7 +232,9 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
     spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value("months-file")));
   }
   std::vector<std::string> warnings = AddEvents(options, spec);
-  AddPictures(options, pictures, spec);
+  for (std::string& warning : AddPictures(options, pictures, spec)) {
+    warnings.push_back(std::move(warning));
+  }
   return warnings;
 }
 

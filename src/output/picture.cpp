@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/failure.h"
+#include "engine/input_file.h"
 #include "output/picture_data.h"
 
 namespace velmora {
@@ -13,7 +14,11 @@ namespace {
 
 // A reader that turns the picture upright, or a failure naming the file.
 struct Reader {
-  explicit Reader(const std::string& path) : path(path), reader(QString::fromStdString(path)) {
+  explicit Reader(const std::string& path) : path(path) {
+    // Checked first, without blocking: QImageReader would wait on a FIFO and
+    // say "File not found" of a file it may not read.
+    if (const std::string problem = InputFileProblem(path); !problem.empty()) Fail(problem);
+    reader.setFileName(QString::fromStdString(path));
     reader.setAutoTransform(true);
     if (!reader.canRead()) Fail();
     stored = reader.size();
@@ -23,6 +28,9 @@ struct Reader {
   [[noreturn]] void Fail() const {
     std::string why = reader.errorString().toStdString();
     if (reader.error() == QImageReader::UnsupportedFormatError) why = "it is not an image";
+    Fail(why);
+  }
+  [[noreturn]] void Fail(const std::string& why) const {
     throw EPlatformError("Cannot read picture \"" + path + "\": " + why);
   }
   PictureSize Upright() const {
@@ -34,6 +42,40 @@ struct Reader {
   QImageReader reader;
   QSize stored;
   bool turned = false;
+};
+
+// Qt's JPEG reader tells of a file cut short only in a warning ("Corrupt
+// JPEG data: premature end of data segment"), and draws what it read over
+// grey; other "corrupt data" warnings (extraneous bytes) are harmless. The warning is
+// caught while a picture decodes, so that such a file fails as it should.
+class CutShortWatch {
+ public:
+  CutShortWatch() : previous_(qInstallMessageHandler(&Catch)) {
+    Previous() = previous_;
+    Seen() = false;
+  }
+  ~CutShortWatch() { qInstallMessageHandler(previous_); }
+  CutShortWatch(const CutShortWatch&) = delete;
+  CutShortWatch& operator=(const CutShortWatch&) = delete;
+  bool CutShort() const { return Seen(); }
+
+ private:
+  static bool& Seen() {
+    static bool seen = false;
+    return seen;
+  }
+  static QtMessageHandler& Previous() {
+    static QtMessageHandler previous = nullptr;
+    return previous;
+  }
+  static void Catch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains("premature end", Qt::CaseInsensitive)) {
+      Seen() = true;
+    } else if (Previous() != nullptr) {
+      Previous()(type, context, message);
+    }
+  }
+  QtMessageHandler previous_;
 };
 
 }  // namespace
@@ -52,8 +94,10 @@ TPicture ImageFiles::Load(const std::string& path, int maxWidth, int maxHeight) 
   // Decoding at the size it is drawn keeps the document small and, for JPEG,
   // skips most of the work.
   r.reader.setScaledSize(r.turned ? target.transposed() : target);
+  const CutShortWatch watch;
   QImage image = r.reader.read();
   if (image.isNull()) r.Fail();
+  if (watch.CutShort()) r.Fail("the file ends before the picture does");
   if (image.hasAlphaChannel()) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(job.Spec.Months, (std::array<bool, 12>{false, false, true, false, true}));
               EXPECT_EQ(job.Output, "calendar-2027.pdf");
             }},
+        ComposeCase{"months or pictures alone mean month sheets",
+                    {{"months", {"3"}}},
+                    [](const PrintJob& job) { EXPECT_FALSE(job.Spec.YearOnPage); }},
         ComposeCase{"a font given wins over the month size",
                     {{"kind", {"month"}}, {"font", {"Liberation Serif,20"}}, {"color", {"red"}}},
                     [](const PrintJob& job) {
@@ -133,12 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a file and a queue",
                     {{"output", {"a.pdf"}}, {"printer", {"Office"}}},
                     "either --output or --printer"},
-        RefusedCase{"months of a year sheet", {{"months", {"3"}}}, "--months is for --kind month"},
+        RefusedCase{"months of a year sheet",
+                    {{"kind", {"year"}}, {"months", {"3"}}},
+                    "--months is for --kind month"},
         RefusedCase{"a heading above months",
                     {{"kind", {"month"}}, {"heading", {""}}},
                     "--heading is for --kind year"},
-        RefusedCase{
-            "pictures on a year sheet", {{"picture", {"a.png"}}}, "pictures go above the months"},
+        RefusedCase{"pictures on a year sheet",
+                    {{"kind", {"year"}}, {"picture", {"a.png"}}},
+                    "pictures go above the months"},
         RefusedCase{"both kinds of pictures",
                     {{"kind", {"month"}}, {"picture", {"a.png"}}, {"pictures", {"dir"}}},
                     "either --pictures or --picture"},
@@ -164,13 +170,15 @@ TEST(JobPrinter, RefusesAnUnknownFileTypeOrPaper) {
   EXPECT_THROW(velmora::MakeJobPrinter(job), velmora::UsageError);
 }
 
+void WriteImage(const std::string& path) {
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+}
+
 TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
   TempFolder folder;
-  for (const char* name : {"03.png", "12.png", "01.png"}) {
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(QString::fromStdString(folder.File(name))));
-  }
+  for (const char* name : {"03.png", "12.png", "01.png"}) WriteImage(folder.File(name));
   const GivenOptions given{{"kind", {"month"}}, {"pictures", {folder.Path()}}};
   PrintJob job = velmora::ComposePrintJob(given, kThisYear);
   velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
@@ -178,6 +186,58 @@ TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
   EXPECT_EQ(job.Spec.Pictures[1], "");
   EXPECT_EQ(job.Spec.Pictures[2], folder.File("03.png"));
   EXPECT_EQ(job.Spec.Pictures[11], folder.File("12.png"));
+}
+
+// A camera's folder: photos with sidecars, a thumbnail cache, a hidden file
+// and notes. The k-th photo is month k's, whichever months are printed.
+TEST(JobFiles, ACameraFolderGivesTheKthPhotoToTheKthMonth) {
+  TempFolder folder;
+  for (int i = 1; i <= 7; ++i) {
+    const std::string stem = "IMG_000" + std::to_string(i);
+    WriteImage(folder.File(stem + (i % 2 ? ".JPG" : ".png")));
+    folder.Write(stem + ".xmp", "<x:xmpmeta/>");
+  }
+  folder.Write("Thumbs.db", "not an image");
+  folder.Write(".hidden.jpg", "not an image either");
+  folder.Write("notes.txt", "holiday photos");
+  const GivenOptions given{{"months", {"3,6,9"}}, {"pictures", {folder.Path()}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+  EXPECT_EQ(job.Spec.Pictures[2], folder.File("IMG_0003.JPG"));
+  EXPECT_EQ(job.Spec.Pictures[5], folder.File("IMG_0006.png"));
+  EXPECT_EQ(job.Spec.Pictures[8], "");  // only seven photos
+  EXPECT_EQ(job.Spec.Pictures[0], "");  // not printed
+  EXPECT_EQ(warnings, std::vector<std::string>{folder.Path() +
+                                               ": 7 pictures; month 9 is printed without one"});
+}
+
+TEST(JobFiles, ABrokenImageIsNeverPassedOver) {
+  TempFolder folder;
+  WriteImage(folder.File("IMG_0001.jpg"));
+  folder.Write("IMG_0002.jpg", "truncated");
+  const GivenOptions given{{"kind", {"month"}}, {"pictures", {folder.Path()}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  try {
+    velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+    FAIL() << "read";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("IMG_0002.jpg"), std::string::npos) << error.what();
+  }
+}
+
+TEST(JobFiles, TheOutputIsNoneOfTheInputs) {
+  TempFolder folder;
+  WriteImage(folder.File("photo.png"));
+  folder.Write("dates.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+  const GivenOptions picture{{"picture", {folder.File("photo.png")}},
+                             {"output", {folder.Path() + "/./photo.png"}}};
+  EXPECT_THROW(velmora::ComposePrintJob(picture, kThisYear), velmora::UsageError);
+  const GivenOptions events{{"events", {folder.File("dates.ics")}},
+                            {"output", {folder.File("dates.ics")}}};
+  EXPECT_THROW(velmora::ComposePrintJob(events, kThisYear), velmora::UsageError);
+  const GivenOptions other{{"picture", {folder.File("photo.png")}},
+                           {"output", {folder.File("calendar.png")}}};
+  EXPECT_NO_THROW(velmora::ComposePrintJob(other, kThisYear));
 }
 
 }  // namespace
