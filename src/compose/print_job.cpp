@@ -223,7 +223,12 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
   } catch (const EPlatformError& failure) {
     throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
   }
-  return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi);
+  // Image files of a month calendar are named by month: m-03.png, m-06.png.
+  std::vector<std::string> sheets;
+  for (std::size_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {
+    if (job.Spec.Months[im]) sheets.push_back((im < 9 ? "0" : "") + std::to_string(im + 1));
+  }
+  return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
 }
 
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,

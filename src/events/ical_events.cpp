@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/input_file.h"
 
@@ -86,6 +88,14 @@ class LineFinder {
     }
     return {1, property};
   }
+  // Whether the file itself holds that X-LIC-ERROR property: one written by
+  // the program that exported it, not a fault of its text.
+  bool HoldsError(const std::string& error) const {
+    for (const auto& [number, line] : lines_) {
+      if (line.rfind("X-LIC-ERROR", 0) == 0 && line.find(error) != std::string::npos) return true;
+    }
+    return false;
+  }
   int Find(const std::string& what) const {
     for (const auto& [number, line] : lines_) {
       if (!what.empty() && line.find(what) != std::string::npos) return number;
@@ -152,6 +162,23 @@ icaltimezone* ZoneNamed(const std::string& name) {
   throw EventsError(name + ":" + std::to_string(line) + ": " + what);
 }
 
+// The text without its empty lines, which iCalendar does not allow but old
+// exports hold, even inside folded lines ("VERSION", "", " :2.0"); calendar
+// programs pass over them. Messages still give the lines of the file.
+std::string WithoutBlankLines(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string_view line(text.data() + start, end - start);
+    if (line.find_first_not_of("\r\n") != std::string_view::npos) kept.append(line);
+    start = end;
+  }
+  return kept;
+}
+
 // What was passed over in a file, as calendar programs do: how many faults,
 // and the first of them by its line.
 struct Faults {
@@ -191,6 +218,7 @@ void CollectErrors(icalcomponent* root, const LineFinder& lines, Faults& faults)
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY);
          p != nullptr; p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
       const std::string error = icalproperty_get_xlicerror(p);
+      if (lines.HoldsError(error)) continue;
       if (error.rfind(kNoValue, 0) == 0) {
         const auto end = error.find(' ', kNoValue.size());
         const auto [line, property] =
@@ -278,8 +306,27 @@ void AddInstance(YearEvents& events, const Span& span, bool allDay, icaltimezone
   }
 }
 
+// The instances that other components of the same UID replace (moved or
+// cancelled ones carry a RECURRENCE-ID), by UID.
+using Overrides = std::map<std::string, std::vector<icaltimetype>>;
+
+Overrides FindOverrides(const std::vector<icalcomponent*>& calendars) {
+  Overrides overrides;
+  for (icalcomponent* calendar : calendars) {
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) == nullptr) continue;
+      const char* uid = icalcomponent_get_uid(event);
+      overrides[uid != nullptr ? uid : ""].push_back(icalcomponent_get_recurrenceid(event));
+    }
+  }
+  return overrides;
+}
+
 void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icaltimezone* zone,
-              const std::string& name, const LineFinder& lines, Faults& faults) {
+              const std::string& name, const LineFinder& lines, const Overrides& overrides,
+              Faults& faults) {
   if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
   const icaltimetype dtstart = icalcomponent_get_dtstart(event);
   if (icaltime_is_null_time(dtstart)) return;  // nothing to place
@@ -343,6 +390,11 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
     }
   }
   std::vector<icaltimetype> excluded;
+  if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) == nullptr) {
+    const char* uid = icalcomponent_get_uid(event);
+    const auto replaced = overrides.find(uid != nullptr ? uid : "");
+    if (replaced != overrides.end()) excluded = replaced->second;
+  }
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
        p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
     excluded.push_back(icalproperty_get_exdate(p));
@@ -368,7 +420,8 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
     Fail(name, line, "components nested deeper than " + std::to_string(kMaxDepth));
   }
   CaughtWarnings warnings;
-  std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.c_str()));
+  std::unique_ptr<icalcomponent, ComponentFree> root(
+      icalparser_parse_string(WithoutBlankLines(text).c_str()));
   const std::string warning = warnings.First();
   // Several calendars in one file come as the children of one root.
   // An END without its BEGIN closes a calendar early: what follows it comes
@@ -390,11 +443,12 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
   Faults faults;
   if (!warning.empty()) faults.Add(lines.FindUnmatchedEnd(), Reason(warning));
   CollectErrors(root.get(), lines, faults);
+  const Overrides overrides = FindOverrides(calendars);
   for (icalcomponent* calendar : calendars) {
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      AddEvent(events, event, year, zone, name, lines, faults);
+      AddEvent(events, event, year, zone, name, lines, overrides, faults);
     }
   }
   if (faults.Count > 0) {

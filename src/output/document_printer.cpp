@@ -1,9 +1,13 @@
 #include "output/document_printer.h"
 
 #include <QBuffer>
+#include <QFont>
+#include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include "engine/failure.h"
@@ -24,6 +28,40 @@ std::string Extension(const std::string& path) {
   std::string ext = base.substr(dot + 1);
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext;
+}
+
+// Qt's SVG names the face a font asks for ("MS Sans Serif"), which a viewer
+// does not have, and sizes the sheet from whole pixels. The faces become
+// those drawn, with a generic family after them, and the sheet its paper's
+// size in millimetres.
+QByteArray WithTrueFacesAndSize(const QByteArray& svg, const QSizeF& millimetres) {
+  QString text = QString::fromUtf8(svg);
+  static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  QHash<QString, QString> drawn;
+  QString out;
+  qsizetype from = 0;
+  for (auto it = family.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QString asked = match.captured(1);
+    if (!drawn.contains(asked)) {
+      const QString face = QFontInfo(QFont(asked)).family();
+      const QString generic =
+          face.contains(QLatin1String("Mono")) ? QStringLiteral("monospace")
+          : face.contains(QLatin1String("Serif")) && !face.contains(QLatin1String("Sans"))
+              ? QStringLiteral("serif")
+              : QStringLiteral("sans-serif");
+      drawn.insert(asked, face + QStringLiteral(", ") + generic);
+    }
+    out += text.mid(from, match.capturedStart() - from);
+    out += QStringLiteral("font-family=\"") + drawn.value(asked) + QStringLiteral("\"");
+    from = match.capturedEnd();
+  }
+  out += text.mid(from);
+  static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+  out.replace(size, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"")
+                        .arg(millimetres.width(), 0, 'g', 6)
+                        .arg(millimetres.height(), 0, 'g', 6));
+  return out.toUtf8();
 }
 
 // One device with a fixed page; the subclasses draw and deliver.
@@ -104,8 +142,12 @@ class CurrentPageBackend : public CanvasBackend {
 // only once the document has ended.
 class ImageFilePrinter : public PagePrinter {
  public:
-  ImageFilePrinter(const std::string& path, const QPageLayout& layout, int resolution, bool svg)
-      : PagePrinter(path, layout, resolution), path_(path), svg_(svg) {}
+  ImageFilePrinter(const std::string& path, const QPageLayout& layout, int resolution, bool svg,
+                   std::vector<std::string> sheetNames)
+      : PagePrinter(path, layout, resolution),
+        path_(path),
+        svg_(svg),
+        sheetNames_(std::move(sheetNames)) {}
   bool WritesFile(int) override { return true; }
 
  protected:
@@ -122,7 +164,7 @@ class ImageFilePrinter : public PagePrinter {
     EndPage();
     std::vector<std::unique_ptr<StagedFile>> files;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-      const std::string target = PagePath(i);
+      const std::string target = pages_.size() == 1 ? path_ : PagePath(i);
       files.push_back(std::make_unique<StagedFile>(FolderOf(target), target));
       files.back()->Write(pages_[i].constData(), static_cast<std::size_t>(pages_[i].size()));
       files.back()->Finish();
@@ -172,18 +214,26 @@ class ImageFilePrinter : public PagePrinter {
     if (!svg_ && !image_->save(buffer_.get(), "PNG")) {
       throw EPlatformError("Cannot create file \"" + path_ + "\". The image could not be made");
     }
-    pages_.push_back(buffer_->data());
+    pages_.push_back(svg_ ? WithTrueFacesAndSize(buffer_->data(),
+                                                 layout_.fullRect(QPageLayout::Millimeter).size())
+                          : buffer_->data());
     svg_device_.reset();
     image_.reset();
   }
+  // Of several sheets, each by its name ("-03"), or by its number from the
+  // second on ("-2").
   std::string PagePath(std::size_t page) const {
-    if (page == 0) return path_;
     const auto dot = path_.find_last_of('.');
+    if (page < sheetNames_.size()) {
+      return path_.substr(0, dot) + "-" + sheetNames_[page] + path_.substr(dot);
+    }
+    if (page == 0) return path_;
     return path_.substr(0, dot) + "-" + std::to_string(page + 1) + path_.substr(dot);
   }
 
   std::string path_;
   bool svg_;
+  std::vector<std::string> sheetNames_;
   std::vector<QByteArray> pages_;
   std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QImage> image_;
@@ -230,11 +280,12 @@ bool IsKnownOutputFormat(const std::string& path) {
 }
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution) {
+                                          int resolution, std::vector<std::string> sheetNames) {
   const std::string ext = Extension(path);
   if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution);
   if (ext == "png" || ext == "svg") {
-    return std::make_unique<ImageFilePrinter>(path, layout, resolution, ext == "svg");
+    return std::make_unique<ImageFilePrinter>(path, layout, resolution, ext == "svg",
+                                              std::move(sheetNames));
   }
   throw EPlatformError("Cannot write \"" + path + "\": the name must end in .pdf, .png or .svg");
 }

@@ -6,18 +6,21 @@
 #include <QPageLayout>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/printer.h"
 #include "output/paper.h"
 
 namespace velmora {
 
-// Writes the document to path: PDF, or one PNG or SVG file per page (with
-// "-2", "-3"... before the extension from the second page on). The format
-// comes from the extension. A PDF is drawn at 600 dots per inch, as the
-// window's PDF printer draws; PNG and SVG at resolution.
+// Writes the document to path: PDF, or one PNG or SVG file per page. A
+// single page is written to path itself; of several, each gets its sheet's
+// name before the extension ("m-03.png" for sheetNames {"03", ...}), or,
+// past the names given, its number from the second on ("m-2.png"). The
+// format comes from the extension. A PDF is drawn at 600 dots per inch, as
+// the window's PDF printer draws; PNG and SVG at resolution.
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution);
+                                          int resolution, std::vector<std::string> sheetNames = {});
 
 // Delivers the document to the CUPS queue: the queue's paper of that key (its
 // own when empty), drawn at 600 dots per inch.

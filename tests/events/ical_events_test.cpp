@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -201,6 +202,88 @@ TEST(IcalEvents, TimeZones) {
   EXPECT_TRUE(velmora::IsKnownTimeZone("UTC"));
   EXPECT_FALSE(velmora::IsKnownTimeZone("Mars/Olympus"));
   EXPECT_FALSE(velmora::SystemTimeZone().empty());
+}
+
+// Exports of calendar programs and published holiday calendars, as their
+// makers wrote them (tests/events/fixtures/ORIGINS.md says where each is
+// from). Each loads; its events stand on their days; what libical could not
+// read is told once, with the file's own line.
+TEST(IcalEvents, RealExportsLoad) {
+  struct Case {
+    const char* file;
+    int year;
+    std::string zone;
+    std::vector<EventEntry> expected;           // among the entries
+    std::vector<std::pair<int, int>> unmarked;  // month (0-11), day
+    std::string warning;                        // "" for none
+  };
+  const Case cases[] = {
+      // A monthly rule with its December instance moved from the 31st to the 17th.
+      {"google-export.ics",
+       2021,
+       "Europe/Berlin",
+       {{10, 26, 26, "Karaoke"}, {11, 17, 17, "Karaoke"}},
+       {{11, 31}},
+       "google-export.ics:37: skipped 2 faults, the first: no value for LOCATION"},
+      {"outlook-2010.ics",
+       2024,
+       "UTC",
+       {{9, 4, 4, "outlook event with alarm"}},
+       {},
+       "outlook-2010.ics:83: skipped 1 fault, the first: no value for LOCATION"},
+      // A daily rule whose second instance is cancelled.
+      {"thunderbird.ics",
+       2020,
+       "Europe/Berlin",
+       {{0, 28, 28, "one is cancelled"}, {0, 30, 30, "one is cancelled"}},
+       {{0, 29}},
+       "thunderbird.ics:44: skipped 3 faults, the first: no value for LOCATION"},
+      // Two calendars in one file, with empty lines inside folded ones.
+      {"thunderbird-stream.ics", 2003, "UTC", {{11, 25, 25, "Christmas again!"}}, {}, ""},
+      {"sunbird-cut.ics", 2003, "UTC", {}, {}, ""},
+      {"evolution.ics",
+       2021,
+       "UTC",
+       {{2, 31, 31, "Webinar - Middle East M&A: How new tax rules impact M&A deals"}},
+       {},
+       ""},
+      {"korganizer-lowercase.ics", 2027, "UTC", {{0, 16, 16, "Ted's Birthday"}}, {}, ""},
+      // The file holds libical's own notes (X-LIC-ERROR) from its making:
+      // they are its properties, not faults of its text.
+      {"holidays-au.ics", 2021, "UTC", {{3, 5, 5, "Easter Monday"}}, {}, ""},
+      {"holidays-au-ical.ics", 2027, "UTC", {{0, 26, 26, "Australia Day"}}, {}, ""},
+      // Midsummer's Eve: the Friday from the 19th to the 25th of June.
+      {"holidays-se.ics",
+       2027,
+       "UTC",
+       {{0, 6, 6, "Trettondedag jul"}, {5, 25, 25, "Midsommarafton"}},
+       {},
+       ""},
+      {"holidays-jp.ics", 2026, "UTC", {{0, 1, 1, "元日"}}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    YearEvents events;
+    const std::string path = std::string(VELMORA_FIXTURES) + "/" + c.file;
+    ASSERT_NO_THROW(velmora::AddEventsFile(events, path, c.year, c.zone)) << c.file;
+    EXPECT_FALSE(events.Entries.empty()) << c.file;
+    for (const EventEntry& entry : c.expected) {
+      EXPECT_NE(std::find(events.Entries.begin(), events.Entries.end(), entry),
+                events.Entries.end())
+          << c.file << ": " << velmora::EntryText(entry) << " in month " << entry.Month + 1;
+    }
+    for (const auto& [month, day] : c.unmarked) {
+      EXPECT_FALSE(events.Marked[static_cast<std::size_t>(month)][static_cast<std::size_t>(day)])
+          << c.file << ": " << day << "/" << month + 1;
+    }
+    if (c.warning.empty()) {
+      EXPECT_TRUE(events.Warnings.empty()) << c.file << ": " << events.Warnings.at(0);
+    } else {
+      ASSERT_EQ(events.Warnings.size(), 1u) << c.file;
+      EXPECT_EQ(events.Warnings[0],
+                path.substr(0, path.size() - std::string(c.file).size()) + c.warning)
+          << c.file;
+    }
+  }
 }
 
 }  // namespace
