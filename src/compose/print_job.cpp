@@ -13,6 +13,7 @@
 #include "events/ical_events.h"
 #include "output/color_names.h"
 #include "output/document_printer.h"
+#include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
 
@@ -27,6 +28,29 @@ TColor ColorOption(const GivenOptions& options, const std::string& name) {
                      "\"");
   }
   return *color;
+}
+
+// A frame size as --size takes it: "2,1.5".
+std::string SizeText(SizePositions size) {
+  const auto inches = [](std::int32_t sixteenths) {
+    std::string text = std::to_string(sixteenths / 16);
+    std::int32_t rest = sixteenths % 16;
+    if (rest == 0) return text;
+    text += '.';
+    // A sixteenth is 0.0625: at most four decimals, none trailing.
+    std::int32_t tenThousandths = rest * 625;
+    for (int digit = 1000; digit > 0 && tenThousandths > 0; digit /= 10) {
+      text += static_cast<char>('0' + tenThousandths / digit);
+      tenThousandths %= digit;
+    }
+    return text;
+  };
+  return inches(size.Width) + "," + inches(size.Height);
+}
+
+// A locale whose calendar is the built-in one: C, POSIX or any English.
+bool IsEnglishOrC(const std::string& name) {
+  return name == "C" || name.rfind("C.", 0) == 0 || name == "POSIX" || name.rfind("en", 0) == 0;
 }
 
 CalendarFont WithFont(CalendarFont font, const std::string& text) {
@@ -122,7 +146,8 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
   }
 }
 
-CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
+CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
+                      const std::string& userLocale) {
   CalendarSpec spec;
   spec.Year = options.Has("year") ? ReadYear(options.Value("year")) : thisYear;
   // Months and pictures mean month sheets, unless a kind is given.
@@ -144,6 +169,11 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
   if (!spec.YearOnPage) spec.Font.Size *= 3;
   if (options.Has("font")) spec.Font = WithFont(spec.Font, options.Value("font"));
   if (options.Has("color")) spec.Font.Color = ColorOption(options, "color");
+  for (const char* option : {"heading-font", "heading-color"}) {
+    if (options.Has(option) && !options.Has("heading")) {
+      throw UsageError(std::string("--") + option + " is for the heading: give --heading too");
+    }
+  }
   if (options.Has("heading")) {
     if (!spec.YearOnPage) throw UsageError("--heading is for --kind year");
     CalendarFont heading = kStartFont;
@@ -153,12 +183,19 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
   }
   spec.YearInTitle = !options.Has("no-year-in-title");
 
+  // The names and first day of --locale, or else of the user's locale
+  // unless it is English (whose names and Sunday the calendar has).
+  std::optional<LocaleCalendar> calendar;
   if (options.Has("locale")) {
-    const auto calendar = LocaleCalendarFor(options.Value("locale"));
+    calendar = LocaleCalendarFor(options.Value("locale"));
     if (!calendar) {
       throw UsageError("unknown locale \"" + options.Value("locale") +
                        "\"; give one such as de_DE, fr_FR or ja_JP");
     }
+  } else if (!userLocale.empty() && !IsEnglishOrC(userLocale)) {
+    calendar = LocaleCalendarFor(userLocale);
+  }
+  if (calendar) {
     spec.Names.Titles = calendar->Months;
     spec.Names.SundayFirst = calendar->SundayFirst;
     spec.WeekStart = calendar->FirstDay;
@@ -193,18 +230,22 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear) {
 
 }  // namespace
 
-PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear) {
+PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
+                         const std::string& userLocale) {
   if (options.Has("output") && options.Has("printer")) {
     throw UsageError("give either --output or --printer, not both");
   }
   PrintJob job;
-  job.Spec = SpecFrom(options, thisYear);
+  job.Spec = SpecFrom(options, thisYear, userLocale);
   job.Landscape = options.Has("landscape");
   job.Paper = options.Value("paper");
   if (options.Has("printer")) {
     job.Queue = options.Value("printer");
     if (options.Has("copies")) job.Copies = ReadNumber(options.Value("copies"), 1, 999, "--copies");
   } else {
+    if (options.Has("copies")) {
+      throw UsageError("--copies is for a printer: give --printer too, or print the file twice");
+    }
     job.Output = options.Has("output") ? options.Value("output")
                                        : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
     CheckOutputIsNoInput(options, job.Output);
@@ -229,6 +270,34 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
     if (job.Spec.Months[im]) sheets.push_back((im < 9 ? "0" : "") + std::to_string(im + 1));
   }
   return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
+}
+
+std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
+  const CalendarSpec& spec = job.Spec;
+  const std::int32_t pageWidth = printer.PageWidth(), pageHeight = printer.PageHeight();
+  const std::int32_t dpiX = printer.GetDeviceCaps(LOGPIXELSX);
+  const std::int32_t dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+  const SizePositions largest = LargestFrameFor(spec, pageWidth, pageHeight, dpiX, dpiY);
+  if (spec.Size && (spec.Size->Width > largest.Width || spec.Size->Height > largest.Height)) {
+    throw UsageError("--size " + SizeText(*spec.Size) +
+                     " does not fit the paper's printable area; the largest that fits is " +
+                     SizeText(largest));
+  }
+  std::vector<std::string> warnings;
+  const SizePositions frame = FrameSizeFor(spec, pageWidth, pageHeight, dpiX, dpiY);
+  if (!FontFitsFrame(spec, frame, dpiY)) {
+    warnings.push_back("the font's " + std::to_string(spec.Font.Size) +
+                       " points are too large for a frame of " + SizeText(frame) +
+                       " inches: the month runs over it");
+  }
+  for (const std::string& family : {spec.Font.Name, spec.Heading ? spec.Heading->Name : ""}) {
+    if (family.empty()) continue;
+    const std::string drawn = FaceDrawnFor(family);
+    if (!drawn.empty()) {
+      warnings.push_back("there is no font \"" + family + "\"; \"" + drawn + "\" is used");
+    }
+  }
+  return warnings;
 }
 
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,

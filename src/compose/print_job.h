@@ -26,12 +26,19 @@ struct PrintJob {
 
 // The job the options describe, with no file read. Options that are wrong,
 // or wrong together, fail with a UsageError that says why. thisYear is the
-// year when none is given.
-PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear);
+// year when none is given; userLocale (such as "de_DE.UTF-8") gives the
+// names and first day when --locale does not, unless it is C or English.
+PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
+                         const std::string& userLocale = "");
 
 // The printer of the job: a CUPS queue, or a PDF, PNG or SVG file. An unknown
 // file type or paper is a UsageError; a queue that cannot be used fails.
 std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job);
+
+// The job checked against its printer's page: a frame that does not fit is a
+// UsageError giving the largest that does; a font too large for its frame
+// or not installed gives a warning line.
+std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer);
 
 // What the options' files bring into the spec: month names, events and
 // pictures (each picture checked with pictures). Fails naming the file;

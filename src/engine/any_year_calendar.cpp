@@ -1,6 +1,7 @@
 #include "engine/any_year_calendar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/calendar_data.h"
 #include "engine/failure.h"
@@ -24,12 +25,25 @@ CalendarNames BuiltInNames() {
   return NamesFromLines(BuiltInMonthNames());
 }
 
+SizePositions LargestFrameFor(const CalendarSpec& spec, std::int32_t pageWidth,
+                              std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY) {
+  if (!spec.YearOnPage) return FitMonthPerPage(pageWidth, pageHeight, dpiX, dpiY);
+  // The heading stands its own height above the centred block: a line of
+  // its font (at most five quarters of its size) is kept free at the top,
+  // and so at the foot.
+  const std::int32_t heading =
+      spec.Heading ? std::abs(FontHeightForSize(spec.Heading->Size, dpiY)) * 5 / 4 : 0;
+  return FitYearOnPage(pageWidth, pageHeight - 2 * heading, dpiX, dpiY);
+}
+
+bool FontFitsFrame(const CalendarSpec& spec, SizePositions frame, std::int32_t dpiY) {
+  const MonthGeometry g = MonthGrid(frame.Width, frame.Height, dpiY, dpiY, 0);
+  return std::abs(FontHeightForSize(spec.Font.Size, dpiY)) <= g.MonthHeight / 9;
+}
+
 SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
                            std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY) {
-  if (spec.Fit) {
-    return spec.YearOnPage ? FitYearOnPage(pageWidth, pageHeight, dpiX, dpiY)
-                           : FitMonthPerPage(pageWidth, pageHeight, dpiX, dpiY);
-  }
+  if (spec.Fit) return LargestFrameFor(spec, pageWidth, pageHeight, dpiX, dpiY);
   if (spec.Size) return *spec.Size;
   if (spec.YearOnPage) return kYearOnPageSize;
   return HeldInSpinners(MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY));

@@ -1,6 +1,7 @@
 #include "output/locale_names.h"
 
 #include <QLocale>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -21,6 +22,14 @@ std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   }
   calendar.FirstDay = locale.firstDayOfWeek() % 7;
   return calendar;
+}
+
+std::string UserTimeLocale() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "";
 }
 
 }  // namespace velmora

@@ -16,4 +16,8 @@ struct LocaleCalendar {
 // Nothing for a name Qt does not know (such as "xx_YY").
 std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name);
 
+// The user's locale for dates, as cal(1) reads it: LC_ALL, LC_TIME or LANG,
+// the first that is set ("de_DE.UTF-8"); empty when none is.
+std::string UserTimeLocale();
+
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "compose/print_job.h"
 #include "compose/print_options.h"
 #include "output/faces.h"
+#include "output/locale_names.h"
 #include "output/picture.h"
 
 namespace {
@@ -65,8 +66,9 @@ int Print(const velmora::GivenOptions& given) {
   velmora::PrintJob job;
   std::unique_ptr<TPrinter> printer;
   try {
-    job = velmora::ComposePrintJob(given, QDate::currentDate().year());
+    job = velmora::ComposePrintJob(given, QDate::currentDate().year(), velmora::UserTimeLocale());
     printer = velmora::MakeJobPrinter(job);
+    for (const std::string& warning : velmora::CheckJob(job, *printer)) Warn(warning);
   } catch (const velmora::UsageError& failure) {
     return Stop(kUsage, failure.what());
   } catch (const std::exception& failure) {
@@ -116,7 +118,9 @@ int main(int argc, char** argv) {
     return Stop(kUsage, error.toStdString() + "; see velmora-print --help");
   }
   if (parser.isSet(help)) {
-    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    // Asked before there is an application, Qt names no program.
+    const QString text = parser.helpText().replace("<executable_name>", "velmora-print");
+    std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
   }
   if (parser.isSet(version)) {

@@ -9,6 +9,7 @@
 
 #include "compose/option_values.h"
 #include "output/picture.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -160,6 +161,69 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown time zone \"Mars/Base\""},
         RefusedCase{
             "copies past the range", {{"printer", {"Office"}}, {"copies", {"1000"}}}, "--copies"}));
+
+// With no --locale the user's locale gives the names and the first day, as
+// cal(1) does; C and English keep the calendar's own.
+TEST(Composed, TheUsersLocaleUnlessEnglish) {
+  const struct {
+    const char* locale;
+    const char* march;
+    std::int32_t weekStart;
+  } cases[] = {
+      {"de_DE.UTF-8", "März", 1}, {"fr_FR.UTF-8@euro", "Mars", 1}, {"en_GB.UTF-8", "MARCH", 0},
+      {"en_US", "MARCH", 0},      {"C.UTF-8", "MARCH", 0},         {"POSIX", "MARCH", 0},
+      {"", "MARCH", 0},
+  };
+  for (const auto& c : cases) {
+    const PrintJob job = velmora::ComposePrintJob({}, kThisYear, c.locale);
+    EXPECT_EQ(job.Spec.Names.Titles[2], c.march) << c.locale;
+    EXPECT_EQ(job.Spec.WeekStart, c.weekStart) << c.locale;
+  }
+  // --locale wins over the user's.
+  const PrintJob chosen = velmora::ComposePrintJob({{"locale", {"it_IT"}}}, kThisYear, "de_DE");
+  EXPECT_EQ(chosen.Spec.Names.Titles[2], "Marzo");
+}
+
+// Checked on a page of 8 by 10.6 inches at 600 dots per inch.
+TEST(JobChecks, AFrameTooLargeIsRefusedAndAFontTooLargeOrMissingIsTold) {
+  RecordingPrinter printer({{"Office Laser"}}, 0);
+  const auto check = [&](const GivenOptions& given) {
+    return velmora::CheckJob(velmora::ComposePrintJob(given, kThisYear), printer);
+  };
+  EXPECT_TRUE(check({}).empty());
+  EXPECT_TRUE(check({{"size", {"2.625,2.625"}}}).empty());  // 7.875 by 10.5 inches
+  try {
+    check({{"size", {"20,20"}}});
+    ADD_FAILURE() << "a frame of 20 by 20 inches was taken";
+  } catch (const velmora::UsageError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "--size 20,20 does not fit the paper's printable area; the largest that fits is "
+              "2.625,2.625");
+  }
+  EXPECT_THROW(check({{"size", {"2.6875,1"}}}), velmora::UsageError);
+  EXPECT_EQ(check({{"font", {"Liberation Sans,40"}}}),
+            std::vector<std::string>{"the font's 40 points are too large for a frame of 2,1.5 "
+                                     "inches: the month runs over it"});
+  const auto missing = check({{"font", {"No Such Face Anywhere,8"}}});
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0].rfind("there is no font \"No Such Face Anywhere\"; \"", 0), 0u)
+      << missing[0];
+  EXPECT_TRUE(check({{"font", {"MS Sans Serif,8"}}}).empty());  // it has its stand-in
+}
+
+// With a heading, a fitted year keeps the heading's line free above it.
+TEST(JobChecks, AFittedYearLeavesRoomForItsHeading) {
+  const std::int32_t page = 6360, dpi = 600;
+  PrintJob job = velmora::ComposePrintJob({{"size", {"fit"}}}, kThisYear);
+  const auto plain = velmora::LargestFrameFor(job.Spec, 4800, page, dpi, dpi);
+  job.Spec.Heading = velmora::CalendarFont{"Liberation Sans", 36, std::nullopt};
+  const auto headed = velmora::LargestFrameFor(job.Spec, 4800, page, dpi, dpi);
+  EXPECT_LT(headed.Height, plain.Height);
+  // The block is centred: the heading's line (36 pt is 300 dots) must fit
+  // above it.
+  const std::int32_t block = 4 * (headed.Height * 625 / 100 * dpi / 100);
+  EXPECT_GE((page - block) / 2, 300);
+}
 
 TEST(JobPrinter, RefusesAnUnknownFileTypeOrPaper) {
   PrintJob job;

@@ -3,6 +3,7 @@
 # Usage: velmora_print_test.sh VELMORA_PRINT_EXECUTABLE
 set -euo pipefail
 vp=$1
+fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -11,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 grep -q -- '--week-numbers' <<<"$("$vp" --help)" || fail "--help does not list the options"
+[ "$("$vp" --help | head -n 1)" = "Usage: velmora-print [options]" ] || fail "--help names no program"
 [ "$("$vp" --version)" = "velmora-print 2.0" ] || fail "--version printed $("$vp" --version)"
 
 # Twelve titles and every day of the year, leap days by the Gregorian rule.
@@ -34,13 +36,64 @@ grep -qE '^ *M +D +M +D +F +S +S +M' <<<"$(pdftotext -layout de.pdf -)" || fail 
 "$vp" -y 2027 -k month -m 1 --week-numbers -o weeks.pdf
 grep -qE '^ *53 +1 +2 +3 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "January 2027 does not begin in week 53"
 
-"$vp" -y 2027 -k month -m 2,5 --size fit -o feb.png
-[ "$(identify -format '%w' feb.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
-[ -s feb-2.png ] || fail "the second sheet is not feb-2.png"
+# Months alone mean month sheets; image sheets are named by their month, a
+# single one exactly as given.
+"$vp" -y 2027 -m 2,5 --size fit -o feb.png
+[ "$(identify -format '%w' feb-02.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
+[ -s feb-05.png ] && [ ! -e feb.png ] || fail "the sheets are not feb-02.png and feb-05.png: $(ls)"
+"$vp" -y 2027 -m 7 -o july.png --dpi 50
+[ -s july.png ] || fail "a single sheet is not written to the name given"
 
 "$vp" -y 2027 -o year.svg
 xmllint --noout year.svg || fail "the SVG is not well-formed"
 grep -q '>JANUARY 2027<' year.svg || fail "the SVG does not hold the month names as text"
+grep -q 'font-family="Liberation Sans, sans-serif"' year.svg \
+  || fail "the SVG does not name the face drawn: $(grep -o 'font-family="[^"]*"' year.svg | sort -u)"
+grep -q '<svg width="210mm" height="297mm"' year.svg || fail "the SVG is not A4 in millimetres"
+
+# The user's locale, as cal(1) reads it; English keeps the calendar's own.
+LANG=de_DE.UTF-8 "$vp" -y 2027 -o lang.pdf
+grep -q 'März 2027' <<<"$(pdftotext lang.pdf -)" || fail "LANG=de_DE gives no März"
+LC_ALL=en_GB.UTF-8 "$vp" -y 2027 -o lang.pdf
+grep -q 'MARCH 2027' <<<"$(pdftotext lang.pdf -)" || fail "an English locale changed the names"
+
+# What the layout cannot hold is said: a font too large for its frame, a
+# face that is not installed (one line each; the calendar is printed).
+"$vp" -y 2027 --font "Liberation Sans,40" -o big.pdf 2>err.txt || fail "a large font failed"
+grep -q 'too large for a frame' err.txt || fail "a font too large is not told: $(cat err.txt)"
+"$vp" -y 2027 --font "No Such Face,8" -o face.pdf 2>err.txt || fail "a missing face failed"
+grep -q 'there is no font "No Such Face"' err.txt || fail "a missing face is not told: $(cat err.txt)"
+
+# Real calendars (tests/events/fixtures/ORIGINS.md): their names on their days.
+"$vp" -y 2027 -m 6 --events "$fixtures/holidays-se.ics" -o se.pdf 2>err.txt
+[ ! -s err.txt ] || fail "the Swedish holidays wrote: $(cat err.txt)"
+grep -q '25 *Midsommarafton' <<<"$(pdftotext -layout se.pdf -)" || fail "no Midsommarafton on June 25"
+"$vp" -y 2021 -m 12 --events "$fixtures/google-export.ics" -o google.pdf 2>err.txt
+[ "$(cat err.txt)" = "velmora-print: $fixtures/google-export.ics:37: skipped 2 faults, the first: no value for LOCATION" ] \
+  || fail "the Google export's warning is not one true line: $(cat err.txt)"
+grep -q '17 *Karaoke' <<<"$(pdftotext -layout google.pdf -)" || fail "the moved Karaoke is not on the 17th"
+
+# A camera's folder: sidecars, a thumbnail cache, a hidden file and notes are
+# passed over; the k-th photo is month k's.
+mkdir camera
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+  convert -size 40x30 "xc:#${n}2080" "camera/IMG_00$n.JPG"
+  echo '<x:xmpmeta/>' >"camera/IMG_00$n.xmp"
+done
+echo cache >camera/Thumbs.db && echo hidden >camera/.hidden.jpg && echo notes >camera/notes.txt
+"$vp" -y 2027 -m 3,6 --pictures camera -o camera.pdf 2>err.txt || fail "the camera folder failed: $(cat err.txt)"
+[ "$(pdfimages -list camera.pdf | awk 'NR > 2' | wc -l)" -eq 2 ] || fail "not one photo per sheet"
+for page in 1:03 2:06; do
+  pdfimages -f "${page%:*}" -l "${page%:*}" -png camera.pdf "shown-${page#*:}"
+  [ "$(convert "shown-${page#*:}-000.png" -format '%[pixel:p{5,5}]' info:)" = \
+    "$(convert "camera/IMG_00${page#*:}.JPG" -format '%[pixel:p{5,5}]' info:)" ] \
+    || fail "sheet ${page%:*} does not hold IMG_00${page#*:}"
+done
+
+# A picture given as the output is refused and stays as it was.
+cp camera/IMG_0001.JPG photo.jpg && cp photo.jpg photo.png
+"$vp" -y 2027 -m 1 --picture photo.png -o photo.png 2>err.txt && fail "the picture was overwritten"
+cmp -s photo.png photo.jpg || fail "the picture changed"
 
 # Events from an iCalendar file: a day, a yearly birthday since 1990, five
 # days in August and a weekly event with one date left out.
@@ -94,12 +147,28 @@ expect 2 -o keep.txt
 expect 1 --months-file missing.txt -o keep.pdf
 expect 1 -o no/such/folder/a.pdf
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nNOT A LINE\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >../broken.ics
-expect 1 --events ../broken.ics -o keep.pdf
-grep -q 'broken.ics:4' err.txt || fail "the broken file's line is not named: $(cat err.txt)"
-mkdir ../mixed && cp ../pictures/01.jpg ../pictures/02.jpg ../mixed/ && echo text >../mixed/notes.txt
+# A line libical cannot read is passed over, told with its line.
+"$vp" --events ../broken.ics -o ../broken.pdf 2>err.txt || fail "a broken line stopped the job"
+grep -q 'broken.ics:4: skipped 1 fault' err.txt || fail "the broken line is not told: $(cat err.txt)"
+rm err.txt
+printf 'hello\n' >../text.ics
+expect 1 --events ../text.ics -o keep.pdf
+grep -q 'text.ics:1: no calendar in it' err.txt || fail "a text is not refused: $(cat err.txt)"
+mkdir ../mixed && cp ../pictures/01.jpg ../pictures/02.jpg ../mixed/ && echo text >../mixed/03.jpg
 expect 1 -k month --pictures ../mixed -o keep.pdf
-grep -q 'notes.txt' err.txt || fail "the text file among the pictures is not named: $(cat err.txt)"
-expect 2 --pictures ../pictures -o keep.pdf
+grep -q '03.jpg' err.txt || fail "the broken photo among the pictures is not named: $(cat err.txt)"
+expect 2 -k year --pictures ../pictures -o keep.pdf
+expect 2 --size 20,20 -o keep.pdf
+grep -q 'the largest that fits is 2.5625,2.75' err.txt || fail "no largest size: $(cat err.txt)"
+expect 2 --copies 2 -o keep.pdf
+expect 2 --heading-font "Liberation Sans,20" -o keep.pdf
+# Inputs that would block or exhaust: at once, with a message.
+mkfifo ../fifo
+expect 1 --events ../fifo -o keep.pdf
+expect 1 -m 1 --picture ../fifo -o keep.pdf
+{ printf 'BEGIN:VCALENDAR\r\n'; for _ in $(seq 100000); do printf 'BEGIN:VEVENT\r\n'; done; } >../deep.ics
+expect 1 --events ../deep.ics -o keep.pdf
+grep -q 'deep.ics:65: components nested deeper than 64' err.txt || fail "deep nesting: $(cat err.txt)"
 expect 2 --timezone Mars/Olympus -o keep.pdf
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
