@@ -1,11 +1,16 @@
 #include "output/cups_service.h"
 
 #include <cups/cups.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 
 #include "engine/failure.h"
+#include "engine/input_file.h"
 
 namespace velmora {
 
@@ -13,55 +18,139 @@ namespace {
 
 constexpr int kTimeoutSeconds = 4;
 
-struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using Http = std::unique_ptr<http_t, HttpClose>;
-
 std::string ServerName() {
   return cupsServer() != nullptr ? cupsServer() : "localhost";
 }
 
-std::string Reason() {
-  const char* reason = cupsLastErrorString();
-  return reason != nullptr && *reason != '\0' ? reason : "no reason given";
+// Whether nothing listens where the server would: its socket file is gone,
+// or a connection is refused. Asked of the system itself, since libcups
+// has closed its socket (and errno says EBADF) by the time it fails.
+bool ServerAbsent(const std::string& server) {
+  if (!server.empty() && server[0] == '/') {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    server.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool refused = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+                         (errno == ENOENT || errno == ECONNREFUSED);
+    close(fd);
+    return refused;
+  }
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(server.c_str(), std::to_string(ippPort()).c_str(), &hints, &found) != 0) {
+    return false;
+  }
+  bool refused = found != nullptr;
+  for (addrinfo* a = found; a != nullptr && refused; a = a->ai_next) {
+    const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) continue;
+    // Refused at once, or still trying (a host that does not answer).
+    refused = connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno == ECONNREFUSED;
+    close(fd);
+  }
+  freeaddrinfo(found);
+  return refused;
 }
 
-// A connection on which every wait gives up after the timeout. Returns null
-// when no server runs at all (nothing listens), and fails when one is there
-// but does not answer in time.
-Http Connect(bool noServerIsAFailure) {
-  http_t* http = httpConnect2(ServerName().c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                              1, kTimeoutSeconds * 1000, nullptr);
-  if (http == nullptr) {
-    const bool absent = errno == ECONNREFUSED || errno == ENOENT;
-    if (absent && !noServerIsAFailure) return nullptr;
-    throw EPlatformError("The print server (" + ServerName() + ") " +
-                         (absent ? "is not running" : "does not answer"));
+// One connection to the server on which every wait gives up after the
+// timeout, and which remembers that it did. Every request goes over it:
+// libcups's own lookups by name open connections that wait a minute.
+class Connection {
+ public:
+  // Null inside when no server runs at all (nothing listens); fails when one
+  // is there but does not answer in time.
+  explicit Connection(bool noServerIsAFailure) {
+    http_ = httpConnect2(ServerName().c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         kTimeoutSeconds * 1000, nullptr);
+    if (http_ == nullptr) {
+      const bool absent = ServerAbsent(ServerName());
+      if (absent && !noServerIsAFailure) return;
+      throw EPlatformError(absent ? "No print server is running (" + ServerName() + ")" : Silent());
+    }
+    httpSetTimeout(http_, kTimeoutSeconds, &Connection::GiveUp, this);
   }
-  httpSetTimeout(
-      http, kTimeoutSeconds, [](http_t*, void*) { return 0; }, nullptr);
-  return Http(http);
-}
+  ~Connection() {
+    if (http_ != nullptr) httpClose(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  http_t* get() const { return http_; }
+  explicit operator bool() const { return http_ != nullptr; }
+
+  // Why the last request failed: the server's silence, or its own reason.
+  std::string Reason() const {
+    if (timedOut_) return "the print server (" + ServerName() + ") does not answer";
+    const char* reason = cupsLastErrorString();
+    return reason != nullptr && *reason != '\0' ? reason : "no reason given";
+  }
+  bool TimedOut() const { return timedOut_; }
+  static std::string Silent() { return "The print server (" + ServerName() + ") does not answer"; }
+
+ private:
+  static int GiveUp(http_t*, void* self) {
+    static_cast<Connection*>(self)->timedOut_ = true;
+    return 0;
+  }
+  http_t* http_ = nullptr;
+  bool timedOut_ = false;
+};
 
 struct DestsFree {
   int count;
   void operator()(cups_dest_t* dests) const { cupsFreeDests(count, dests); }
 };
+using Dest = std::unique_ptr<cups_dest_t, DestsFree>;
+
+struct InfoFree {
+  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
+
+struct IppFree {
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+
+// The queue of that name, asked on the connection: null when the server
+// has no such queue; fails when it cannot say.
+Dest FindQueue(const Connection& http, const std::string& queue, const std::string& printer) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/printers/%s", queue.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-uri-supported");
+  const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(http.get(), request, "/"));
+  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return Dest(nullptr, DestsFree{0});
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    throw EPlatformError(printer + " cannot be reached: " + http.Reason());
+  }
+  cups_dest_t* dests = nullptr;
+  cupsAddDest(queue.c_str(), nullptr, 0, &dests);
+  dests->num_options =
+      cupsAddOption("printer-uri-supported", uri, dests->num_options, &dests->options);
+  return Dest(dests, DestsFree{1});
+}
 
 }  // namespace
 
 CupsQueues CupsService::List() {
   CupsQueues queues;
-  Http http = Connect(false);
+  const Connection http(false);
   if (!http) return queues;
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http.get(), &dests);
-  std::unique_ptr<cups_dest_t, DestsFree> owned(dests, DestsFree{count});
+  const Dest owned(dests, DestsFree{count});
   // No queues is an answer; a request that failed is not.
   if (count == 0 && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST &&
       cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-    throw EPlatformError("The print server (" + ServerName() + ") does not answer: " + Reason());
+    throw EPlatformError(http.TimedOut() ? Connection::Silent()
+                                         : "The print server (" + ServerName() +
+                                               ") does not answer: " + http.Reason());
   }
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance != nullptr) continue;
@@ -73,16 +162,11 @@ CupsQueues CupsService::List() {
 
 int CupsService::Submit(const CupsJob& job) {
   const std::string printer = "The printer \"" + job.Queue + "\"";
-  Http http = Connect(true);
-  cups_dest_t* dest = cupsGetNamedDest(http.get(), job.Queue.c_str(), nullptr);
-  if (dest == nullptr) {
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ||
-        cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-      throw EPlatformError(printer + " no longer exists");
-    }
-    throw EPlatformError(printer + " cannot be reached: " + Reason());
-  }
-  cupsFreeDests(1, dest);
+  const Connection http(true);
+  const Dest dest = FindQueue(http, job.Queue, printer);
+  if (!dest) throw EPlatformError(printer + " no longer exists");
+  const Info info(cupsCopyDestInfo(http.get(), dest.get()));
+  if (!info) throw EPlatformError(printer + " cannot be reached: " + http.Reason());
 
   cups_option_t* options = nullptr;
   int count = 0;
@@ -96,31 +180,60 @@ int CupsService::Submit(const CupsJob& job) {
                                       : "two-sided-long-edge";
   count = cupsAddOption("sides", sides, count, &options);
   if (job.Landscape) count = cupsAddOption("landscape", "", count, &options);
-  const int id = cupsPrintFile2(http.get(), job.Queue.c_str(), job.File.c_str(), job.Title.c_str(),
-                                count, options);
+  int id = 0;
+  const ipp_status_t created =
+      cupsCreateDestJob(http.get(), dest.get(), info.get(), &id, job.Title.c_str(), count, options);
   cupsFreeOptions(count, options);
-  if (id <= 0) throw EPlatformError(printer + " did not take the job: " + Reason());
+  const auto refused = [&] {
+    return EPlatformError(printer + " did not take the job: " + http.Reason());
+  };
+  if (created > IPP_STATUS_OK_CONFLICTING || id <= 0) throw refused();
+
+  const InputFile file = ReadInputFile(job.File, std::size_t{1} << 31);
+  if (!file.Problem.empty()) {
+    cupsCancelDestJob(http.get(), dest.get(), id);
+    throw EPlatformError("Cannot read \"" + job.File + "\": " + file.Problem);
+  }
+  if (cupsStartDestDocument(http.get(), dest.get(), info.get(), id, job.Title.c_str(),
+                            CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+      cupsWriteRequestData(http.get(), file.Bytes.data(), file.Bytes.size()) !=
+          HTTP_STATUS_CONTINUE ||
+      cupsFinishDestDocument(http.get(), dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING) {
+    const EPlatformError failure = refused();
+    if (!http.TimedOut()) cupsCancelDestJob(http.get(), dest.get(), id);
+    throw failure;
+  }
   return id;
 }
 
 CupsMedia CupsService::Media(const std::string& queue, const std::string& key) {
-  Http http = Connect(true);
-  cups_dest_t* dest = cupsGetNamedDest(http.get(), queue.c_str(), nullptr);
-  if (dest == nullptr) throw EPlatformError("There is no printer \"" + queue + "\"");
-  std::unique_ptr<cups_dest_t, DestsFree> owned(dest, DestsFree{1});
-  cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest);
-  if (info == nullptr) {
-    throw EPlatformError("The printer \"" + queue +
-                         "\" cannot be asked for its paper: " + Reason());
-  }
+  const std::string printer = "The printer \"" + queue + "\"";
+  const Connection http(true);
+  const Dest dest = FindQueue(http, queue, printer);
+  if (!dest) throw EPlatformError("There is no printer \"" + queue + "\"");
+  const Info info(cupsCopyDestInfo(http.get(), dest.get()));
+  if (!info) throw EPlatformError(printer + " cannot be asked for its paper: " + http.Reason());
   cups_size_t size{};
-  const int found = key.empty()
-                        ? cupsGetDestMediaDefault(http.get(), dest, info, 0, &size)
-                        : cupsGetDestMediaByName(http.get(), dest, info, key.c_str(), 0, &size);
-  cupsFreeDestInfo(info);
+  // A paper by the name the queue lists ("iso_a4_210x297mm"), or by the
+  // size of a short name ("A4", "Letter").
+  int found = 0;
+  if (key.empty()) {
+    found = cupsGetDestMediaDefault(http.get(), dest.get(), info.get(), 0, &size);
+  } else {
+    found = cupsGetDestMediaByName(http.get(), dest.get(), info.get(), key.c_str(), 0, &size);
+    const pwg_media_t* media = pwgMediaForPPD(key.c_str());
+    if (media == nullptr) media = pwgMediaForLegacy(key.c_str());
+    if (found == 0 && media != nullptr) {
+      found = cupsGetDestMediaBySize(http.get(), dest.get(), info.get(), media->width,
+                                     media->length, 0, &size);
+    }
+  }
   if (found == 0) {
-    throw EPlatformError("The printer \"" + queue + "\" has no paper \"" +
-                         (key.empty() ? "default" : key) + "\"");
+    if (http.TimedOut()) throw EPlatformError(printer + " cannot be reached: " + http.Reason());
+    if (cupsGetDestMediaCount(http.get(), dest.get(), info.get(), 0) > 0) {
+      throw EPlatformError(printer + " has no paper \"" + (key.empty() ? "default" : key) + "\"");
+    }
+    return {};  // a queue with no paper list (a raw queue)
   }
   // Sizes come in hundredths of a millimetre.
   const auto points = [](int hundredths) { return hundredths * 72.0 / 2540.0; };

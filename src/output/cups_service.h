@@ -33,14 +33,18 @@ struct CupsMedia {
 class CupsService {
  public:
   virtual ~CupsService() = default;
-  // The queues and the user's default. No server running means no queues;
-  // a server that does not answer fails with a message that says so.
+  // The queues and the user's default. No server running (nothing listens
+  // on its socket) means no queues; a server that is there but does not
+  // answer fails with a message that says so.
   virtual CupsQueues List();
   // Hands the file to the queue and returns the job's id. Fails, naming the
   // queue and giving CUPS's own reason, when the queue does not exist or
   // does not take the job; nothing goes to any other queue.
   virtual int Submit(const CupsJob& job);
-  // The queue's paper of that key (its default paper for an empty key).
+  // The queue's paper of that key, a short name ("A4") or a PWG one
+  // ("iso_a4_210x297mm"); its default paper for an empty key. A queue with
+  // no paper list at all gives an empty media (Key ""). Every call fails,
+  // with no print server running, as "No print server is running".
   virtual CupsMedia Media(const std::string& queue, const std::string& key);
 };
 

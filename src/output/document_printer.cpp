@@ -293,6 +293,10 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
                                            bool landscape, int copies) {
   const CupsMedia media = Cups().Media(queue, paper);
+  // A queue with no paper list prints on the paper asked for, or the locale's.
+  if (media.Key.empty()) {
+    return std::make_unique<QueuePrinter>(queue, PaperLayout(paper, landscape), paper, copies);
+  }
   const QPageSize size(QSizeF(media.Width, media.Length), QPageSize::Point,
                        QString::fromStdString(media.Key), QPageSize::ExactMatch);
   const QMarginsF margins(media.Left, media.Top, media.Right, media.Bottom);

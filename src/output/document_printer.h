@@ -23,7 +23,8 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
                                           int resolution, std::vector<std::string> sheetNames = {});
 
 // Delivers the document to the CUPS queue: the queue's paper of that key (its
-// own when empty), drawn at 600 dots per inch.
+// own when empty; a short or a PWG name), or, for a queue with no paper
+// list, the paper of that name or the locale's; drawn at 600 dots per inch.
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
                                            bool landscape, int copies);
 

@@ -1,9 +1,13 @@
 #include "platform/qt_application.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "engine/printer.h"
 #include "output/faces.h"
@@ -38,6 +42,22 @@ void InitializePlatform(const char* executablePath) {
   SetDefaultDialogSeam(&dialogs);
   SetPrinterFactory(&MakeQtPrinter);
   ScreenPixelsPerInch();
+}
+
+void WaitPainting(const std::function<void()>& work) {
+  QEventLoop loop;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "output/paper.h"
 #include "output/pdf_document.h"
 #include "platform/application.h"
+#include "platform/qt_application.h"
 
 namespace velmora {
 
@@ -150,7 +151,8 @@ class QtPrinter : public TPrinter {
     job.Copies = d.copyCount();
     job.Media = d.pageLayout().pageSize().key().toStdString();
     job.TwoSided = d.duplex() != QPrinter::DuplexNone;
-    SubmitDocument(std::move(document), job);
+    // A server that is slow to answer keeps the window painted meanwhile.
+    WaitPainting([&] { SubmitDocument(std::move(document), job); });
   }
 
   void DoAbort() override { document_.reset(); }

@@ -173,4 +173,38 @@ pkill -CONT -x cupsd
 pdfinfo "$work/frozen/calendar.pdf" >/dev/null || fail "frozen server: nothing printed to PDF"
 click 68 420
 exit_app
+
+# 8. The server stops answering when Print is pressed: the printing screen
+#    is drawn while the delivery waits, and its message comes within
+#    seconds, naming the printer.
+mkdir -p "$work/stall"
+start_app "$work/stall"
+pkill -STOP -x cupsd
+started=$(date +%s%N)
+click 70 388
+sleep 1
+[ "$(pixel 300 300)" = "#ADE9FC" ] || { pkill -CONT -x cupsd; fail "stalled delivery: the printing screen is not drawn"; }
+box=$(message_box)
+[ -n "$box" ] || box=$(message_box)
+elapsed=$((($(date +%s%N) - started) / 1000000))
+pkill -CONT -x cupsd
+[ -n "$box" ] || fail "stalled delivery: no message"
+[ "$elapsed" -le 8000 ] || fail "stalled delivery: the message took $elapsed ms"
+shot delivery-stalled
+close_box "$box"
+click 68 420
+exit_app
+
+# 9. No print server at all (its socket absent): no message at start-up, and
+#    Print writes the PDF.
+mkdir -p "$work/none"
+(cd "$work/none" && CUPS_SERVER="$work/no-server.sock" exec "$velmora" 2>"$work/app-stderr") &
+app=$!
+start_app_window || fail "no server: the window did not appear"
+[ -z "$(message_box)" ] || fail "no server: a message was shown"
+click 70 388
+pdfinfo "$work/none/calendar.pdf" >/dev/null || fail "no server: nothing printed to PDF"
+click 68 420
+exit_app
+
 echo "delivery: all runs passed"
