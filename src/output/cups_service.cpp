@@ -6,7 +6,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <sstream>
 #include <memory>
 
 #include "engine/failure.h"
@@ -136,6 +139,29 @@ Dest FindQueue(const Connection& http, const std::string& queue, const std::stri
   return Dest(dests, DestsFree{1});
 }
 
+// The default queue the user set, whether or not it still exists: LPDEST or
+// PRINTER, else the Default line of the user's lpoptions, else the
+// system's, as libcups reads them.
+std::string ConfiguredDefault() {
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0' && std::string(value) != "lp") return value;
+  }
+  const char* home = std::getenv("HOME");
+  for (const std::string& path : {std::string(home != nullptr ? home : "") + "/.cups/lpoptions",
+                                  std::string("/etc/cups/lpoptions")}) {
+    const InputFile file = ReadInputFile(path, 1 << 20);
+    std::istringstream lines(file.Bytes);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("Default ", 0) != 0) continue;
+      std::string name = line.substr(8);
+      name = name.substr(0, name.find_first_of("/ \t\r"));
+      if (!name.empty()) return name;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 CupsQueues CupsService::List() {
@@ -156,6 +182,11 @@ CupsQueues CupsService::List() {
     if (dests[i].instance != nullptr) continue;
     queues.Names.emplace_back(dests[i].name);
     if (dests[i].is_default) queues.DefaultName = dests[i].name;
+  }
+  const std::string configured = ConfiguredDefault();
+  if (!configured.empty() &&
+      std::find(queues.Names.begin(), queues.Names.end(), configured) == queues.Names.end()) {
+    queues.MissingDefault = configured;
   }
   return queues;
 }

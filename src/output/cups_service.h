@@ -11,6 +11,9 @@ namespace velmora {
 struct CupsQueues {
   std::vector<std::string> Names;
   std::string DefaultName;  // empty when the system has no default
+  // The default the user set (LPDEST, PRINTER, lpoptions) when that queue
+  // no longer exists; empty otherwise.
+  std::string MissingDefault;
 };
 
 struct CupsJob {

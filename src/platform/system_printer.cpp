@@ -41,6 +41,13 @@ class QtPrinter : public TPrinter {
       const CupsQueues queues = Cups().List();
       names_ = queues.Names;
       defaultName_ = queues.DefaultName;
+      if (!queues.MissingDefault.empty()) {
+        // Told as a vanished chosen queue is; the system's default, or the
+        // PDF printer, takes its place.
+        const std::string instead = defaultName_.empty() ? kPdfPrinterName : defaultName_;
+        ShowException(EPlatformError("The printer \"" + queues.MissingDefault +
+                                     "\" no longer exists; \"" + instead + "\" is used"));
+      }
     } catch (const std::exception& failure) {
       // A print server that does not answer leaves the PDF printer.
       ShowException(EPlatformError(std::string(failure.what()) + "; only \"" + kPdfPrinterName +

@@ -1,6 +1,7 @@
 // Delivery of finished documents to CUPS: the window's jobs against a fake
 // print server that refuses on cue, and libcups against the real server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -110,6 +111,21 @@ TEST_F(DeliveryTest, AServerThatDoesNotAnswerLeavesThePdfPrinter) {
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("does not answer"), std::string::npos) << errors[0];
+}
+
+// A default queue the user set that has since been deleted is told at
+// start-up, as a vanished chosen queue is, and another takes its place.
+TEST_F(DeliveryTest, AVanishedDefaultQueueIsTold) {
+  TempFolder home;  // the home folder while it lives
+  mkdir(home.File(".cups").c_str(), 0700);
+  home.Write(".cups/lpoptions", "Default VelmoraGoneQueue\n");
+  unsetenv("LPDEST");
+  unsetenv("PRINTER");
+  SetPrinter(velmora::MakeQtPrinter());
+  const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("The printer \"VelmoraGoneQueue\" no longer exists; \"", 0), 0u)
+      << errors[0];
 }
 
 // libcups itself, against the real server.
