@@ -130,4 +130,26 @@ std::int32_t ReadWeekDay(const std::string& text) {
       text + "\"");
 }
 
+StyleKind ReadStyle(const std::string& text) {
+  const std::string word = Lower(text);
+  if (word == "classic") return StyleKind::Classic;
+  if (word == "wall") return StyleKind::Wall;
+  if (word == "planner") return StyleKind::Planner;
+  throw UsageError("--style takes classic, wall or planner, not \"" + text + "\"");
+}
+
+NameWidth ReadNameWidth(const std::string& text) {
+  const std::string word = Lower(text);
+  if (word == "narrow") return NameWidth::Narrow;
+  if (word == "short") return NameWidth::Short;
+  if (word == "long") return NameWidth::Long;
+  throw UsageError("--weekday-names takes narrow, short or long, not \"" + text + "\"");
+}
+
+bool ReadPictureFitIsCover(const std::string& text) {
+  const std::string word = Lower(text);
+  if (word == "cover" || word == "contain") return word == "cover";
+  throw UsageError("--picture-fit takes cover or contain, not \"" + text + "\"");
+}
+
 }  // namespace velmora

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/any_year_calendar.h"
 #include "engine/sheet_geometry.h"
+#include "engine/style.h"
 
 namespace velmora {
 
@@ -41,6 +43,15 @@ FontText ReadFont(const std::string& text);
 // A day of the week by its English name or its first three letters, or 1 to
 // 7 for Monday to Sunday: 0 = Sunday to 6 = Saturday.
 std::int32_t ReadWeekDay(const std::string& text);
+
+// "classic", "wall" or "planner".
+StyleKind ReadStyle(const std::string& text);
+
+// "narrow", "short" or "long".
+NameWidth ReadNameWidth(const std::string& text);
+
+// "cover" (true) or "contain" (false).
+bool ReadPictureFitIsCover(const std::string& text);
 
 // A whole number from low to high; what names the option.
 std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t high,

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <filesystem>
+#include <tuple>
 
 #include "compose/option_values.h"
 #include "engine/failure.h"
@@ -61,19 +62,36 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
 }
 
 // The events of the files, marked on their days and listed by month.
+// The holidays and events of the files: marked on their days, written in
+// each day they cover, and listed by month (holidays first on a day).
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec) {
   std::string zone = options.Has("timezone") ? options.Value("timezone") : SystemTimeZone();
   if (!IsKnownTimeZone(zone)) zone = "UTC";
-  YearEvents events;
+  YearEvents holidays, events;
+  for (const std::string& file : options.Values("holidays")) {
+    AddEventsFile(holidays, file, spec.Year, zone);
+  }
   for (const std::string& file : options.Values("events")) {
     AddEventsFile(events, file, spec.Year, zone);
   }
-  SortEntries(events);
+  spec.HolidayDays = holidays.Marked;
   spec.EventDays = events.Marked;
-  for (const auto& entry : events.Entries) {
-    spec.EventLines[static_cast<std::size_t>(entry.Month)].push_back(EntryText(entry));
+  std::vector<std::pair<EventEntry, bool>> all;
+  for (const auto& entry : holidays.Entries) all.emplace_back(entry, true);
+  for (const auto& entry : events.Entries) all.emplace_back(entry, false);
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first.Month, a.first.FirstDay) < std::tie(b.first.Month, b.first.FirstDay);
+  });
+  for (const auto& [entry, holiday] : all) {
+    const auto im = static_cast<std::size_t>(entry.Month);
+    spec.EventLines[im].push_back(EntryText(entry));
+    for (std::int32_t day = entry.FirstDay; day <= entry.LastDay; ++day) {
+      spec.Notes[im].push_back({day, entry.Summary, holiday});
+    }
   }
-  return events.Warnings;
+  std::vector<std::string> warnings = holidays.Warnings;
+  warnings.insert(warnings.end(), events.Warnings.begin(), events.Warnings.end());
+  return warnings;
 }
 
 // The images of a folder as cameras and phones leave it: files named as an
@@ -146,15 +164,52 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
   }
 }
 
+// The options that only one look takes.
+void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
+  static const std::pair<const char*, StyleKind> kOnly[] = {
+      {"size", StyleKind::Classic},          {"border", StyleKind::Classic},
+      {"font", StyleKind::Classic},          {"color", StyleKind::Classic},
+      {"heading", StyleKind::Classic},       {"heading-font", StyleKind::Classic},
+      {"heading-color", StyleKind::Classic}, {"picture-fit", StyleKind::Wall},
+      {"portrait", StyleKind::Planner},
+  };
+  static const char* const kNames[] = {"classic", "wall", "planner"};
+  for (const auto& [option, only] : kOnly) {
+    if (options.Has(option) && style != only) {
+      throw UsageError(std::string("--") + option + " is for --style " +
+                       kNames[static_cast<int>(only)] + ", not " + kNames[static_cast<int>(style)]);
+    }
+  }
+  if (style == StyleKind::Planner && (options.Has("pictures") || options.Has("picture"))) {
+    throw UsageError("--style planner has no pictures; they go on --style wall");
+  }
+}
+
 CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
                       const std::string& userLocale) {
   CalendarSpec spec;
   spec.Year = options.Has("year") ? ReadYear(options.Value("year")) : thisYear;
-  // Months and pictures mean month sheets, unless a kind is given.
+  if (options.Has("style")) spec.Style = ReadStyle(options.Value("style"));
+  CheckStyleOptions(options, spec.Style);
+  // Months and pictures mean month sheets, unless a kind is given; a wall is
+  // a month a sheet, a planner the year on one.
   if (options.Has("kind")) {
     spec.YearOnPage = ReadKindIsYear(options.Value("kind"));
+    if (spec.Style != StyleKind::Classic && spec.YearOnPage != (spec.Style == StyleKind::Planner)) {
+      throw UsageError("--style " + options.Value("style") + " is " +
+                       (spec.YearOnPage ? "a month a sheet" : "the year on one sheet") +
+                       "; leave out --kind");
+    }
+  } else if (spec.Style != StyleKind::Classic) {
+    spec.YearOnPage = spec.Style == StyleKind::Planner;
   } else {
     spec.YearOnPage = !(options.Has("months") || options.Has("pictures") || options.Has("picture"));
+  }
+  if (options.Has("weekday-names")) {
+    spec.WeekdayNames = ReadNameWidth(options.Value("weekday-names"));
+  }
+  if (options.Has("picture-fit")) {
+    spec.PictureCover = ReadPictureFitIsCover(options.Value("picture-fit"));
   }
   if (options.Has("months")) {
     if (spec.YearOnPage) throw UsageError("--months is for --kind month");
@@ -195,9 +250,16 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   } else if (!userLocale.empty() && !IsEnglishOrC(userLocale)) {
     calendar = LocaleCalendarFor(userLocale);
   }
+  // The designed styles name the months as people write them ("March"),
+  // not as the window's frames do ("MARCH").
+  if (!calendar && spec.Style != StyleKind::Classic) calendar = LocaleCalendarFor("en_US");
   if (calendar) {
     spec.Names.Titles = calendar->Months;
     spec.Names.SundayFirst = calendar->SundayFirst;
+    spec.Names.ShortSundayFirst = calendar->ShortSundayFirst;
+    spec.Names.LongSundayFirst = calendar->LongSundayFirst;
+    spec.Names.Weekend = calendar->Weekend;
+    spec.Names.RightToLeft = calendar->RightToLeft;
     spec.WeekStart = calendar->FirstDay;
   }
   if (options.Has("week-numbers")) {
@@ -205,6 +267,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     spec.WeekStart = 1;  // ISO weeks begin on Monday
   }
   if (options.Has("event-color")) spec.EventColor = ColorOption(options, "event-color");
+  if (options.Has("holiday-color")) spec.HolidayColor = ColorOption(options, "holiday-color");
   if ((options.Has("pictures") || options.Has("picture")) && spec.YearOnPage) {
     throw UsageError("pictures go above the months of --kind month");
   }
@@ -237,7 +300,9 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
   }
   PrintJob job;
   job.Spec = SpecFrom(options, thisYear, userLocale);
-  job.Landscape = options.Has("landscape");
+  // A planner's twelve columns want a landscape sheet.
+  job.Landscape = options.Has("landscape") ||
+                  (job.Spec.Style == StyleKind::Planner && !options.Has("portrait"));
   job.Paper = options.Value("paper");
   if (options.Has("printer")) {
     job.Queue = options.Value("printer");

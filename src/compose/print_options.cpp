@@ -5,6 +5,10 @@ namespace velmora {
 const std::vector<OptionInfo>& PrintOptions() {
   static const std::vector<OptionInfo> options = {
       {"year", "y", "The year, 1583 to 9999 (default: this year).", "N"},
+      {"style", "",
+       "classic (default): the window's month frames; wall: a month a sheet with a picture "
+       "above a grid of day cells; planner: the year on one landscape sheet, a column a month.",
+       "STYLE"},
       {"kind", "k", "year: twelve months on one sheet (default); month: one month per sheet.",
        "KIND"},
       {"months", "m", "The months of a month calendar, such as 1,3-5 (default: all).", "LIST"},
@@ -39,7 +43,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        "Mark the days of the events of an iCalendar file (may be given more than once); a month "
        "calendar lists them too.",
        "FILE"},
-      {"event-color", "", "The colour of days with events (default #d01b1b).", "COLOR"},
+      {"holidays", "",
+       "Holidays from an iCalendar file (may be given more than once): their days in the "
+       "holiday colour, their names written in them.",
+       "FILE"},
+      {"holiday-color", "", "The colour of holidays (default #d01b1b).", "COLOR"},
+      {"event-color", "", "The colour of days with events (default #1f60c0).", "COLOR"},
       {"timezone", "",
        "See timed events in this time zone (default: the system's), such as Europe/Berlin.",
        "NAME"},
@@ -48,6 +57,15 @@ const std::vector<OptionInfo>& PrintOptions() {
        "12).",
        "DIR"},
       {"picture", "", "For a month calendar: one image above every month.", "FILE"},
+      {"picture-fit", "",
+       "wall: cover (default) fills the picture area, cropped about the centre; contain fits "
+       "the whole picture inside it.",
+       "FIT"},
+      {"weekday-names", "",
+       "The weekday names of the header: narrow (default for classic), short (default for wall "
+       "and planner) or long.",
+       "WIDTH"},
+      {"portrait", "", "planner: an upright sheet instead of a landscape one.", ""},
   };
   return options;
 }

@@ -11,11 +11,15 @@
 #include "engine/print_log.h"
 #include "engine/printer.h"
 #include "engine/run_time.h"
+#include "engine/styled_sheets.h"
 
 namespace velmora {
 
 CalendarNames NamesFromLines(const std::vector<std::string>& lines) {
   CalendarNames names;
+  names.ShortSundayFirst = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  names.LongSundayFirst = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                           "Thursday", "Friday", "Saturday"};
   for (std::size_t i = 0; i < 12; ++i) names.Titles[i] = lines.at(i);
   names.SundayFirst = InitialsOf(lines.at(12));
   return names;
@@ -80,6 +84,85 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
   return static_cast<std::int32_t>(lines.size()) - area.LinesShown;
 }
 
+// Texts ending at a column's right edge stand, mirrored, right-aligned in
+// the column at the other side of the month; centred ones stay.
+TextPlacer MirroredPlacer(const TextPlacer& placer, TCanvas& canvas, std::int32_t ux,
+                          std::int32_t width, std::int32_t step) {
+  TextPlacer mirrored = placer;
+  mirrored.RightAlign = [&canvas, ux, width, step](std::int32_t y, std::int32_t x,
+                                                   const std::string& text) {
+    canvas.TextOut(2 * ux + width - x + step - canvas.TextWidth(text), y, text);
+  };
+  return mirrored;
+}
+
+WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
+  WeekShape week;
+  const NameWidth width = spec.WeekdayNames.value_or(NameWidth::Short);
+  week.Weekdays = width == NameWidth::Narrow ? spec.Names.SundayFirst
+                  : width == NameWidth::Long ? spec.Names.LongSundayFirst
+                                             : spec.Names.ShortSundayFirst;
+  week.Weekend = spec.Names.Weekend;
+  week.WeekStart = spec.WeekStart;
+  week.WeekNumbers = spec.WeekNumbers;
+  week.RightToLeft = spec.Names.RightToLeft;
+  week.HolidayColor = spec.HolidayColor;
+  week.EventColor = spec.EventColor;
+  (void)style;
+  return week;
+}
+
+// The wall (a month a sheet) and the planner (the year on one sheet).
+CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
+                           const PictureReader* pictures) {
+  const Style style = spec.Style == StyleKind::Wall ? WallStyle() : PlannerStyle();
+  const WeekShape week = ShapeOf(spec, style);
+  const std::int32_t width = printer.PageWidth(), height = printer.PageHeight();
+  const std::int32_t dpi = printer.GetDeviceCaps(LOGPIXELSY);
+  const std::string yearText = IntToStr(spec.Year);
+  bool anyPicture = false;
+  for (const std::string& picture : spec.Pictures) anyPicture = anyPicture || !picture.empty();
+  PrintDocument(printer, JobName(spec.Style == StyleKind::Planner, yearText), [&](TCanvas& canvas) {
+    const Measure measure = MeasureOn(canvas, style, dpi);
+    if (spec.Style == StyleKind::Planner) {
+      PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes};
+      DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+      return;
+    }
+    bool first = true;
+    for (std::int32_t im = 0; im < 12; ++im) {
+      if (!spec.Months[static_cast<std::size_t>(im)]) continue;
+      if (!first) printer.NewPage();
+      first = false;
+      const std::string& file = spec.Pictures[static_cast<std::size_t>(im)];
+      // Every sheet keeps the picture's place, with a picture or without.
+      WallMonth month{width,
+                      height,
+                      spec.Year,
+                      im,
+                      spec.Names.Titles[static_cast<std::size_t>(im)],
+                      yearText,
+                      anyPicture,
+                      spec.Notes[static_cast<std::size_t>(im)]};
+      const auto draw = [&](const Box& area) {
+        if (file.empty()) return;
+        if (!pictures) throw EPlatformError("Cannot read the picture \"" + file + "\" here");
+        const PictureSize size = pictures->SizeOf(file);
+        const PicturePlace place = PlacePicture(area, size.Width, size.Height, spec.PictureCover);
+        const Box& t = place.Target;
+        const Box& p = place.Source;
+        const TPicture picture =
+            pictures->LoadPart(file, p.Left, p.Top, p.Width, p.Height,
+                               t.Width * spec.PictureDpi / std::max(1, dpi) + 1,
+                               t.Height * spec.PictureDpi / std::max(1, dpi) + 1);
+        canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, picture);
+      };
+      DrawStyledSheet(canvas, LayOutWall(style, week, month, measure), style, dpi, draw);
+    }
+  });
+  return {};
+}
+
 }  // namespace
 
 CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
@@ -92,9 +175,13 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   const SheetFrames frames{FrameInDots(size.Width, size.Height, dpiX, dpiY), pageWidth, pageHeight,
                            dpiX, spec.Border};
   const std::string yearText = IntToStr(spec.Year);
+  if (spec.Style != StyleKind::Classic) return PrintStyled(printer, spec, pictures);
+  const auto& names = spec.WeekdayNames == NameWidth::Short  ? spec.Names.ShortSundayFirst
+                      : spec.WeekdayNames == NameWidth::Long ? spec.Names.LongSundayFirst
+                                                             : spec.Names.SundayFirst;
   Initials initials;
   for (std::size_t k = 0; k < 7; ++k) {
-    initials[k] = spec.Names.SundayFirst[(k + static_cast<std::size_t>(spec.WeekStart)) % 7];
+    initials[k] = names[(k + static_cast<std::size_t>(spec.WeekStart)) % 7];
   }
 
   TCanvas& canvas = printer.Canvas();
@@ -104,21 +191,30 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   const auto month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
     if (!spec.Months[static_cast<std::size_t>(im)]) return false;
     const auto& eventDays = spec.EventDays[static_cast<std::size_t>(im)];
+    const auto& holidayDays = spec.HolidayDays[static_cast<std::size_t>(im)];
     const TColor plain = canvas.Font().Color();
-    const DayStyle events{
-        [&](std::int32_t day) { return eventDays[static_cast<std::size_t>(day)]; },
-        [&](bool on) {
-          canvas.Font().SetColor(on ? spec.EventColor : plain);
-          canvas.Font().SetBold(on);
-        }};
+    TColor marked = spec.EventColor;  // the colour of the day just asked about
+    const DayStyle events{[&](std::int32_t day) {
+                            const auto at = static_cast<std::size_t>(day);
+                            marked = holidayDays[at] ? spec.HolidayColor : spec.EventColor;
+                            return holidayDays[at] || eventDays[at];
+                          },
+                          [&](bool on) {
+                            canvas.Font().SetColor(on ? marked : plain);
+                            canvas.Font().SetBold(on);
+                          }};
     const MonthData data = GregorianMonth(spec.Year, im);
     const std::int32_t d = (data.FirstWeekday - 1 - spec.WeekStart + 7) % 7;
     const MonthGeometry g =
         MonthGrid(size.Width, size.Height, dpiX, dpiY, canvas.Font().Height(), spec.WeekNumbers);
     const std::string title =
         ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
+    // Right to left, the columns are mirrored within the month.
+    const TextPlacer placer = spec.Names.RightToLeft ? MirroredPlacer(PlacerOn(canvas), canvas, ux,
+                                                                      g.MonthWidth, g.ColumnStep)
+                                                     : PlacerOn(canvas);
     DrawMonth(
-        PlacerOn(canvas), g, ux, uy, data.Days, d, title, [&] { return initials; },
+        placer, g, ux, uy, data.Days, d, title, [&] { return initials; },
         spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{}, &events);
     if (!spec.YearOnPage) {
       result.LinesLeftOut += DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy);

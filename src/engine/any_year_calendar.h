@@ -9,6 +9,8 @@
 
 #include "engine/calendar_sheets.h"
 #include "engine/month_layout.h"
+#include "engine/style.h"
+#include "engine/styled_layout.h"
 
 class TPrinter;
 
@@ -17,7 +19,14 @@ namespace velmora {
 struct CalendarNames {
   std::array<std::string, 12> Titles;
   Initials SundayFirst;  // the initials from Sunday to Saturday
+  // The weekdays' short and long names, Sunday first ("Sun", "Sunday").
+  std::array<std::string, 7> ShortSundayFirst, LongSundayFirst;
+  // The year's text direction, and the days of the weekend (Sunday first).
+  bool RightToLeft = false;
+  std::array<bool, 7> Weekend{true, false, false, false, false, false, true};
 };
+
+enum class NameWidth { Narrow, Short, Long };
 
 // The window's built-in names: "JANUARY" and so on, "S M T W T F S".
 CalendarNames BuiltInNames();
@@ -42,9 +51,21 @@ struct CalendarSpec {
   std::int32_t WeekStart = 0;  // the first column's weekday, 0 = Sunday
   bool WeekNumbers = false;    // ISO weeks; they need Monday first
 
-  // Days with events: their numbers in the event colour and bold.
+  // The look: the window's classic month frames, or a designed style; the
+  // weekday names of the header (narrow for classic, short for the others
+  // unless given).
+  StyleKind Style = StyleKind::Classic;
+  std::optional<NameWidth> WeekdayNames;
+  bool PictureCover = true;  // fill the wall's picture area (else fit inside it)
+
+  // Days with holidays and with events: their numbers in their colours (and
+  // bold in classic); holidays win. Colours are blue, green, red bytes.
+  std::array<std::array<bool, 32>, 12> HolidayDays{};
   std::array<std::array<bool, 32>, 12> EventDays{};
-  TColor EventColor = 0x1B1BD0;  // a clear red (blue, green, red bytes)
+  TColor HolidayColor = 0x1B1BD0;  // a clear red
+  TColor EventColor = 0xC0601F;    // a clear blue
+  // What the designed styles write in the days, month by month.
+  std::array<std::vector<DayNote>, 12> Notes;
   // For a month per page, the lines listed above each month ("14  Birthday")
   // and the picture drawn above them (a file; empty for none).
   std::array<std::vector<std::string>, 12> EventLines;

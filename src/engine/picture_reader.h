@@ -20,6 +20,11 @@ class PictureReader {
   // The picture, decoded at no more than maxWidth by maxHeight pixels (its
   // proportions kept; never larger than it is). Fails as SizeOf does.
   virtual TPicture Load(const std::string& path, int maxWidth, int maxHeight) const = 0;
+  // The part of the picture from (left, top), width by height of its upright
+  // pixels, at exactly targetWidth by targetHeight pixels: smaller parts are
+  // scaled up smoothly.
+  virtual TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
+                            int targetWidth, int targetHeight) const = 0;
 };
 
 }  // namespace velmora

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/failure.h"
 #include "engine/input_file.h"

@@ -17,10 +17,16 @@ std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name) {
   }
   for (int k = 0; k < 7; ++k) {
     const int qtDay = k == 0 ? 7 : k;  // Qt counts Monday = 1 to Sunday = 7
-    calendar.SundayFirst[static_cast<std::size_t>(k)] =
-        locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
+    const auto at = static_cast<std::size_t>(k);
+    calendar.SundayFirst[at] = locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
+    calendar.ShortSundayFirst[at] =
+        locale.standaloneDayName(qtDay, QLocale::ShortFormat).toStdString();
+    calendar.LongSundayFirst[at] =
+        locale.standaloneDayName(qtDay, QLocale::LongFormat).toStdString();
+    calendar.Weekend[at] = !locale.weekdays().contains(static_cast<Qt::DayOfWeek>(qtDay));
   }
   calendar.FirstDay = locale.firstDayOfWeek() % 7;
+  calendar.RightToLeft = locale.textDirection() == Qt::RightToLeft;
   return calendar;
 }
 

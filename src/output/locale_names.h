@@ -10,7 +10,10 @@ namespace velmora {
 struct LocaleCalendar {
   std::array<std::string, 12> Months;      // standalone names, first letter capital
   std::array<std::string, 7> SundayFirst;  // narrow standalone day names
-  int FirstDay = 0;                        // 0 = Sunday to 6 = Saturday
+  std::array<std::string, 7> ShortSundayFirst, LongSundayFirst;
+  int FirstDay = 0;               // 0 = Sunday to 6 = Saturday
+  std::array<bool, 7> Weekend{};  // Sunday first: the days that are not working days
+  bool RightToLeft = false;
 };
 
 // Nothing for a name Qt does not know (such as "xx_YY").

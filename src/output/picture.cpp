@@ -84,6 +84,23 @@ PictureSize ImageFiles::SizeOf(const std::string& path) const {
   return Reader(path).Upright();
 }
 
+namespace {
+
+// Pictures are drawn on white: a transparent one is flattened onto it.
+TPicture Flattened(QImage image) {
+  if (image.hasAlphaChannel()) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    image = flat;
+  }
+  const QSize size = image.size();
+  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image)}), size.width(),
+                  size.height());
+}
+
+}  // namespace
+
 TPicture ImageFiles::Load(const std::string& path, int maxWidth, int maxHeight) const {
   Reader r(path);
   const PictureSize upright = r.Upright();
@@ -98,15 +115,34 @@ TPicture ImageFiles::Load(const std::string& path, int maxWidth, int maxHeight) 
   QImage image = r.reader.read();
   if (image.isNull()) r.Fail();
   if (watch.CutShort()) r.Fail("the file ends before the picture does");
-  if (image.hasAlphaChannel()) {
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter(&flat).drawImage(0, 0, image);
-    image = flat;
+  return Flattened(std::move(image));
+}
+
+TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int width, int height,
+                              int targetWidth, int targetHeight) const {
+  Reader r(path);
+  const PictureSize upright = r.Upright();
+  targetWidth = std::max(1, targetWidth);
+  targetHeight = std::max(1, targetHeight);
+  // Decoded whole at the scale the part is drawn at (never above its own
+  // pixels), then cut; a part smaller than its place is scaled up smoothly.
+  const double scale = std::min(1.0, static_cast<double>(targetWidth) / std::max(1, width));
+  const QSize decoded(std::max(1, static_cast<int>(upright.Width * scale)),
+                      std::max(1, static_cast<int>(upright.Height * scale)));
+  r.reader.setScaledSize(r.turned ? decoded.transposed() : decoded);
+  const CutShortWatch watch;
+  QImage image = r.reader.read();
+  if (image.isNull()) r.Fail();
+  if (watch.CutShort()) r.Fail("the file ends before the picture does");
+  const QRect part(static_cast<int>(left * scale), static_cast<int>(top * scale),
+                   std::max(1, static_cast<int>(width * scale)),
+                   std::max(1, static_cast<int>(height * scale)));
+  image = image.copy(part);
+  if (image.width() < targetWidth) {
+    image =
+        image.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  const QSize size = image.size();
-  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image)}), size.width(),
-                  size.height());
+  return Flattened(std::move(image));
 }
 
 }  // namespace velmora

@@ -12,6 +12,8 @@ class ImageFiles : public PictureReader {
   // Read from the file's header.
   PictureSize SizeOf(const std::string& path) const override;
   TPicture Load(const std::string& path, int maxWidth, int maxHeight) const override;
+  TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
+                    int targetWidth, int targetHeight) const override;
 };
 
 }  // namespace velmora

@@ -1,0 +1,31 @@
+#include "engine/style.h"
+
+namespace velmora {
+
+Style WallStyle() {
+  Style s;
+  s.Kind = StyleKind::Wall;
+  s.Face = "Liberation Sans";
+  s.PictureShare = 0.46;
+  s.GapShare = 0.014;
+  s.TitleShare = 0.052;
+  s.HeaderShare = 0.026;
+  s.DayShare = 0.2;
+  s.NoteShare = 0.135;
+  s.WeekColumnShare = 0.045;
+  return s;
+}
+
+Style PlannerStyle() {
+  Style s;
+  s.Kind = StyleKind::Planner;
+  s.Face = "Liberation Sans";
+  s.GapShare = 0.008;
+  s.TitleShare = 0.05;
+  s.HeaderShare = 0.028;
+  s.DayShare = 0.62;
+  s.NoteShare = 0.5;
+  return s;
+}
+
+}  // namespace velmora

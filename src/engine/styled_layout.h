@@ -1,0 +1,105 @@
+#pragma once
+// The layout of the designed styles, as pure functions: from a month (wall)
+// or a year (planner) and a style, the sheet as a list of fills, rules,
+// texts and the picture's place, in printer dots. The drawing only renders
+// that list; tests read it.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/sheet_geometry.h"
+#include "engine/style.h"
+
+namespace velmora {
+
+enum class Align { Left, Center, Right };
+
+struct SheetText {
+  std::string Text;
+  Box Area;           // the text stands in it, at its top
+  std::int32_t Size;  // the font's height in dots
+  bool Bold = false;
+  TColor Color = 0;
+  Align Alignment = Align::Left;
+  bool operator==(const SheetText&) const = default;
+};
+
+struct SheetFill {
+  Box Area;
+  TColor Color;
+};
+
+struct SheetRule {
+  std::int32_t X0, Y0, X1, Y1;
+  std::int32_t Width;
+  TColor Color;
+};
+
+struct StyledSheet {
+  Box Picture{0, 0, 0, 0};  // none when its width is 0
+  std::vector<SheetFill> Fills;
+  std::vector<SheetRule> Rules;
+  std::vector<SheetText> Texts;
+};
+
+// The width in dots of a text set at a size (dots), bold or not.
+using Measure = std::function<std::int32_t(const std::string&, std::int32_t size, bool bold)>;
+
+// A holiday or an event on a day.
+struct DayNote {
+  std::int32_t Day;
+  std::string Text;
+  bool Holiday = false;
+  bool operator==(const DayNote&) const = default;
+};
+
+// What a sheet's days share: the names and the week's shape.
+struct WeekShape {
+  std::array<std::string, 7> Weekdays;  // Sunday first, as they are headed
+  std::array<bool, 7> Weekend{true, false, false, false, false, false, true};  // Sunday first
+  std::int32_t WeekStart = 0;  // the first column's day, 0 = Sunday
+  bool WeekNumbers = false;
+  std::string WeekHeader = "Wk";
+  bool RightToLeft = false;
+  TColor HolidayColor = 0x1B1BD0;
+  TColor EventColor = 0xC0601F;
+};
+
+struct WallMonth {
+  std::int32_t Width, Height;  // the printable area, in dots
+  std::int32_t Year, Month;    // Month 0 to 11
+  std::string Title, YearText;
+  bool Picture = false;
+  std::vector<DayNote> Notes;  // the month's, a day's in the order written
+};
+
+StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
+                       const Measure& measure);
+
+struct PlannerYear {
+  std::int32_t Width, Height;
+  std::int32_t Year;
+  std::array<std::string, 12> Titles;
+  std::array<std::vector<DayNote>, 12> Notes;
+};
+
+StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
+                          const Measure& measure);
+
+// The text cut at a word, with "…", to fit width; whole when it fits.
+std::string CutToWidth(const std::string& text, std::int32_t width, std::int32_t size, bool bold,
+                       const Measure& measure);
+
+// Where a picture of width by height pixels is drawn to cover the area, or
+// to fit inside it: the part of the picture shown (cover crops about the
+// centre) and the box on the sheet.
+struct PicturePlace {
+  Box Source;  // in the picture's pixels
+  Box Target;  // on the sheet
+};
+PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t height, bool cover);
+
+}  // namespace velmora
