@@ -217,6 +217,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   }
   if (options.Has("size")) {
     spec.Fit = options.Value("size") == "fit";
+    spec.FontFollowsFrame = spec.Fit && !options.Has("font");
     if (!spec.Fit) spec.Size = ReadSize(options.Value("size"));
   }
   if (options.Has("border")) spec.Border = ReadBorder(options.Value("border"));
@@ -361,6 +362,29 @@ std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
     if (!drawn.empty()) {
       warnings.push_back("there is no font \"" + family + "\"; \"" + drawn + "\" is used");
     }
+  }
+  return warnings;
+}
+
+std::vector<std::string> CheckScripts(const CalendarSpec& spec) {
+  std::vector<std::string> texts(spec.Names.Titles.begin(), spec.Names.Titles.end());
+  for (const auto* names :
+       {&spec.Names.SundayFirst, &spec.Names.ShortSundayFirst, &spec.Names.LongSundayFirst}) {
+    texts.insert(texts.end(), names->begin(), names->end());
+  }
+  for (const auto& notes : spec.Notes) {
+    for (const DayNote& note : notes) texts.push_back(note.Text);
+  }
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  const std::string face =
+      spec.Style == StyleKind::Classic
+          ? spec.Font.Name
+          : (spec.Style == StyleKind::Wall ? WallStyle() : PlannerStyle()).Face;
+  std::vector<std::string> warnings;
+  for (const std::string& text : TextsWithoutFace(texts, face)) {
+    warnings.push_back("no installed font has every character of \"" + text +
+                       "\"; it prints with empty boxes");
   }
   return warnings;
 }

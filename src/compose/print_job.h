@@ -40,6 +40,10 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job);
 // or not installed gives a warning line.
 std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer);
 
+// A warning line for each text of the calendar (names, holidays, events)
+// that holds a character no installed face has: it would print as a box.
+std::vector<std::string> CheckScripts(const CalendarSpec& spec);
+
 // What the options' files bring into the spec: month names, events and
 // pictures (each picture checked with pictures). Fails naming the file;
 // returns what was passed over, a line each.

@@ -172,6 +172,15 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   const std::int32_t dpiX = printer.GetDeviceCaps(LOGPIXELSX);
   const std::int32_t dpiY = printer.GetDeviceCaps(LOGPIXELSY);
   const SizePositions size = FrameSizeFor(spec, pageWidth, pageHeight, dpiX, dpiY);
+  // A fitted frame takes its type along: the start size grows as the frame
+  // grows from the size the kind starts with.
+  CalendarFont font = spec.Font;
+  if (spec.FontFollowsFrame) {
+    const SizePositions start =
+        spec.YearOnPage ? kYearOnPageSize
+                        : HeldInSpinners(MonthPerPageSize(pageWidth, pageHeight, dpiX, dpiY));
+    font.Size = std::max(1, font.Size * size.Height / std::max(1, start.Height));
+  }
   const SheetFrames frames{FrameInDots(size.Width, size.Height, dpiX, dpiY), pageWidth, pageHeight,
                            dpiX, spec.Border};
   const std::string yearText = IntToStr(spec.Year);
@@ -230,7 +239,7 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
       if (!spec.Heading) return std::nullopt;
       return YearHeading{yearText, *spec.Heading};
     };
-    job.MonthFont = spec.Font;
+    job.MonthFont = font;
     job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) { month(im, ux, uy); };
     PrintDocument(printer, name, [&](TCanvas& c) { DrawYearSheet(c, job); });
     return result;
@@ -239,7 +248,7 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   job.Frames = frames;
   job.Selected = 0;
   for (const bool selected : spec.Months) job.Selected += selected ? 1 : 0;
-  job.MonthFont = spec.Font;
+  job.MonthFont = font;
   job.Month = month;
   job.NewSheet = [&printer] { printer.NewPage(); };
   PrintDocument(printer, name, [&](TCanvas& c) { DrawMonthSheets(c, job); });

@@ -43,6 +43,7 @@ struct CalendarSpec {
                               true, true, true, true, true, true};
   std::optional<SizePositions> Size;  // none: the window's start-up size
   bool Fit = false;                   // the largest size that fits instead
+  bool FontFollowsFrame = false;      // a fitted frame scales the font from its start size
   std::int32_t Border = 1;
   CalendarFont Font = kStartFont;       // for a month per page, three times the size
   std::optional<CalendarFont> Heading;  // the year above a year sheet

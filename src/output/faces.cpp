@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QStringList>
+#include <QTextLayout>
 
 namespace velmora {
 
@@ -15,6 +17,26 @@ std::string FaceDrawnFor(const std::string& family) {
   const QString name = QString::fromStdString(family);
   if (QFontDatabase::hasFamily(name) || !QFont::substitutes(name).isEmpty()) return "";
   return QFontInfo(QFont(name)).family().toStdString();
+}
+
+std::vector<std::string> TextsWithoutFace(const std::vector<std::string>& texts,
+                                          const std::string& family) {
+  const QFont font(QString::fromStdString(family));
+  std::vector<std::string> missing;
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    // Laid out as it will be drawn: a glyph 0 is one that no face gave.
+    QTextLayout layout(QString::fromStdString(text), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool found = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      for (const quint32 glyph : run.glyphIndexes()) found = found || glyph == 0;
+    }
+    if (found) missing.push_back(text);
+  }
+  return missing;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -7,6 +8,11 @@ namespace velmora {
 
 // "MS Sans Serif" draws as Liberation Sans, which has nearly its metrics.
 void SubstituteFaces();
+
+// The texts that hold a character no installed face has, even through
+// fontconfig's fallback from family: they would print as empty boxes.
+std::vector<std::string> TextsWithoutFace(const std::vector<std::string>& texts,
+                                          const std::string& family);
 
 // The face drawn for a family that is not installed (and has no stand-in):
 // the one fontconfig chooses instead; empty when the family is there.

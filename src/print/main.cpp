@@ -79,6 +79,7 @@ int Print(const velmora::GivenOptions& given) {
     for (const std::string& warning : velmora::ReadJobFiles(given, pictures, job.Spec)) {
       Warn(warning);
     }
+    for (const std::string& warning : velmora::CheckScripts(job.Spec)) Warn(warning);
     const velmora::CalendarResult result = velmora::PrintCalendar(*printer, job.Spec, &pictures);
     if (result.LinesLeftOut > 0) {
       std::fprintf(stderr, "velmora-print: %d event %s above the months and %s left out\n",

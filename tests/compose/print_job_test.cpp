@@ -58,6 +58,38 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(job.Spec.Months, (std::array<bool, 12>{false, false, true, false, true}));
               EXPECT_EQ(job.Output, "calendar-2027.pdf");
             }},
+        ComposeCase{"a wall is a month a sheet, named as people write them",
+                    {{"style", {"wall"}}, {"picture-fit", {"contain"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Style, velmora::StyleKind::Wall);
+                      EXPECT_FALSE(job.Spec.YearOnPage);
+                      EXPECT_FALSE(job.Spec.PictureCover);
+                      EXPECT_EQ(job.Spec.Names.Titles[2], "March");
+                      EXPECT_FALSE(job.Landscape);
+                    }},
+        ComposeCase{"a planner is the year on a landscape sheet unless upright",
+                    {{"style", {"planner"}}, {"weekday-names", {"long"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_TRUE(job.Spec.YearOnPage);
+                      EXPECT_TRUE(job.Landscape);
+                      EXPECT_EQ(job.Spec.WeekdayNames, velmora::NameWidth::Long);
+                    }},
+        ComposeCase{"an upright planner",
+                    {{"style", {"planner"}}, {"portrait", {""}}},
+                    [](const PrintJob& job) { EXPECT_FALSE(job.Landscape); }},
+        ComposeCase{"a right-to-left locale and its weekend",
+                    {{"locale", {"ar_EG"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_TRUE(job.Spec.Names.RightToLeft);
+                      EXPECT_TRUE(job.Spec.Names.Weekend[5]);   // Friday
+                      EXPECT_FALSE(job.Spec.Names.Weekend[0]);  // Sunday works
+                    }},
+        ComposeCase{"a fitted frame scales its type unless a font is given",
+                    {{"size", {"fit"}}},
+                    [](const PrintJob& job) { EXPECT_TRUE(job.Spec.FontFollowsFrame); }},
+        ComposeCase{"a font given keeps its size in a fitted frame",
+                    {{"size", {"fit"}}, {"font", {"Liberation Sans,10"}}},
+                    [](const PrintJob& job) { EXPECT_FALSE(job.Spec.FontFollowsFrame); }},
         ComposeCase{"months or pictures alone mean month sheets",
                     {{"months", {"3"}}},
                     [](const PrintJob& job) { EXPECT_FALSE(job.Spec.YearOnPage); }},
@@ -302,6 +334,46 @@ TEST(JobFiles, TheOutputIsNoneOfTheInputs) {
   const GivenOptions other{{"picture", {folder.File("photo.png")}},
                            {"output", {folder.File("calendar.png")}}};
   EXPECT_NO_THROW(velmora::ComposePrintJob(other, kThisYear));
+}
+
+// Holidays and events are two kinds: each marks its days, and both are
+// written in every day they cover, holidays first.
+TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
+  TempFolder folder;
+  const auto calendar = [](const std::string& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+  };
+  folder.Write("holidays.ics",
+               calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270326\r\nSUMMARY:Good Friday\r\n"
+                        "END:VEVENT\r\n"));
+  folder.Write("family.ics",
+               calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270325\r\nDTEND;VALUE=DATE:"
+                        "20270327\r\nSUMMARY:Visit\r\nEND:VEVENT\r\n"));
+  const GivenOptions given{{"style", {"wall"}},
+                           {"holidays", {folder.File("holidays.ics")}},
+                           {"events", {folder.File("family.ics")}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  job.Spec.Year = 2027;
+  EXPECT_TRUE(velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec).empty());
+  EXPECT_TRUE(job.Spec.HolidayDays[2][26]);
+  EXPECT_FALSE(job.Spec.HolidayDays[2][25]);
+  EXPECT_TRUE(job.Spec.EventDays[2][25]);
+  EXPECT_TRUE(job.Spec.EventDays[2][26]);
+  EXPECT_EQ(job.Spec.Notes[2],
+            (std::vector<velmora::DayNote>{
+                {25, "Visit", false}, {26, "Visit", false}, {26, "Good Friday", true}}));
+}
+
+// A character that no installed face has is told; every script that has a
+// face is not (the test command installs Noto CJK).
+TEST(JobChecks, TextsWithNoFaceAreTold) {
+  PrintJob job = velmora::ComposePrintJob({{"locale", {"ja_JP"}}, {"style", {"wall"}}}, kThisYear);
+  job.Spec.Notes[2] = {{14, "Секрет Ωμέγα 秘密 비밀", false}};
+  EXPECT_TRUE(velmora::CheckScripts(job.Spec).empty());
+  job.Spec.Notes[2].push_back({15, "Secret \xEE\x80\x80 day", false});  // a private-use character
+  EXPECT_EQ(velmora::CheckScripts(job.Spec),
+            std::vector<std::string>{"no installed font has every character of \"Secret "
+                                     "\xEE\x80\x80 day\"; it prints with empty boxes"});
 }
 
 }  // namespace
