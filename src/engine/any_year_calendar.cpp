@@ -85,7 +85,8 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
 }
 
 // Texts ending at a column's right edge stand, mirrored, right-aligned in
-// the column at the other side of the month; centred ones stay.
+// the column at the other side of the columns' span (width); centred ones
+// stay.
 TextPlacer MirroredPlacer(const TextPlacer& placer, TCanvas& canvas, std::int32_t ux,
                           std::int32_t width, std::int32_t step) {
   TextPlacer mirrored = placer;
@@ -219,9 +220,10 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
     const std::string title =
         ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
     // Right to left, the columns are mirrored within the month.
-    const TextPlacer placer = spec.Names.RightToLeft ? MirroredPlacer(PlacerOn(canvas), canvas, ux,
-                                                                      g.MonthWidth, g.ColumnStep)
-                                                     : PlacerOn(canvas);
+    const TextPlacer placer = spec.Names.RightToLeft
+                                  ? MirroredPlacer(PlacerOn(canvas), canvas, ux,
+                                                   (7 + g.DayColumn0) * g.ColumnStep, g.ColumnStep)
+                                  : PlacerOn(canvas);
     DrawMonth(
         placer, g, ux, uy, data.Days, d, title, [&] { return initials; },
         spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{}, &events);

@@ -90,6 +90,105 @@ for page in 1:03 2:06; do
     || fail "sheet ${page%:*} does not hold IMG_00${page#*:}"
 done
 
+# The wall: twelve sheets, every picture in the same box whatever its shape,
+# each event's name inside its day's cell, Sundays tinted and Wednesdays not.
+mkdir wall && cd wall
+shapes=(1200x800 800x1200 1500x500 300x200)
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+  convert -size "${shapes[$((10#$n % 4))]}" "gradient:#${n}4080-#f0${n}30" "../pics-$n.jpg"
+done
+mkdir pictures && mv ../pics-*.jpg pictures/
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:1 'DTSTART;VALUE=DATE:19900317' RRULE:FREQ=YEARLY 'SUMMARY:Anna birthday' END:VEVENT \
+  END:VCALENDAR >birthdays.ics
+"$vp" -y 2027 --style wall --pictures pictures --holidays "$fixtures/holidays-se.ics" \
+  --events birthdays.ics -o wall.pdf 2>err.txt || fail "the wall failed: $(cat err.txt)"
+[ ! -s err.txt ] || fail "the wall wrote: $(cat err.txt)"
+[ "$(pdfinfo wall.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "the wall has not 12 sheets"
+boxes=$(pdftohtml -xml -stdout wall.pdf | grep -o '<image top="[0-9]*" left="[0-9]*" width="[0-9]*" height="[0-9]*"')
+[ "$(wc -l <<<"$boxes")" = 12 ] || fail "not a picture on every sheet: $boxes"
+[ "$(sort -u <<<"$boxes" | wc -l)" = 1 ] || fail "the pictures are not in one box: $boxes"
+# Anna's birthday, 17 March 2027 (a Wednesday): under its number, left of the 18th.
+march=$(pdftotext -bbox -f 3 -l 3 wall.pdf -)
+word() { grep -m1 ">$1<" <<<"$march" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/'; }
+read -r x17 y17 <<<"$(word 17)"
+read -r x18 _ <<<"$(word 18)"
+read -r xa ya <<<"$(word Anna)"
+awk -v a="$xa" -v b="$ya" -v x="$x17" -v y="$y17" -v n="$x18" \
+  'BEGIN { exit !(a >= x - 1 && a < n && b > y && b < y + 60) }' \
+  || fail "the birthday is not in its day's cell: $xa,$ya against 17 at $x17,$y17"
+grep -q '>Skärtorsdagen<' <<<"$march" || fail "the holiday is not written in its day"
+pdftoppm -r 30 -f 3 -l 3 -png wall.pdf sheet
+tint() { convert sheet-03.png -format "%[hex:p{$1,$2}]" info:; }
+# The last row's cells, near their bottom: Sunday 28 is tinted, Wednesday 31 not.
+read -r x28 y28 <<<"$(word 28 | tail -n 1)"
+[ "$(tint $(awk -v x="$x28" -v y="$y28" 'BEGIN { printf "%d %d", x * 30 / 72 + 2, y * 30 / 72 + 20 }'))" != FFFFFF ] \
+  || fail "Sunday the 28th is not tinted"
+read -r x31 y31 <<<"$(word 31)"
+[ "$(tint $(awk -v x="$x31" -v y="$y31" 'BEGIN { printf "%d %d", x * 30 / 72 + 2, y * 30 / 72 + 20 }'))" = FFFFFF ] \
+  || fail "Wednesday the 31st is tinted"
+
+# The same month on A3 is about √2 larger than on A4; a fitted classic A3
+# year's days are at least 1.3 times the default A4 year's.
+height() { grep -m1 ">$2<" <<<"$(pdftotext -bbox "$1" -)" | sed -E 's/.*yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)".*/\1 \2/' | awk '{print $2 - $1}'; }
+"$vp" -y 2027 --style wall -m 3 -o a4.pdf
+"$vp" -y 2027 --style wall -m 3 --paper A3 -o a3.pdf
+"$vp" -y 2027 --size fit --paper A3 -o fit-a3.pdf
+"$vp" -y 2027 -o year-a4.pdf
+for w in March 15; do
+  awk -v a="$(height a3.pdf $w)" -v b="$(height a4.pdf $w)" 'BEGIN { exit !(a >= 1.3 * b) }' \
+    || fail "$w on A3 is not 1.3 times A4's"
+done
+awk -v a="$(height fit-a3.pdf 15)" -v b="$(height year-a4.pdf 15)" 'BEGIN { exit !(a >= 1.3 * b) }' \
+  || fail "a fitted A3 year's days are not 1.3 times the A4 year's"
+
+# The planner: one landscape sheet, February 28 days long in 2027, 29 in 2028.
+for year in 2027:28 2028:29; do
+  "$vp" -y "${year%:*}" --style planner --holidays "$fixtures/holidays-se.ics" -o planner.pdf
+  size=$(pdfinfo planner.pdf | awk '/^Page size:/ {print $3, $5}')
+  [ "$(pdfinfo planner.pdf | awk '/^Pages:/ {print $2}')" = 1 ] && awk -v s="$size" 'BEGIN { split(s, a, " "); exit !(a[1] > a[2]) }' \
+    || fail "the planner is not one landscape sheet: $size"
+  xfeb=$(grep -m1 '>February<' <<<"$(pdftotext -bbox planner.pdf -)" | sed -E 's/.*xMin="([0-9.]+)".*xMax="([0-9.]+)".*/\1 \2/')
+  days=$(pdftotext -bbox planner.pdf - | awk -v r="$xfeb" 'BEGIN { split(r, c, " ") }
+    /<word/ { match($0, /xMin="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      match($0, />[0-9]+</); if (RSTART && x > c[1] - 40 && x < c[2] + 20) n[substr($0, RSTART + 1, RLENGTH - 2)] = 1 }
+    END { m = 0; for (d in n) if (d + 0 > m && d + 0 <= 31) m = d + 0; print m }')
+  [ "$days" = "${year#*:}" ] || fail "February ${year%:*} has $days days in the planner"
+done
+grep -q '23 Midso' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
+
+# Right to left in every style: the next day of a week stands left of the
+# day before. January 2027 begins on a Friday: he_IL's week (from Monday)
+# holds the 1st and the 2nd; ar_EG's begins on Saturday, the 2nd, and holds
+# the 2nd and the 3rd.
+for case in he_IL:1:2 ar_EG:2:3; do
+  IFS=: read -r locale first next <<<"$case"
+  for style in classic wall; do
+    "$vp" -y 2027 --locale "$locale" --style "$style" -m 1 -o rtl.pdf
+    text=$(pdftotext -bbox rtl.pdf -)
+    x1=$(grep -m1 ">$first<" <<<"$text" | sed -E 's/.*xMin="([0-9.]+)".*/\1/')
+    x2=$(grep -m1 ">$next<" <<<"$text" | sed -E 's/.*xMin="([0-9.]+)".*/\1/')
+    awk -v a="$x2" -v b="$x1" 'BEGIN { exit !(a < b) }' \
+      || fail "$locale $style: the ${next}nd is not left of the ${first}st ($x2, $x1)"
+  done
+done
+
+# Every script: the month names are the PDF's text, in embedded faces, and
+# nothing is said.
+for case in ja_JP:3 zh_CN:三 ko_KR:3월 ru_RU:Март el_GR:Μάρτιος; do
+  "$vp" -y 2027 --locale "${case%%:*}" -m 3 --style wall -o script.pdf 2>err.txt
+  [ ! -s err.txt ] || fail "${case%%:*} wrote: $(cat err.txt)"
+  grep -q "${case#*:}" <<<"$(pdftotext script.pdf -)" || fail "${case%%:*}: no ${case#*:} in the text"
+  pdffonts script.pdf | awk 'NR > 2 && $(NF-4) != "yes" { exit 1 }' || fail "${case%%:*}: a face is not embedded"
+done
+# A character no face has: one line, and the calendar is printed.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 BEGIN:VEVENT 'DTSTART;VALUE=DATE:20270314' \
+  "SUMMARY:Code $(printf '\xee\x80\x80')" END:VEVENT END:VCALENDAR >private.ics
+"$vp" -y 2027 --style wall -m 3 --events private.ics -o private.pdf 2>err.txt || fail "a private character failed"
+[ "$(wc -l <err.txt)" = 1 ] && grep -q 'no installed font has every character' err.txt \
+  || fail "a character no face has is not told: $(cat err.txt)"
+cd ..
+
 # A picture given as the output is refused and stays as it was.
 cp camera/IMG_0001.JPG photo.jpg && cp photo.jpg photo.png
 "$vp" -y 2027 -m 1 --picture photo.png -o photo.png 2>err.txt && fail "the picture was overwritten"
@@ -170,6 +269,10 @@ expect 1 -m 1 --picture ../fifo -o keep.pdf
 expect 1 --events ../deep.ics -o keep.pdf
 grep -q 'deep.ics:65: components nested deeper than 64' err.txt || fail "deep nesting: $(cat err.txt)"
 expect 2 --timezone Mars/Olympus -o keep.pdf
+expect 2 --style baroque -o keep.pdf
+expect 2 --style planner --picture-fit cover -o keep.pdf
+expect 2 --style wall --holiday-color nocolour -o keep.pdf
+expect 1 --style wall --holidays ../missing.ics -o keep.pdf
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
