@@ -46,6 +46,19 @@ cd "$work"
   done
   printf 'END:VCALENDAR\r\n'
 } >events.ics
+# The styles: 200 events for the wall, 300 for the planner (as year_steps
+# draws them for the planner's floor).
+events_file() {
+  printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n'
+  for n in $(seq 0 $(($1 - 1))); do
+    printf 'BEGIN:VEVENT\r\nUID:e%s\r\nDTSTART;VALUE=DATE:2015%02d%02d\r\nSUMMARY:Event %s\r\nEND:VEVENT\r\n' \
+      "$n" $((n % 12 + 1)) $((n % 28 + 1)) "$n"
+  done
+  printf 'END:VCALENDAR\r\n'
+}
+events_file 200 >wall-events.ics
+events_file 300 >planner-events.ics
+"$build/bench/year_steps" 2015 planner-steps.txt planner 300
 # Twelve 12-megapixel photos (a fractal landscape with grain, as a camera gives).
 mkdir photos
 for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
@@ -57,6 +70,7 @@ for _ in 1 2; do  # warm the caches
   "$build/bench/map_timer" 300 "$build/bench/empty_window" >/dev/null
 done
 : >ours.txt; : >floor.txt; : >label.txt; : >print.txt; : >pfloor.txt; : >events.txt; : >photos.txt
+: >planner.txt; : >plfloor.txt; : >wall.txt
 for _ in $(seq "$runs"); do
   "$build/bench/map_timer" 300 "$build/src/app/velmora" >>ours.txt
   "$build/bench/map_timer" 300 "$build/bench/empty_window" >>floor.txt
@@ -64,14 +78,20 @@ for _ in $(seq "$runs"); do
   wall "$build/src/print/velmora-print" -y 2015 -o year.pdf >>print.txt
   wall "$build/bench/print_floor" steps.txt floor.pdf >>pfloor.txt
   wall "$build/src/print/velmora-print" -y 2015 --events events.ics -o events.pdf >>events.txt
+  wall "$build/src/print/velmora-print" -y 2015 --style planner --paper A4 --events planner-events.ics \
+    -o planner.pdf >>planner.txt
+  wall "$build/bench/print_floor" planner-steps.txt planner-floor.pdf landscape >>plfloor.txt
 done
 for _ in 1 2 3; do
   wall "$build/src/print/velmora-print" -y 2015 -k month --pictures photos -o photos.pdf >>photos.txt
+  wall "$build/src/print/velmora-print" -y 2015 --style wall --pictures photos \
+    --events wall-events.ics -o wall.pdf >>wall.txt
 done
 t=$(cut -d' ' -f1 ours.txt | median); tf=$(cut -d' ' -f1 floor.txt | median)
 m=$(cut -d' ' -f2 ours.txt | median); mf=$(cut -d' ' -f2 floor.txt | median)
 tl=$(cut -d' ' -f1 label.txt | median); ml=$(cut -d' ' -f2 label.txt | median)
 p=$(median <print.txt); pf=$(median <pfloor.txt); e=$(median <events.txt); ph=$(median <photos.txt)
+pl=$(median <planner.txt); plf=$(median <plfloor.txt); w=$(median <wall.txt)
 echo "| case | ours | floor | ratio |"
 echo "|---|---|---|---|"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
@@ -82,3 +102,5 @@ echo "| velmora-print -o year.pdf | $p ms | $pf ms | $(ratio "$p" "$pf") |"
 echo "| year PDF | $(stat -c %s year.pdf) bytes | $(stat -c %s floor.pdf) bytes | |"
 echo "| a year with 40 events (10 recurring) | $e ms | $p ms (without them) | $(ratio "$e" "$p") |"
 echo "| 12 months with twelve 12-MP photos | $ph ms, $(stat -c %s photos.pdf) bytes | | |"
+echo "| wall: 12 sheets, twelve 12-MP photos, 200 events (goal under 3 s, 20 MB) | $w ms, $(stat -c %s wall.pdf) bytes | | |"
+echo "| planner with 300 events | $pl ms | $plf ms | $(ratio "$pl" "$plf") |"
