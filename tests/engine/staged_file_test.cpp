@@ -2,7 +2,6 @@
 // file byte for byte as it was and nothing else behind.
 #include "engine/staged_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,18 +12,6 @@
 #include "support/temp_folder.h"
 
 namespace {
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  while (dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct FailCase {
   const char* name;
@@ -53,7 +40,7 @@ TEST_P(StagedFileFailure, LeavesTheEarlierFileAndNoOther) {
     }
   }
   EXPECT_EQ(folder.Read("calendar.pdf"), "the good one");
-  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"calendar.pdf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,6 @@
 // A PDF is staged like every file: one that fails part-way is not left behind.
 #include "output/pdf_document.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <QMarginsF>
@@ -15,18 +14,6 @@
 #include "support/temp_folder.h"
 
 namespace {
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  while (dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
   TempFolder folder;
@@ -44,7 +31,7 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
     EXPECT_THROW(document.Commit(), EPlatformError);
   }
   EXPECT_EQ(folder.Read("calendar.pdf"), "the good one");
-  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"calendar.pdf"});
 
   // Abandoned: nothing is left either.
   {
@@ -52,7 +39,7 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
         folder.Path(), folder.File("calendar.pdf"), "x",
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
   }
-  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"calendar.pdf"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"calendar.pdf"});
 }
 
 }  // namespace
