@@ -17,6 +17,7 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
+#include "output/picture.h"
 
 namespace velmora {
 
@@ -399,6 +400,23 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
     warnings.push_back(std::move(warning));
   }
   return warnings;
+}
+
+void RunPrintJob(const GivenOptions& options, std::int32_t thisYear, const std::string& userLocale,
+                 const std::function<void(const std::string&)>& warn) {
+  PrintJob job = ComposePrintJob(options, thisYear, userLocale);
+  const std::unique_ptr<TPrinter> printer = MakeJobPrinter(job);
+  for (const std::string& warning : CheckJob(job, *printer)) warn(warning);
+  const ImageFiles pictures;
+  for (const std::string& warning : ReadJobFiles(options, pictures, job.Spec)) warn(warning);
+  for (const std::string& warning : CheckScripts(job.Spec)) warn(warning);
+  const CalendarResult result = PrintCalendar(*printer, job.Spec, &pictures);
+  if (result.LinesLeftOut > 0) {
+    const bool one = result.LinesLeftOut == 1;
+    warn(std::to_string(result.LinesLeftOut) + " event " +
+         (one ? "line did not fit" : "lines did not fit") + " above the months and " +
+         (one ? "was" : "were") + " left out");
+  }
 }
 
 }  // namespace velmora

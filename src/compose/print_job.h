@@ -3,6 +3,7 @@
 // goes: one function for every front end that prints from these options, so
 // that they print the same thing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,5 +50,11 @@ std::vector<std::string> CheckScripts(const CalendarSpec& spec);
 // returns what was passed over, a line each.
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
                                       CalendarSpec& spec);
+
+// Prints what the options describe, from composing the job to delivering
+// it, as velmora-print does; each warning goes to warn as it comes. Wrong
+// options fail with a UsageError, a failed job with its reason.
+void RunPrintJob(const GivenOptions& options, std::int32_t thisYear, const std::string& userLocale,
+                 const std::function<void(const std::string&)>& warn);
 
 }  // namespace velmora

@@ -88,4 +88,9 @@ std::vector<std::string> GivenOptions::Values(const std::string& name) const {
   return found == values_.end() ? std::vector<std::string>{} : found->second;
 }
 
+void GivenOptions::Set(const std::string& name, const std::string* value) {
+  values_.erase(name);
+  if (value != nullptr) values_[name] = {*value};
+}
+
 }  // namespace velmora

@@ -31,6 +31,8 @@ class GivenOptions {
   // The last value given, or "" when the option was not given.
   std::string Value(const std::string& name) const;
   std::vector<std::string> Values(const std::string& name) const;
+  // Sets the option to this one value, or takes it away when value is null.
+  void Set(const std::string& name, const std::string* value);
 
  private:
   std::map<std::string, std::vector<std::string>> values_;

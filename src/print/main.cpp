@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "compose/command_line.h"
 #include "compose/option_values.h"
 #include "compose/print_job.h"
 #include "compose/print_options.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
-#include "output/picture.h"
 
 namespace {
 
@@ -36,57 +36,12 @@ int Stop(int code, const std::string& message) {
   return code;
 }
 
-std::vector<QCommandLineOption> ParserOptions() {
-  std::vector<QCommandLineOption> options;
-  for (const velmora::OptionInfo& info : velmora::PrintOptions()) {
-    QStringList names;
-    if (*info.ShortName) names << info.ShortName;
-    names << info.Name;
-    options.emplace_back(names, info.Description, info.ValueName);
-  }
-  return options;
-}
-
-velmora::GivenOptions Given(const QCommandLineParser& parser,
-                            const std::vector<QCommandLineOption>& options) {
-  velmora::GivenOptions given;
-  for (const QCommandLineOption& option : options) {
-    const std::string name = option.names().last().toStdString();
-    if (option.valueName().isEmpty()) {
-      if (parser.isSet(option)) given.Add(name, "");
-    } else {
-      for (const QString& value : parser.values(option)) given.Add(name, value.toStdString());
-    }
-  }
-  return given;
-}
-
-// Draws the job; returns its exit code.
+// Prints the job; returns its exit code.
 int Print(const velmora::GivenOptions& given) {
-  velmora::PrintJob job;
-  std::unique_ptr<TPrinter> printer;
   try {
-    job = velmora::ComposePrintJob(given, QDate::currentDate().year(), velmora::UserTimeLocale());
-    printer = velmora::MakeJobPrinter(job);
-    for (const std::string& warning : velmora::CheckJob(job, *printer)) Warn(warning);
+    velmora::RunPrintJob(given, QDate::currentDate().year(), velmora::UserTimeLocale(), Warn);
   } catch (const velmora::UsageError& failure) {
     return Stop(kUsage, failure.what());
-  } catch (const std::exception& failure) {
-    return Stop(kFailed, failure.what());
-  }
-  try {
-    const velmora::ImageFiles pictures;
-    for (const std::string& warning : velmora::ReadJobFiles(given, pictures, job.Spec)) {
-      Warn(warning);
-    }
-    for (const std::string& warning : velmora::CheckScripts(job.Spec)) Warn(warning);
-    const velmora::CalendarResult result = velmora::PrintCalendar(*printer, job.Spec, &pictures);
-    if (result.LinesLeftOut > 0) {
-      std::fprintf(stderr, "velmora-print: %d event %s above the months and %s left out\n",
-                   result.LinesLeftOut,
-                   result.LinesLeftOut == 1 ? "line did not fit" : "lines did not fit",
-                   result.LinesLeftOut == 1 ? "was" : "were");
-    }
   } catch (const std::exception& failure) {
     return Stop(kFailed, failure.what());
   }
@@ -111,7 +66,7 @@ int main(int argc, char** argv) {
       "into a PDF, PNG or SVG file or on a CUPS printer.");
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  const std::vector<QCommandLineOption> options = ParserOptions();
+  const std::vector<QCommandLineOption> options = velmora::ParserOptions();
   for (const QCommandLineOption& option : options) parser.addOption(option);
   if (!parser.parse(arguments)) {
     QString error = parser.errorText();
@@ -135,5 +90,5 @@ int main(int argc, char** argv) {
 
   QGuiApplication application(argc, argv);
   velmora::SubstituteFaces();
-  return Print(Given(parser, options));
+  return Print(velmora::Given(parser, options));
 }

@@ -1,0 +1,57 @@
+#include "compose/command_line.h"
+
+namespace velmora {
+
+namespace {
+
+// A word as a shell reads it back: bare when it is plain, else in single
+// quotes.
+std::string Quoted(const std::string& word) {
+  if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                              "0123456789-_./,:=+@%") == std::string::npos) {
+    return word;
+  }
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+std::vector<QCommandLineOption> ParserOptions() {
+  std::vector<QCommandLineOption> options;
+  for (const OptionInfo& info : PrintOptions()) {
+    QStringList names;
+    if (*info.ShortName) names << info.ShortName;
+    names << info.Name;
+    options.emplace_back(names, info.Description, info.ValueName);
+  }
+  return options;
+}
+
+GivenOptions Given(const QCommandLineParser& parser,
+                   const std::vector<QCommandLineOption>& options) {
+  GivenOptions given;
+  for (const QCommandLineOption& option : options) {
+    const std::string name = option.names().last().toStdString();
+    if (option.valueName().isEmpty()) {
+      if (parser.isSet(option)) given.Add(name, "");
+    } else {
+      for (const QString& value : parser.values(option)) given.Add(name, value.toStdString());
+    }
+  }
+  return given;
+}
+
+std::string CommandLineFor(const GivenOptions& options) {
+  std::string command = "velmora-print";
+  for (const OptionInfo& info : PrintOptions()) {
+    for (const std::string& value : options.Values(info.Name)) {
+      command += std::string(" --") + info.Name;
+      if (*info.ValueName) command += " " + Quoted(value);
+    }
+  }
+  return command;
+}
+
+}  // namespace velmora
