@@ -7,6 +7,7 @@
 #include <QImage>
 #include <functional>
 
+#include "compose/command_line.h"
 #include "compose/option_values.h"
 #include "output/picture.h"
 #include "support/recording_printer.h"
@@ -374,6 +375,28 @@ TEST(JobChecks, TextsWithNoFaceAreTold) {
   EXPECT_EQ(velmora::CheckScripts(job.Spec),
             std::vector<std::string>{"no installed font has every character of \"Secret "
                                      "\xEE\x80\x80 day\"; it prints with empty boxes"});
+}
+
+// The command written back from options reads back as the same options.
+TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
+  const GivenOptions given{{"events", {"my dates.ics", "it's.ics"}},
+                           {"style", {"wall"}},
+                           {"year", {"2027"}},
+                           {"week-numbers", {""}}};
+  const std::string command = velmora::CommandLineFor(given);
+  EXPECT_EQ(command,
+            "velmora-print --year 2027 --style wall --week-numbers --events 'my dates.ics' "
+            "--events 'it'\\''s.ics'");
+  QCommandLineParser parser;
+  const auto options = velmora::ParserOptions();
+  for (const auto& option : options) parser.addOption(option);
+  // The words a shell makes of it.
+  ASSERT_TRUE(parser.parse({"velmora-print", "--year", "2027", "--style", "wall", "--week-numbers",
+                            "--events", "my dates.ics", "--events", "it's.ics"}));
+  const GivenOptions read = velmora::Given(parser, options);
+  EXPECT_EQ(read.Values("events"), (std::vector<std::string>{"my dates.ics", "it's.ics"}));
+  EXPECT_TRUE(read.Has("week-numbers"));
+  EXPECT_EQ(velmora::CommandLineFor(read), command);
 }
 
 }  // namespace
