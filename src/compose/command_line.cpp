@@ -43,14 +43,20 @@ GivenOptions Given(const QCommandLineParser& parser,
   return given;
 }
 
-std::string CommandLineFor(const GivenOptions& options) {
-  std::string command = "velmora-print";
+std::vector<std::string> ArgumentsFor(const GivenOptions& options) {
+  std::vector<std::string> words;
   for (const OptionInfo& info : PrintOptions()) {
     for (const std::string& value : options.Values(info.Name)) {
-      command += std::string(" --") + info.Name;
-      if (*info.ValueName) command += " " + Quoted(value);
+      words.push_back(std::string("--") + info.Name);
+      if (*info.ValueName) words.push_back(value);
     }
   }
+  return words;
+}
+
+std::string CommandLineFor(const GivenOptions& options) {
+  std::string command = "velmora-print";
+  for (const std::string& word : ArgumentsFor(options)) command += " " + Quoted(word);
   return command;
 }
 

@@ -17,6 +17,9 @@ std::vector<QCommandLineOption> ParserOptions();
 GivenOptions Given(const QCommandLineParser& parser,
                    const std::vector<QCommandLineOption>& options);
 
+// The options as the words of a command line, in the table's order.
+std::vector<std::string> ArgumentsFor(const GivenOptions& options);
+
 // The command, quoted for a POSIX shell, that prints what the options say:
 // "velmora-print --year 2027 --style wall --holidays 'my holidays.ics'".
 std::string CommandLineFor(const GivenOptions& options);

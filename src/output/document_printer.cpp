@@ -244,6 +244,57 @@ class ImageFilePrinter : public PagePrinter {
   CurrentPageBackend current_{backend_};
 };
 
+// Images for a screen: each page drawn on white, kept as it is.
+class SheetImagePrinter : public PagePrinter {
+ public:
+  SheetImagePrinter(const QPageLayout& layout, int resolution, std::vector<QImage>& pages)
+      : PagePrinter("Screen", layout, resolution), pages_(pages) {}
+  bool WritesFile(int) override { return false; }
+
+ protected:
+  CanvasBackend* DoBeginDoc(const std::string&) override {
+    drawn_.clear();
+    StartPage();
+    return &current_;
+  }
+  void DoNewPage() override {
+    EndPage();
+    StartPage();
+  }
+  void DoEndDoc() override {
+    EndPage();
+    pages_ = std::move(drawn_);
+  }
+  void DoAbort() override {
+    backend_.reset();
+    if (painter_.isActive()) painter_.end();
+    drawn_.clear();
+  }
+
+ private:
+  void StartPage() {
+    const QRect full = layout_.fullRectPixels(resolution_);
+    drawn_.emplace_back(full.size(), QImage::Format_RGB32);
+    drawn_.back().fill(Qt::white);
+    painter_.begin(&drawn_.back());
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+    painter_.translate(layout_.paintRectPixels(resolution_).topLeft());
+    backend_ = std::make_unique<QtCanvasBackend>(&drawn_.back(), [this] { return &painter_; });
+  }
+  void EndPage() {
+    backend_->Flush();
+    backend_.reset();
+    painter_.end();
+  }
+
+  std::vector<QImage>& pages_;
+  std::vector<QImage> drawn_;
+  QPainter painter_;
+  std::unique_ptr<QtCanvasBackend> backend_;
+  CurrentPageBackend current_{backend_};
+};
+
 class QueuePrinter : public PagePrinter {
  public:
   QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
@@ -273,6 +324,11 @@ class QueuePrinter : public PagePrinter {
 };
 
 }  // namespace
+
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
+                                                std::vector<QImage>& pages) {
+  return std::make_unique<SheetImagePrinter>(layout, resolution, pages);
+}
 
 bool IsKnownOutputFormat(const std::string& path) {
   const std::string ext = Extension(path);

@@ -3,6 +3,7 @@
 // PNG or SVG file, or a CUPS queue known by its name. Each writes or
 // delivers its document only when it is complete. Internal to the platform
 // layer and the program entries (the page is Qt's).
+#include <QImage>
 #include <QPageLayout>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
 // list, the paper of that name or the locale's; drawn at 600 dots per inch.
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
                                            bool landscape, int copies);
+
+// Draws every page into an image at resolution, for a screen; when the
+// document ends the images are in pages.
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
+                                                std::vector<QImage>& pages);
 
 // True when the extension names a format MakeFilePrinter writes.
 bool IsKnownOutputFormat(const std::string& path);
