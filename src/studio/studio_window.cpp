@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +126,8 @@ StudioWindow::StudioWindow(const GivenOptions& options) : base_(options) {
   debounce_->setInterval(120);
   connect(debounce_, &QTimer::timeout, this, [this] { Render(); });
 
+  // Text fields take Ctrl+E (end of line) for themselves; Export's key wins.
+  qApp->installEventFilter(this);
   ShowOptions(options);
   resize(1100, 760);
   setWindowTitle("Velmora Studio");
@@ -403,6 +406,17 @@ void StudioWindow::dropEvent(QDropEvent* event) {
 }
 
 // The settings are remembered as the words of their command line.
+bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_E) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void StudioWindow::closeEvent(QCloseEvent* event) {
   QStringList words;
   for (const std::string& word : ArgumentsFor(Options())) words << Q(word);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Velmora Studio end to end: the real program under Xvfb, driven by its keys
+# as a person would. Usage: studio_e2e.sh STUDIO VELMORA_PRINT SOURCE_DIR SHOTS_DIR
+set -euo pipefail
+studio=$1
+velmora_print=$2
+source_dir=$3
+shots=$4
+queue=${VELMORA_CUPS_QUEUE:?the test command sets VELMORA_CUPS_QUEUE}
+velmora=$studio
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/../support/cups_jobs.sh"
+holidays=$source_dir/tests/events/fixtures/holidays-se.ics
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+# studio_window TITLE: waits for the window of that title (up to 20 s).
+studio_window() {
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && return 0
+    kill -0 "$app" 2>/dev/null || fail "the studio ended: $(cat "$work/app-stderr")"
+    sleep 0.1
+  done
+  fail "no window \"$1\"; the windows are: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+}
+keys() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers "$@"
+  sleep 0.3
+}
+
+# 1. Opened on velmora-print's options: March 2027 as a wall, its holidays.
+cd "$work/run"
+"$studio" -y 2027 --style wall -m 3 --holidays "$holidays" 2>"$work/app-stderr" &
+app=$!
+studio_window "March 2027 — Velmora Studio"
+sleep 0.5
+shot studio-wall
+[ ! -s "$work/app-stderr" ] || fail "the studio wrote: $(cat "$work/app-stderr")"
+
+# 2. Ctrl+E, a typed name and Enter: the PDF that velmora-print writes.
+keys ctrl+e
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool type --delay 20 "$work/studio.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/studio.pdf" ] && break; sleep 0.1; done
+[ -s "$work/studio.pdf" ] || { shot studio-export; fail "Export wrote no PDF"; }
+"$velmora_print" -y 2027 --style wall -m 3 --holidays "$holidays" -o "$work/print.pdf"
+words() { pdftotext -bbox "$1" - | grep '<word' | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*>(.*)<\/word>/\3 \1 \2/'; }
+paste -d' ' <(words "$work/studio.pdf") <(words "$work/print.pdf") | awk '
+  NF != 6 || $1 != $4 || ($2 - $5) > 0.5 || ($5 - $2) > 0.5 || ($3 - $6) > 0.5 || ($6 - $3) > 0.5 { bad++ }
+  END { exit bad > 0 || NR < 40 }' || fail "the exported PDF's words do not stand where velmora-print's do"
+
+# 3. The year, changed from the keyboard, redraws the sheet.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+import -window "$window" "$work/before.png"
+keys Up
+studio_window "March 2028 — Velmora Studio"
+sleep 0.5
+import -window "$window" "$work/after.png"
+[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" != 0 ] \
+  || fail "the preview did not change with the year"
+
+# 4. Print (Ctrl+P) reaches the queue.
+before=$(newest_job all "$queue")
+keys ctrl+p
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && break; sleep 0.1; done
+shot studio-print
+xdotool key Return
+for _ in $(seq 100); do [ "$(newest_job all "$queue")" -gt "$before" ] && break; sleep 0.1; done
+[ "$(newest_job all "$queue")" -gt "$before" ] || fail "Print sent no job to $queue"
+keys ctrl+q
+wait "$app" || fail "the studio did not end well"
+app=""
+
+# 5. A broken events file: its message names it, and the calendar is drawn.
+printf 'hello\n' >"$work/broken.ics"
+"$studio" -y 2027 --style wall -m 3 --events "$work/broken.ics" 2>"$work/app-stderr" &
+app=$!
+studio_window "March 2027 — Velmora Studio"
+for _ in $(seq 50); do grep -q 'broken.ics' "$work/app-stderr" && break; sleep 0.1; done
+grep -q 'broken.ics:1: no calendar in it' "$work/app-stderr" || fail "no message names the file: $(cat "$work/app-stderr")"
+shot studio-broken
+keys ctrl+q
+wait "$app" || true
+app=""
+echo "studio: all runs passed"
