@@ -8,7 +8,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/velmora bin/velmora-print share/man/man1/velmora-print.1.gz \
+for file in bin/velmora bin/velmora-print bin/velmora-studio share/man/man1/velmora-print.1.gz \
+  share/man/man1/velmora-studio.1.gz share/applications/example.tarnwick.velmora-studio.desktop \
+  share/metainfo/example.tarnwick.velmora-studio.metainfo.xml \
+  share/icons/hicolor/scalable/apps/velmora-studio.svg \
   share/applications/example.tarnwick.velmora.desktop \
   share/metainfo/example.tarnwick.velmora.metainfo.xml \
   share/icons/hicolor/scalable/apps/velmora.svg \
@@ -17,8 +20,10 @@ for file in bin/velmora bin/velmora-print share/man/man1/velmora-print.1.gz \
   share/doc/velmora/examples/months-de.txt; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
-appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.velmora.metainfo.xml" \
-  || fail "the metainfo is not valid"
+for id in velmora velmora-studio; do
+  appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.$id.metainfo.xml" \
+    || fail "the metainfo of $id is not valid"
+done
 grep -q '^Icon=velmora$' "$prefix/share/applications/example.tarnwick.velmora.desktop" \
   || fail "the menu entry names another icon"
 grep -q -- '--version' <<<"$(man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev/null)" \

@@ -28,8 +28,12 @@ for needed in fonts-liberation2 qt6-image-formats-plugins libqt6widgets6 libqt6p
 done
 
 dpkg-deb -x "$deb" "$root/fs"
-for file in usr/bin/velmora usr/bin/velmora-print \
+for file in usr/bin/velmora usr/bin/velmora-print usr/bin/velmora-studio \
   usr/share/applications/example.tarnwick.velmora.desktop \
+  usr/share/applications/example.tarnwick.velmora-studio.desktop \
+  usr/share/metainfo/example.tarnwick.velmora-studio.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/velmora-studio.svg \
+  usr/share/man/man1/velmora-studio.1.gz \
   usr/share/metainfo/example.tarnwick.velmora.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/velmora.svg \
   usr/share/man/man1/velmora.1.gz usr/share/man/man1/velmora-print.1.gz \
@@ -40,4 +44,5 @@ done
 [ "$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fail "files not owned by root"
 grep -q '^velmora 2.0$' <<<"$("$root/fs/usr/bin/velmora" --version)" || fail "velmora --version"
 grep -q '^velmora-print 2.0$' <<<"$("$root/fs/usr/bin/velmora-print" --version)" || fail "velmora-print --version"
+grep -q '^velmora-studio 2.0$' <<<"$("$root/fs/usr/bin/velmora-studio" --version)" || fail "velmora-studio --version"
 echo "package: all checks passed"
