@@ -4,9 +4,9 @@
 
 #include "compose/print_job.h"
 #include "engine/any_year_calendar.h"
+#include "engine/picture_reader.h"
 #include "output/document_printer.h"
 #include "output/paper.h"
-#include "output/picture.h"
 
 namespace velmora {
 
@@ -37,7 +37,7 @@ GivenOptions WithoutBrokenFiles(GivenOptions options, const CalendarSpec& spec,
 }  // namespace
 
 RenderedSheets RenderSheets(const GivenOptions& given, std::int32_t thisYear,
-                            const std::string& userLocale, int dpi) {
+                            const std::string& userLocale, int dpi, const PictureReader& pictures) {
   RenderedSheets rendered;
   try {
     PrintJob job = ComposePrintJob(given, thisYear, userLocale);
@@ -51,7 +51,6 @@ RenderedSheets RenderSheets(const GivenOptions& given, std::int32_t thisYear,
       if (more) rendered.Title = year;
       break;
     }
-    const ImageFiles pictures;
     const GivenOptions options = WithoutBrokenFiles(given, job.Spec, pictures, rendered.Messages);
     std::vector<QImage> sheets;
     const auto printer = MakeSheetImagePrinter(PaperLayout(job.Paper, job.Landscape), dpi, sheets);

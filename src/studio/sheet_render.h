@@ -12,13 +12,16 @@
 
 namespace velmora {
 
+class PictureReader;
+
 struct RenderedSheets {
   std::vector<QImage> Sheets;
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
 };
 
+// The sheets at dpi, their pictures read with pictures.
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
-                            const std::string& userLocale, int dpi);
+                            const std::string& userLocale, int dpi, const PictureReader& pictures);
 
 }  // namespace velmora

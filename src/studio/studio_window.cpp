@@ -328,7 +328,7 @@ void StudioWindow::Render() {
   statusBar()->showMessage("Drawing…");
   QThreadPool::globalInstance()->start([this, generation, options, locale] {
     const RenderedSheets sheets =
-        RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi);
+        RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_);
     QMetaObject::invokeMethod(
         this, [this, generation, sheets] { Rendered(generation, sheets); }, Qt::QueuedConnection);
   });

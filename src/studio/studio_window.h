@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compose/print_options.h"
+#include "output/picture.h"
+#include "studio/picture_cache.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +65,8 @@ class StudioWindow : public QMainWindow {
   bool fit_ = true;
   bool showing_ = false;  // the panel is being filled: no redraw yet
   std::atomic<int> generation_{0};
+  const ImageFiles files_;
+  const PictureCache cache_{files_};
 };
 
 }  // namespace velmora
