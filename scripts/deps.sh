@@ -10,7 +10,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcu
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
       xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian libx11-dev
-      man-db procps fonts-noto-cjk)
+      man-db procps fonts-noto-cjk fonts-droid-fallback)
 
 package=(dpkg-dev file)
 

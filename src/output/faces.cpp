@@ -11,6 +11,10 @@ namespace velmora {
 
 void SubstituteFaces() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  // Chinese and Japanese fall back on Droid Sans Fallback before fontconfig's
+  // choice: Noto CJK draws 月 and the radical ⽉ with one glyph, and a PDF's
+  // text then reads back as the radical; Droid's glyphs read back as written.
+  QFont::insertSubstitution("Liberation Sans", "Droid Sans Fallback");
 }
 
 std::string FaceDrawnFor(const std::string& family) {

@@ -175,7 +175,7 @@ done
 
 # Every script: the month names are the PDF's text, in embedded faces, and
 # nothing is said.
-for case in ja_JP:3 zh_CN:三 ko_KR:3월 ru_RU:Март el_GR:Μάρτιος; do
+for case in ja_JP:3月 zh_CN:三月 ko_KR:3월 ru_RU:Март el_GR:Μάρτιος; do
   "$vp" -y 2027 --locale "${case%%:*}" -m 3 --style wall -o script.pdf 2>err.txt
   [ ! -s err.txt ] || fail "${case%%:*} wrote: $(cat err.txt)"
   grep -q "${case#*:}" <<<"$(pdftotext script.pdf -)" || fail "${case%%:*}: no ${case#*:} in the text"
