@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +33,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "compose/command_line.h"
 #include "compose/print_job.h"
@@ -67,6 +70,32 @@ void Choose(QComboBox* box, const std::string& value) {
   box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
+QLabel* MessageLabel(const QString& name) {
+  auto* label = new QLabel;
+  label->setAccessibleName(name);
+  label->setWordWrap(true);
+  label->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
+  label->hide();
+  return label;
+}
+
+void ShowMessages(QLabel* label, const QStringList& lines) {
+  label->setText(lines.join('\n'));
+  label->setVisible(!lines.isEmpty());
+}
+
+// A colour option shown on its button, "#rrggbb" or "" for the style's own.
+void ShowColor(QPushButton* button, const std::string& color) {
+  button->setProperty("colorOption", QString::fromStdString(color));
+  button->setText(color.empty() ? "Style's own" : QString::fromStdString(color));
+  button->setStyleSheet(color.empty() ? QString()
+                                      : "color: " + QString::fromStdString(color) + ";");
+}
+
+std::string ColorOf(const QPushButton* button) {
+  return button->property("colorOption").toString().toStdString();
+}
+
 std::vector<std::string> Files(const QListWidget* list) {
   std::vector<std::string> files;
   for (int i = 0; i < list->count(); ++i) files.push_back(list->item(i)->text().toStdString());
@@ -78,7 +107,11 @@ std::vector<std::string> Files(const QListWidget* list) {
 StudioWindow::StudioWindow(const GivenOptions& options) : base_(options) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
-  splitter->addWidget(MakePanel());
+  auto* panel = new QScrollArea;
+  panel->setWidget(MakePanel());
+  panel->setWidgetResizable(true);
+  panel->setFrameShape(QFrame::NoFrame);
+  splitter->addWidget(panel);
 
   auto* preview = new QWidget;
   auto* previewLayout = new QVBoxLayout(preview);
@@ -143,12 +176,11 @@ StudioWindow::~StudioWindow() {
 QWidget* StudioWindow::MakePanel() {
   auto* panel = new QWidget;
   auto* outer = new QVBoxLayout(panel);
-  messages_ = new QLabel;
-  messages_->setAccessibleName("Messages");
-  messages_->setWordWrap(true);
-  messages_->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
-  messages_->hide();
+  messages_ = MessageLabel("Messages");
   outer->addWidget(messages_);
+  holidayMessages_ = MessageLabel("Holiday messages");
+  eventMessages_ = MessageLabel("Event messages");
+  pictureMessages_ = MessageLabel("Picture messages");
   auto* form = new QFormLayout;
   outer->addLayout(form);
 
@@ -211,7 +243,40 @@ QWidget* StudioWindow::MakePanel() {
                        "ISO 8601 week numbers; weeks begin on Monday");
   form->addRow(weekNumbers_);
 
-  const auto fileList = [&](const QString& label, const QString& name, QListWidget*& list) {
+  const auto colorButton = [&](const QString& label, const QString& name, const QString& tip) {
+    auto* button = Named(new QPushButton, name, tip);
+    ShowColor(button, "");
+    form->addRow(label, button);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      const std::string now = ColorOf(button);
+      const QColor chosen = QColorDialog::getColor(
+          now.empty() ? QColor(Qt::black) : QColor(QString::fromStdString(now)), this);
+      if (!chosen.isValid()) return;
+      ShowColor(button, chosen.name().toStdString());
+      Changed();
+    });
+    return button;
+  };
+  font_ = Named(new QPushButton("Style's own"), "Font", "The classic calendar's font and size");
+  form->addRow("F&ont:", font_);
+  connect(font_, &QPushButton::clicked, this, [this] {
+    bool chosen = false;
+    const QString now = font_->property("fontOption").toString();
+    QFont start(now.section(',', 0, 0),
+                now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
+    const QFont font = QFontDialog::getFont(&chosen, start, this, "Font");
+    if (!chosen) return;
+    const QString value = font.family() + "," + QString::number(std::max(1, font.pointSize()));
+    font_->setProperty("fontOption", value);
+    font_->setText(value);
+    Changed();
+  });
+  color_ = colorButton("Colou&r:", "Colour", "The classic calendar's colour");
+  holidayColor_ = colorButton("Holiday colour:", "Holiday colour", "The colour of holidays");
+  eventColor_ = colorButton("Event colour:", "Event colour", "The colour of your events");
+
+  const auto fileList = [&](const QString& label, const QString& name, QListWidget*& list,
+                            QLabel* messages) {
     list = Named(new QListWidget, name,
                  name + " from iCalendar files (.ics); drop files here from the file manager");
     list->setMaximumHeight(70);
@@ -224,6 +289,7 @@ QWidget* StudioWindow::MakePanel() {
     auto* box = new QVBoxLayout;
     box->addWidget(list);
     box->addLayout(buttons);
+    box->addWidget(messages);
     form->addRow(label, box);
     QListWidget* target = list;
     connect(add, &QPushButton::clicked, this,
@@ -233,8 +299,8 @@ QWidget* StudioWindow::MakePanel() {
       Changed();
     });
   };
-  fileList("Holidays:", "Holidays", holidays_);
-  fileList("Events:", "Events", events_);
+  fileList("Holidays:", "Holidays", holidays_, holidayMessages_);
+  fileList("Events:", "Events", events_, eventMessages_);
   pictures_ = Named(new QLineEdit, "Pictures",
                     "A folder of pictures, one a month in name order; drop a folder here");
   auto* choose =
@@ -243,6 +309,7 @@ QWidget* StudioWindow::MakePanel() {
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   form->addRow("Pictures:", pictureRow);
+  form->addRow(pictureMessages_);
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
@@ -256,7 +323,7 @@ QWidget* StudioWindow::MakePanel() {
   connect(months_, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(pictures_, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(weekNumbers_, &QCheckBox::toggled, this, [this] { Changed(); });
-  panel->setMinimumWidth(330);
+  panel->setMinimumWidth(340);
   return panel;
 }
 
@@ -280,6 +347,11 @@ void StudioWindow::ShowOptions(const GivenOptions& o) {
   events_->clear();
   for (const std::string& file : o.Values("events")) events_->addItem(Q(file));
   pictures_->setText(Q(o.Value("pictures")));
+  font_->setProperty("fontOption", Q(o.Value("font")));
+  font_->setText(o.Has("font") ? Q(o.Value("font")) : "Style's own");
+  ShowColor(color_, o.Value("color"));
+  ShowColor(holidayColor_, o.Value("holiday-color"));
+  ShowColor(eventColor_, o.Value("event-color"));
   showing_ = false;
 }
 
@@ -308,6 +380,10 @@ GivenOptions StudioWindow::Options() const {
   o.Set("events", nullptr);
   for (const std::string& file : Files(events_)) o.Add("events", file);
   set("pictures", style == "planner" ? "" : pictures_->text().trimmed().toStdString());
+  set("font", style == "classic" ? font_->property("fontOption").toString().toStdString() : "");
+  set("color", style == "classic" ? ColorOf(color_) : "");
+  set("holiday-color", ColorOf(holidayColor_));
+  set("event-color", ColorOf(eventColor_));
   // What the panel shows is for the screen: no output file, no queue.
   o.Set("output", nullptr);
   o.Set("printer", nullptr);
@@ -317,7 +393,10 @@ GivenOptions StudioWindow::Options() const {
 
 void StudioWindow::Changed() {
   if (showing_) return;
-  kind_->setEnabled(style_->currentData().toString() == "classic");
+  const bool classic = style_->currentData().toString() == "classic";
+  for (QWidget* classicOnly : std::initializer_list<QWidget*>{kind_, font_, color_}) {
+    classicOnly->setEnabled(classic);
+  }
   debounce_->start();
 }
 
@@ -337,13 +416,26 @@ void StudioWindow::Render() {
 void StudioWindow::Rendered(int generation, const RenderedSheets& sheets) {
   if (generation != generation_) return;  // a newer change is being drawn
   statusBar()->clearMessage();
-  QString text;
+  // Each message beside the setting whose file it names.
+  QStringList general, holidays, events, pictures;
+  const auto names = [](const std::string& message, const std::vector<std::string>& files) {
+    return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
+      return !file.empty() && message.find(file) != std::string::npos;
+    });
+  };
   for (const std::string& message : sheets.Messages) {
-    text += (text.isEmpty() ? "" : "\n") + Q(message);
     std::fprintf(stderr, "velmora-studio: %s\n", message.c_str());
+    const std::string folder = pictures_->text().trimmed().toStdString();
+    (names(message, Files(holidays_)) ? holidays
+     : names(message, Files(events_)) ? events
+     : names(message, {folder})       ? pictures
+                                      : general)
+        << Q(message);
   }
-  messages_->setText(text);
-  messages_->setVisible(!text.isEmpty());
+  ShowMessages(messages_, general);
+  ShowMessages(holidayMessages_, holidays);
+  ShowMessages(eventMessages_, events);
+  ShowMessages(pictureMessages_, pictures);
   const int current = std::max(0, strip_->currentRow());
   sheets_ = sheets.Sheets;
   strip_->blockSignals(true);

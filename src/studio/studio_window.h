@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
@@ -56,7 +57,10 @@ class StudioWindow : public QMainWindow {
   QLineEdit *months_, *pictures_;
   QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
-  QLabel* messages_;
+  QLabel* messages_;  // what belongs to no one setting
+  // Beside the holidays, the events and the pictures: what went wrong with them.
+  QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
+  QPushButton *font_, *color_, *holidayColor_, *eventColor_;
   QListWidget* strip_;
   QScrollArea* view_;
   QLabel* sheet_;
