@@ -13,7 +13,13 @@ if ! lpstat -r >/dev/null 2>&1 || lpstat -r | grep -q 'not running'; then
     sleep 0.2
   done
 fi
+# cupsctl restarts the server when it changes a setting: wait until it
+# answers again before asking it for the queue.
 cupsctl PreserveJobFiles=Yes
+for _ in $(seq 50); do
+  lpstat -r 2>/dev/null | grep -q 'is running' && lpstat -v >/dev/null 2>&1 && break
+  sleep 0.2
+done
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
   lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 fi
