@@ -45,7 +45,7 @@ std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer);
 // that holds a character no installed face has: it would print as a box.
 std::vector<std::string> CheckScripts(const CalendarSpec& spec);
 
-// What the options' files bring into the spec: month names, events and
+// What the options' files bring into the calendar: month names, events and
 // pictures (each picture checked with pictures). Fails naming the file;
 // returns what was passed over, a line each.
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,

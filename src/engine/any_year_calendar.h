@@ -78,24 +78,24 @@ struct CalendarResult {
   std::int32_t LinesLeftOut = 0;  // event lines that did not fit above their month
 };
 
-// The largest frame whose sheet of the spec's kind fits the printable area,
+// The largest frame whose sheet of the calendar's kind fits the printable area,
 // with room above the block for a year heading.
 SizePositions LargestFrameFor(const CalendarSpec& spec, std::int32_t pageWidth,
                               std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY);
 
-// The frame a spec prints on the printer's page.
+// The frame a calendar prints on the printer's page.
 SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
                            std::int32_t pageHeight, std::int32_t dpiX, std::int32_t dpiY);
 
-// Whether the spec's font fits the frame: a line of the month's text no
+// Whether the calendar's font fits the frame: a line of the month's text no
 // taller than a ninth of the frame, so that its lines stay inside it.
 bool FontFitsFrame(const CalendarSpec& spec, SizePositions frame, std::int32_t dpiY);
 
 class PictureReader;
 
 // Prints the calendar as one document named after it; a failure abandons
-// the document and is passed on. The spec's pictures are read with pictures
-// (a spec with pictures and no reader fails).
+// the document and is passed on. The calendar's pictures are read with pictures
+// (a calendar with pictures and no reader fails).
 CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
                              const PictureReader* pictures = nullptr);
 

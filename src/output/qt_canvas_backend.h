@@ -35,7 +35,7 @@ class QtCanvasBackend : public CanvasBackend {
   void PainterRestarted() { painterFontValid_ = false; }
 
  private:
-  // The font and its metrics for a spec, with the widths measured in it;
+  // The font and its metrics for a font description, with the widths measured in it;
   // a redraw measures the same texts again and again.
   struct MeasuredFont {
     TFontSpec spec;
