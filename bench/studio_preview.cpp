@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   velmora::SubstituteFaces();
-  velmora::GivenOptions options{
-      {"year", {"2027"}}, {"style", {"wall"}}, {"months", {"3"}}, {"picture", {argv[1]}}};
+  velmora::GivenOptions options{{velmora::Opt::Year, {"2027"}},
+                                {velmora::Opt::Style, {"wall"}},
+                                {velmora::Opt::Months, {"3"}},
+                                {velmora::Opt::Picture, {argv[1]}}};
   const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
   // As the window does: the pictures read once, then kept.
   const velmora::ImageFiles files;

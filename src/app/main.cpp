@@ -1,9 +1,9 @@
-// The program entry: answers --help and --version without a display, starts
+// The program entry: answers --help and --version without a display (and
+// refuses what it does not take), starts
 // the window framework with the command line as given (so Qt's own options
 // such as -platform, -style and -display work), creates the main window and
 // runs until it closes.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -13,38 +13,11 @@
 
 #include "app/icon_pixels.h"
 #include "app/main_window.h"
+#include "compose/command_line.h"
 #include "engine/printer.h"
 #include "platform/qt_application.h"
 
 namespace {
-
-// Options this program answers itself, before any window system is needed.
-// Returns an exit code when the program should stop here, otherwise -1.
-int InfoOptions(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  QCoreApplication::setApplicationName("velmora");
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Prints calendars: a year on one page or a month per page, set up in one window.\n"
-      "Qt's own options are accepted too: -platform NAME, -display NAME, -style NAME.");
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-  const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.parse(arguments);  // Qt's own options are left for Qt
-  if (parser.isSet(help)) {
-    const QString text = parser.helpText().replace("<executable_name>", "velmora");
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    std::printf("velmora %s\n", VELMORA_VERSION);
-    return 0;
-  }
-  return -1;
-}
 
 // The window's icon, from the pixels built into the program: it is in place
 // when the window maps.
@@ -94,7 +67,15 @@ int main(int argc, char** argv) {
   arguments.push_back(nullptr);
   argc = static_cast<int>(arguments.size()) - 1;
   argv = arguments.data();
-  if (const int code = InfoOptions(argc, argv); code >= 0) return code;
+  QStringList words;
+  for (int i = 0; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+  const velmora::ReadLine line = velmora::ReadCommandLine(
+      {"velmora",
+       "Prints calendars: a year on one page or a month per page, set up in one window.\n"
+       "Qt's own options are accepted too: -platform NAME, -display NAME, -style NAME.",
+       VELMORA_VERSION, false, true},
+      words);
+  if (line.Exit) return *line.Exit;
 
   qInstallMessageHandler(StartupMessages);
   QApplication application(argc, argv);

@@ -16,7 +16,81 @@ std::string Quoted(const std::string& word) {
   return quoted + "'";
 }
 
+// Qt's own options, which QGuiApplication takes out of the arguments: those
+// that take the next word as their value, and those that stand alone.
+const QStringList kQtOptionsWithValue = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger", "dialogs", "fontengine"};
+const QStringList kQtSwitches = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The arguments with Qt's own options taken out ("-style fusion",
+// "--platform=offscreen").
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& word = arguments[i];
+    if (i == 0 || !word.startsWith('-') || word == "-" || word == "--") {
+      kept << word;
+      continue;
+    }
+    QString name = word.mid(word.startsWith("--") ? 2 : 1);
+    const bool joined = name.contains('=');
+    name = name.section('=', 0, 0);
+    if (kQtSwitches.contains(name)) continue;
+    if (kQtOptionsWithValue.contains(name)) {
+      if (!joined) ++i;  // the value is the next word
+      continue;
+    }
+    kept << word;
+  }
+  return kept;
+}
+
+void Say(std::FILE* stream, const std::string& text) {
+  std::fputs(text.c_str(), stream);
+  std::fflush(stream);
+}
+
 }  // namespace
+
+ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& arguments, std::FILE* out,
+                         std::FILE* err) {
+  const std::string name = program.Name;
+  const auto usage = [&](std::string message) {
+    if (!message.empty() && message.back() == '.') message.pop_back();
+    Say(err, name + ": " + message + "; see " + name + " --help\n");
+    return ReadLine{2, {}};
+  };
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromUtf8(program.Description));
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+  parser.addOption(help);
+  parser.addOption(version);
+  const std::vector<QCommandLineOption> options =
+      program.TakesPrintOptions ? ParserOptions() : std::vector<QCommandLineOption>{};
+  for (const QCommandLineOption& option : options) parser.addOption(option);
+  QStringList words =
+      arguments.isEmpty() ? QStringList{QString::fromUtf8(program.Name)} : arguments;
+  if (program.TakesQtOptions) words = WithoutQtOptions(words);
+  if (!parser.parse(words)) return usage(parser.errorText().toStdString());
+  if (parser.isSet(help)) {
+    // Asked before there is an application, Qt names no program.
+    Say(out, parser.helpText()
+                 .replace("<executable_name>", QString::fromUtf8(program.Name))
+                 .toStdString());
+    return ReadLine{0, {}};
+  }
+  if (parser.isSet(version)) {
+    Say(out, name + " " + program.Version + "\n");
+    return ReadLine{0, {}};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return usage("unexpected \"" + parser.positionalArguments().first().toStdString() + "\"");
+  }
+  return ReadLine{std::nullopt, Given(parser, options)};
+}
 
 std::vector<QCommandLineOption> ParserOptions() {
   std::vector<QCommandLineOption> options;
@@ -33,11 +107,11 @@ GivenOptions Given(const QCommandLineParser& parser,
                    const std::vector<QCommandLineOption>& options) {
   GivenOptions given;
   for (const QCommandLineOption& option : options) {
-    const std::string name = option.names().last().toStdString();
+    const Opt key = *OptionNamed(option.names().last().toStdString());
     if (option.valueName().isEmpty()) {
-      if (parser.isSet(option)) given.Add(name, "");
+      if (parser.isSet(option)) given.Add(key, "");
     } else {
-      for (const QString& value : parser.values(option)) given.Add(name, value.toStdString());
+      for (const QString& value : parser.values(option)) given.Add(key, value.toStdString());
     }
   }
   return given;
@@ -46,7 +120,7 @@ GivenOptions Given(const QCommandLineParser& parser,
 std::vector<std::string> ArgumentsFor(const GivenOptions& options) {
   std::vector<std::string> words;
   for (const OptionInfo& info : PrintOptions()) {
-    for (const std::string& value : options.Values(info.Name)) {
+    for (const std::string& value : options.Values(info.Key)) {
       words.push_back(std::string("--") + info.Name);
       if (*info.ValueName) words.push_back(value);
     }

@@ -1,14 +1,43 @@
 #pragma once
-// velmora-print's options on a command line: parsed with Qt from the one
-// table, and written back as the command that prints the same thing.
+// The command lines of the programs, read from the one option table: what
+// velmora-print, Velmora Studio and the window answer themselves (--help,
+// --version, a usage error for an unknown option or a stray word), the
+// options parsed with Qt, and the options written back as the command that
+// prints the same thing.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compose/print_options.h"
 
 namespace velmora {
+
+// What a program's command line is made of.
+struct ProgramLine {
+  const char* Name;         // "velmora-print"
+  const char* Description;  // the help's first lines
+  const char* Version;
+  bool TakesPrintOptions = true;  // the option table's options
+  // Qt's own options (-platform NAME, -style NAME...) are left for Qt.
+  bool TakesQtOptions = false;
+};
+
+// The command line read: either the program stops here with Exit (0 once
+// --help or --version is answered on out, 2 once a usage error is told on
+// err in one line), or it goes on with these options.
+struct ReadLine {
+  std::optional<int> Exit;
+  GivenOptions Options;
+};
+
+// Reads arguments (the first is the program's own name). Needs no
+// application object and no display.
+ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& arguments,
+                         std::FILE* out = stdout, std::FILE* err = stderr);
 
 // The table's options for a parser.
 std::vector<QCommandLineOption> ParserOptions();

@@ -4,6 +4,7 @@
 #include <QFileInfoList>
 #include <QImageReader>
 #include <QPageLayout>
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -23,10 +24,10 @@ namespace velmora {
 
 namespace {
 
-TColor ColorOption(const GivenOptions& options, const std::string& name) {
-  const auto color = ParseColorName(options.Value(name));
+TColor ColorOption(const GivenOptions& options, Opt key) {
+  const auto color = ParseColorName(options.Value(key));
   if (!color) {
-    throw UsageError("--" + name + " takes a colour name or #rrggbb, not \"" + options.Value(name) +
+    throw UsageError(Flag(key) + " takes a colour name or #rrggbb, not \"" + options.Value(key) +
                      "\"");
   }
   return *color;
@@ -62,18 +63,18 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
   return font;
 }
 
-// The events of the files, marked on their days and listed by month.
 // The holidays and events of the files: marked on their days, written in
 // each day they cover, and listed by month (holidays first on a day).
-std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec) {
-  std::string zone = options.Has("timezone") ? options.Value("timezone") : SystemTimeZone();
+std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
+                                   const FileReading& files) {
+  std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
   if (!IsKnownTimeZone(zone)) zone = "UTC";
   YearEvents holidays, events;
-  for (const std::string& file : options.Values("holidays")) {
-    AddEventsFile(holidays, file, spec.Year, zone);
+  for (const std::string& file : options.Values(Opt::Holidays)) {
+    files.Read([&] { AddEventsFile(holidays, file, spec.Year, zone); });
   }
-  for (const std::string& file : options.Values("events")) {
-    AddEventsFile(events, file, spec.Year, zone);
+  for (const std::string& file : options.Values(Opt::Events)) {
+    files.Read([&] { AddEventsFile(events, file, spec.Year, zone); });
   }
   spec.HolidayDays = holidays.Marked;
   spec.EventDays = events.Marked;
@@ -111,21 +112,29 @@ QFileInfoList FolderImages(const QDir& folder) {
 // k-th month. Every image is checked before anything is drawn; a broken one
 // fails, naming it. Returns a warning when months printed have none.
 std::vector<std::string> AddPictures(const GivenOptions& options, const PictureReader& pictures,
-                                     CalendarSpec& spec) {
-  if (options.Has("picture")) {
-    const std::string file = options.Value("picture");
-    pictures.SizeOf(file);
+                                     CalendarSpec& spec, const FileReading& reading) {
+  if (options.Has(Opt::Picture)) {
+    const std::string file = options.Value(Opt::Picture);
+    if (!reading.Read([&] { pictures.SizeOf(file); })) return {};
     for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = spec.Months[im] ? file : "";
     return {};
   }
-  if (!options.Has("pictures")) return {};
-  const std::string name = options.Value("pictures");
+  if (!options.Has(Opt::Pictures)) return {};
+  const std::string name = options.Value(Opt::Pictures);
   const QDir folder(QString::fromStdString(name));
-  if (!folder.exists()) throw EPlatformError("Cannot read the folder \"" + name + "\"");
-  const QFileInfoList files = FolderImages(folder);
+  if (!reading.Read([&] {
+        if (!folder.exists()) throw EPlatformError("Cannot read the folder \"" + name + "\"");
+      })) {
+    return {};
+  }
+  QFileInfoList files = FolderImages(folder);
+  // A picture that cannot be read is left out of the folder's run when
+  // faults are told and passed over.
+  files.removeIf([&](const QFileInfo& file) {
+    return !reading.Read([&] { pictures.SizeOf(file.filePath().toStdString()); });
+  });
   bool byNumber = !files.isEmpty();
   for (const QFileInfo& file : files) {
-    pictures.SizeOf(file.filePath().toStdString());
     bool number = false;
     const int month = file.completeBaseName().toInt(&number);
     byNumber = byNumber && number && month >= 1 && month <= 12;
@@ -155,10 +164,11 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
 // An output file that is one of the inputs would overwrite it.
 void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output) {
   std::error_code error;
-  for (const char* input : {"picture", "events", "months-file"}) {
-    for (const std::string& file : options.Values(input)) {
+  for (const OptionInfo& info : PrintOptions()) {
+    if ((info.Kind & kInput) == 0) continue;
+    for (const std::string& file : options.Values(info.Key)) {
       if (std::filesystem::equivalent(output, file, error)) {
-        throw UsageError("--output \"" + output + "\" is the --" + input +
+        throw UsageError("--output \"" + output + "\" is the " + Flag(info.Key) +
                          " file; give another name");
       }
     }
@@ -167,21 +177,21 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
 
 // The options that only one look takes.
 void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
-  static const std::pair<const char*, StyleKind> kOnly[] = {
-      {"size", StyleKind::Classic},          {"border", StyleKind::Classic},
-      {"font", StyleKind::Classic},          {"color", StyleKind::Classic},
-      {"heading", StyleKind::Classic},       {"heading-font", StyleKind::Classic},
-      {"heading-color", StyleKind::Classic}, {"picture-fit", StyleKind::Wall},
-      {"portrait", StyleKind::Planner},
+  static const std::pair<Opt, StyleKind> kOnly[] = {
+      {Opt::Size, StyleKind::Classic},         {Opt::Border, StyleKind::Classic},
+      {Opt::Font, StyleKind::Classic},         {Opt::Color, StyleKind::Classic},
+      {Opt::Heading, StyleKind::Classic},      {Opt::HeadingFont, StyleKind::Classic},
+      {Opt::HeadingColor, StyleKind::Classic}, {Opt::PictureFit, StyleKind::Wall},
+      {Opt::Portrait, StyleKind::Planner},
   };
   static const char* const kNames[] = {"classic", "wall", "planner"};
   for (const auto& [option, only] : kOnly) {
     if (options.Has(option) && style != only) {
-      throw UsageError(std::string("--") + option + " is for --style " +
-                       kNames[static_cast<int>(only)] + ", not " + kNames[static_cast<int>(style)]);
+      throw UsageError(Flag(option) + " is for --style " + kNames[static_cast<int>(only)] +
+                       ", not " + kNames[static_cast<int>(style)]);
     }
   }
-  if (style == StyleKind::Planner && (options.Has("pictures") || options.Has("picture"))) {
+  if (style == StyleKind::Planner && (options.Has(Opt::Pictures) || options.Has(Opt::Picture))) {
     throw UsageError("--style planner has no pictures; they go on --style wall");
   }
 }
@@ -189,64 +199,65 @@ void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
 CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
                       const std::string& userLocale) {
   CalendarSpec spec;
-  spec.Year = options.Has("year") ? ReadYear(options.Value("year")) : thisYear;
-  if (options.Has("style")) spec.Style = ReadStyle(options.Value("style"));
+  spec.Year = options.Has(Opt::Year) ? ReadYear(options.Value(Opt::Year)) : thisYear;
+  if (options.Has(Opt::Style)) spec.Style = ReadStyle(options.Value(Opt::Style));
   CheckStyleOptions(options, spec.Style);
   // Months and pictures mean month sheets, unless a kind is given; a wall is
   // a month a sheet, a planner the year on one.
-  if (options.Has("kind")) {
-    spec.YearOnPage = ReadKindIsYear(options.Value("kind"));
+  if (options.Has(Opt::Kind)) {
+    spec.YearOnPage = ReadKindIsYear(options.Value(Opt::Kind));
     if (spec.Style != StyleKind::Classic && spec.YearOnPage != (spec.Style == StyleKind::Planner)) {
-      throw UsageError("--style " + options.Value("style") + " is " +
+      throw UsageError("--style " + options.Value(Opt::Style) + " is " +
                        (spec.YearOnPage ? "a month a sheet" : "the year on one sheet") +
                        "; leave out --kind");
     }
   } else if (spec.Style != StyleKind::Classic) {
     spec.YearOnPage = spec.Style == StyleKind::Planner;
   } else {
-    spec.YearOnPage = !(options.Has("months") || options.Has("pictures") || options.Has("picture"));
+    spec.YearOnPage =
+        !(options.Has(Opt::Months) || options.Has(Opt::Pictures) || options.Has(Opt::Picture));
   }
-  if (options.Has("weekday-names")) {
-    spec.WeekdayNames = ReadNameWidth(options.Value("weekday-names"));
+  if (options.Has(Opt::WeekdayNames)) {
+    spec.WeekdayNames = ReadNameWidth(options.Value(Opt::WeekdayNames));
   }
-  if (options.Has("picture-fit")) {
-    spec.PictureCover = ReadPictureFitIsCover(options.Value("picture-fit"));
+  if (options.Has(Opt::PictureFit)) {
+    spec.PictureCover = ReadPictureFitIsCover(options.Value(Opt::PictureFit));
   }
-  if (options.Has("months")) {
+  if (options.Has(Opt::Months)) {
     if (spec.YearOnPage) throw UsageError("--months is for --kind month");
-    spec.Months = ReadMonths(options.Value("months"));
+    spec.Months = ReadMonths(options.Value(Opt::Months));
   }
-  if (options.Has("size")) {
-    spec.Fit = options.Value("size") == "fit";
-    spec.FontFollowsFrame = spec.Fit && !options.Has("font");
-    if (!spec.Fit) spec.Size = ReadSize(options.Value("size"));
+  if (options.Has(Opt::Size)) {
+    spec.Fit = options.Value(Opt::Size) == "fit";
+    spec.FontFollowsFrame = spec.Fit && !options.Has(Opt::Font);
+    if (!spec.Fit) spec.Size = ReadSize(options.Value(Opt::Size));
   }
-  if (options.Has("border")) spec.Border = ReadBorder(options.Value("border"));
+  if (options.Has(Opt::Border)) spec.Border = ReadBorder(options.Value(Opt::Border));
   // A month per page starts, as in the window, at three times the size.
   if (!spec.YearOnPage) spec.Font.Size *= 3;
-  if (options.Has("font")) spec.Font = WithFont(spec.Font, options.Value("font"));
-  if (options.Has("color")) spec.Font.Color = ColorOption(options, "color");
-  for (const char* option : {"heading-font", "heading-color"}) {
-    if (options.Has(option) && !options.Has("heading")) {
-      throw UsageError(std::string("--") + option + " is for the heading: give --heading too");
+  if (options.Has(Opt::Font)) spec.Font = WithFont(spec.Font, options.Value(Opt::Font));
+  if (options.Has(Opt::Color)) spec.Font.Color = ColorOption(options, Opt::Color);
+  for (const Opt option : {Opt::HeadingFont, Opt::HeadingColor}) {
+    if (options.Has(option) && !options.Has(Opt::Heading)) {
+      throw UsageError(Flag(option) + " is for the heading: give --heading too");
     }
   }
-  if (options.Has("heading")) {
+  if (options.Has(Opt::Heading)) {
     if (!spec.YearOnPage) throw UsageError("--heading is for --kind year");
     CalendarFont heading = kStartFont;
-    if (options.Has("heading-font")) heading = WithFont(heading, options.Value("heading-font"));
-    if (options.Has("heading-color")) heading.Color = ColorOption(options, "heading-color");
+    if (options.Has(Opt::HeadingFont)) heading = WithFont(heading, options.Value(Opt::HeadingFont));
+    if (options.Has(Opt::HeadingColor)) heading.Color = ColorOption(options, Opt::HeadingColor);
     spec.Heading = heading;
   }
-  spec.YearInTitle = !options.Has("no-year-in-title");
+  spec.YearInTitle = !options.Has(Opt::NoYearInTitle);
 
   // The names and first day of --locale, or else of the user's locale
   // unless it is English (whose names and Sunday the calendar has).
   std::optional<LocaleCalendar> calendar;
-  if (options.Has("locale")) {
-    calendar = LocaleCalendarFor(options.Value("locale"));
+  if (options.Has(Opt::Locale)) {
+    calendar = LocaleCalendarFor(options.Value(Opt::Locale));
     if (!calendar) {
-      throw UsageError("unknown locale \"" + options.Value("locale") +
+      throw UsageError("unknown locale \"" + options.Value(Opt::Locale) +
                        "\"; give one such as de_DE, fr_FR or ja_JP");
     }
   } else if (!userLocale.empty() && !IsEnglishOrC(userLocale)) {
@@ -264,24 +275,24 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     spec.Names.RightToLeft = calendar->RightToLeft;
     spec.WeekStart = calendar->FirstDay;
   }
-  if (options.Has("week-numbers")) {
+  if (options.Has(Opt::WeekNumbers)) {
     spec.WeekNumbers = true;
     spec.WeekStart = 1;  // ISO weeks begin on Monday
   }
-  if (options.Has("event-color")) spec.EventColor = ColorOption(options, "event-color");
-  if (options.Has("holiday-color")) spec.HolidayColor = ColorOption(options, "holiday-color");
-  if ((options.Has("pictures") || options.Has("picture")) && spec.YearOnPage) {
+  if (options.Has(Opt::EventColor)) spec.EventColor = ColorOption(options, Opt::EventColor);
+  if (options.Has(Opt::HolidayColor)) spec.HolidayColor = ColorOption(options, Opt::HolidayColor);
+  if ((options.Has(Opt::Pictures) || options.Has(Opt::Picture)) && spec.YearOnPage) {
     throw UsageError("pictures go above the months of --kind month");
   }
-  if (options.Has("pictures") && options.Has("picture")) {
+  if (options.Has(Opt::Pictures) && options.Has(Opt::Picture)) {
     throw UsageError("give either --pictures or --picture, not both");
   }
-  if (options.Has("timezone") && !IsKnownTimeZone(options.Value("timezone"))) {
-    throw UsageError("unknown time zone \"" + options.Value("timezone") +
+  if (options.Has(Opt::Timezone) && !IsKnownTimeZone(options.Value(Opt::Timezone))) {
+    throw UsageError("unknown time zone \"" + options.Value(Opt::Timezone) +
                      "\"; give one such as Europe/Berlin or America/New_York");
   }
-  if (options.Has("week-start")) {
-    const std::int32_t day = ReadWeekDay(options.Value("week-start"));
+  if (options.Has(Opt::WeekStart)) {
+    const std::int32_t day = ReadWeekDay(options.Value(Opt::WeekStart));
     if (spec.WeekNumbers && day != 1) {
       throw UsageError(
           "--week-numbers counts ISO weeks, which begin on Monday; leave "
@@ -289,7 +300,8 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     }
     spec.WeekStart = day;
   }
-  if (options.Has("dpi")) spec.PictureDpi = ReadNumber(options.Value("dpi"), 30, 2400, "--dpi");
+  if (options.Has(Opt::Dpi))
+    spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
   return spec;
 }
 
@@ -297,24 +309,25 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
 
 PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
                          const std::string& userLocale) {
-  if (options.Has("output") && options.Has("printer")) {
+  if (options.Has(Opt::Output) && options.Has(Opt::Printer)) {
     throw UsageError("give either --output or --printer, not both");
   }
   PrintJob job;
   job.Spec = SpecFrom(options, thisYear, userLocale);
   // A planner's twelve columns want a landscape sheet.
-  job.Landscape = options.Has("landscape") ||
-                  (job.Spec.Style == StyleKind::Planner && !options.Has("portrait"));
-  job.Paper = options.Value("paper");
-  if (options.Has("printer")) {
-    job.Queue = options.Value("printer");
-    if (options.Has("copies")) job.Copies = ReadNumber(options.Value("copies"), 1, 999, "--copies");
+  job.Landscape = options.Has(Opt::Landscape) ||
+                  (job.Spec.Style == StyleKind::Planner && !options.Has(Opt::Portrait));
+  job.Paper = options.Value(Opt::Paper);
+  if (options.Has(Opt::Printer)) {
+    job.Queue = options.Value(Opt::Printer);
+    if (options.Has(Opt::Copies))
+      job.Copies = ReadNumber(options.Value(Opt::Copies), 1, 999, "--copies");
   } else {
-    if (options.Has("copies")) {
+    if (options.Has(Opt::Copies)) {
       throw UsageError("--copies is for a printer: give --printer too, or print the file twice");
     }
-    job.Output = options.Has("output") ? options.Value("output")
-                                       : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
+    job.Output = options.Has(Opt::Output) ? options.Value(Opt::Output)
+                                          : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
     CheckOutputIsNoInput(options, job.Output);
   }
   return job;
@@ -390,33 +403,67 @@ std::vector<std::string> CheckScripts(const CalendarSpec& spec) {
   return warnings;
 }
 
-std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
-                                      CalendarSpec& spec) {
-  if (options.Has("months-file")) {
-    spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value("months-file")));
+bool FileReading::Read(const std::function<void()>& read) const {
+  if (!Warn) {
+    read();
+    return true;
   }
-  std::vector<std::string> warnings = AddEvents(options, spec);
-  for (std::string& warning : AddPictures(options, pictures, spec)) {
+  try {
+    read();
+    return true;
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    Warn(failure.what());
+    return false;
+  }
+}
+
+std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
+                                      CalendarSpec& spec, const FileReading& reading) {
+  if (options.Has(Opt::MonthsFile)) {
+    reading.Read(
+        [&] { spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value(Opt::MonthsFile))); });
+  }
+  std::vector<std::string> warnings = AddEvents(options, spec, reading);
+  for (std::string& warning : AddPictures(options, pictures, spec, reading)) {
     warnings.push_back(std::move(warning));
   }
   return warnings;
 }
 
-void RunPrintJob(const GivenOptions& options, std::int32_t thisYear, const std::string& userLocale,
-                 const std::function<void(const std::string&)>& warn) {
-  PrintJob job = ComposePrintJob(options, thisYear, userLocale);
-  const std::unique_ptr<TPrinter> printer = MakeJobPrinter(job);
-  for (const std::string& warning : CheckJob(job, *printer)) warn(warning);
-  const ImageFiles pictures;
-  for (const std::string& warning : ReadJobFiles(options, pictures, job.Spec)) warn(warning);
-  for (const std::string& warning : CheckScripts(job.Spec)) warn(warning);
+std::string CalendarTitle(const PrintJob& job) {
+  const std::string year = std::to_string(job.Spec.Year);
+  if (job.Spec.YearOnPage) return year;
+  const auto first = std::find(job.Spec.Months.begin(), job.Spec.Months.end(), true);
+  if (first == job.Spec.Months.end() ||
+      std::count(job.Spec.Months.begin(), job.Spec.Months.end(), true) > 1) {
+    return year;
+  }
+  return job.Spec.Names.Titles[static_cast<std::size_t>(first - job.Spec.Months.begin())] + " " +
+         year;
+}
+
+PrintJob PrintFromOptions(const GivenOptions& options, const PrintRun& run) {
+  PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
+  const std::unique_ptr<TPrinter> printer =
+      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job);
+  for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);
+  const ImageFiles files;
+  const PictureReader& pictures = run.Pictures != nullptr ? *run.Pictures : files;
+  const FileReading reading{run.SkipBrokenFiles ? run.Warn : Warning()};
+  for (const std::string& warning : ReadJobFiles(options, pictures, job.Spec, reading)) {
+    run.Warn(warning);
+  }
+  for (const std::string& warning : CheckScripts(job.Spec)) run.Warn(warning);
   const CalendarResult result = PrintCalendar(*printer, job.Spec, &pictures);
   if (result.LinesLeftOut > 0) {
     const bool one = result.LinesLeftOut == 1;
-    warn(std::to_string(result.LinesLeftOut) + " event " +
-         (one ? "line did not fit" : "lines did not fit") + " above the months and " +
-         (one ? "was" : "were") + " left out");
+    run.Warn(std::to_string(result.LinesLeftOut) + " event " +
+             (one ? "line did not fit" : "lines did not fit") + " above the months and " +
+             (one ? "was" : "were") + " left out");
   }
+  return job;
 }
 
 }  // namespace velmora

@@ -45,16 +45,46 @@ std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer);
 // that holds a character no installed face has: it would print as a box.
 std::vector<std::string> CheckScripts(const CalendarSpec& spec);
 
+using Warning = std::function<void(const std::string&)>;
+
+// How a run meets an input file that cannot be read (a missing events file,
+// a broken picture): with no Warn, the run fails naming it; with one, the
+// reason goes to Warn and the file is left out, the rest still drawn.
+struct FileReading {
+  Warning Warn;
+  // Runs read; false when it failed and was told.
+  bool Read(const std::function<void()>& read) const;
+};
+
 // What the options' files bring into the calendar: month names, events and
-// pictures (each picture checked with pictures). Fails naming the file;
-// returns what was passed over, a line each.
+// pictures (each picture checked with pictures), each file read once.
+// Returns what was passed over, a line each.
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
-                                      CalendarSpec& spec);
+                                      CalendarSpec& spec, const FileReading& reading = {});
+
+// What the calendar is, for a window's title: "March 2027" for one month,
+// else the year.
+std::string CalendarTitle(const PrintJob& job);
+
+// One run of the calendar the options describe.
+struct PrintRun {
+  std::int32_t ThisYear = 0;  // the year when none is given
+  std::string UserLocale;     // as ComposePrintJob takes it
+  Warning Warn;               // each warning line as it comes
+  // Files that cannot be read are told and left out, not fatal (a preview).
+  bool SkipBrokenFiles = false;
+  // The printer the sheets go to; by default the job's own file or queue.
+  std::function<std::unique_ptr<TPrinter>(const PrintJob&)> MakePrinter;
+  const PictureReader* Pictures = nullptr;  // by default image files as they are
+};
 
 // Prints what the options describe, from composing the job to delivering
-// it, as velmora-print does; each warning goes to warn as it comes. Wrong
-// options fail with a UsageError, a failed job with its reason.
-void RunPrintJob(const GivenOptions& options, std::int32_t thisYear, const std::string& userLocale,
-                 const std::function<void(const std::string&)>& warn);
+// it: every front end's one way to print, so that all print the same thing
+// and say the same warnings. Wrong options fail with a UsageError, a failed
+// job with its reason. Returns the job printed.
+//
+// Threads: may run off the window's thread, with a printer, picture reader
+// and Warn that may; nothing process-wide is touched.
+PrintJob PrintFromOptions(const GivenOptions& options, const PrintRun& run);
 
 }  // namespace velmora

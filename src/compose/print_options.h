@@ -1,41 +1,99 @@
 #pragma once
 // velmora-print's options, declared once: the command line is parsed from
-// this table, --help lists it, and the composition reads what was given by
-// the same names.
-#include <map>
+// this table, --help lists it, the Studio's panel and the calendar file read
+// and write it, and the composition reads what was given by the same keys.
+// Code names an option by its key (Opt::Year), never by its text.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
+enum class Opt : std::size_t {
+  Year,
+  Style,
+  Kind,
+  Months,
+  Output,
+  Printer,
+  Copies,
+  Dpi,
+  Paper,
+  Landscape,
+  Size,
+  Border,
+  Font,
+  Color,
+  Heading,
+  HeadingFont,
+  HeadingColor,
+  NoYearInTitle,
+  Locale,
+  MonthsFile,
+  WeekStart,
+  WeekNumbers,
+  Events,
+  Holidays,
+  HolidayColor,
+  EventColor,
+  Timezone,
+  Pictures,
+  Picture,
+  PictureFit,
+  WeekdayNames,
+  Portrait,
+  Count  // not an option: how many there are
+};
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Opt::Count);
+
+// What an option is, beside its names.
+inline constexpr unsigned kRepeats = 1;  // every value given counts, not only the last
+inline constexpr unsigned kInput = 2;    // its values name files or folders the calendar reads
+
 struct OptionInfo {
+  Opt Key;
   const char* Name;         // the long name, without "--"
   const char* ShortName;    // one letter, or "" for none
   const char* Description;  // as --help shows it
   const char* ValueName;    // "" for an option that takes no value
+  unsigned Kind = 0;        // kRepeats, kInput
 };
 
-// In the order --help lists them.
+// In the order --help lists them; every key once.
 const std::vector<OptionInfo>& PrintOptions();
+const OptionInfo& InfoOf(Opt key);
+// The option of a long name ("year"), if there is one.
+std::optional<Opt> OptionNamed(std::string_view name);
+// "--year": how messages name an option.
+std::string Flag(Opt key);
 
-// The options given, by long name, each with its values in the order given
-// (an option without a value has one empty value per use).
+// The options given, each with its values in the order given (an option
+// without a value has one empty value per use).
 class GivenOptions {
  public:
   GivenOptions() = default;
-  GivenOptions(std::initializer_list<std::pair<const std::string, std::vector<std::string>>> given)
-      : values_(given) {}
+  GivenOptions(std::initializer_list<std::pair<Opt, std::vector<std::string>>> given);
 
-  void Add(const std::string& name, const std::string& value);
-  bool Has(const std::string& name) const;
+  void Add(Opt key, const std::string& value);
+  bool Has(Opt key) const;
   // The last value given, or "" when the option was not given.
-  std::string Value(const std::string& name) const;
-  std::vector<std::string> Values(const std::string& name) const;
-  // Sets the option to this one value, or takes it away when value is null.
-  void Set(const std::string& name, const std::string* value);
+  std::string Value(Opt key) const;
+  const std::vector<std::string>& Values(Opt key) const;
+  // The option given once, with this value.
+  void Set(Opt key, const std::string& value);
+  // The option not given.
+  void Clear(Opt key);
+
+  bool operator==(const GivenOptions&) const = default;
 
  private:
-  std::map<std::string, std::vector<std::string>> values_;
+  static std::size_t Index(Opt key) { return static_cast<std::size_t>(key); }
+  std::array<std::vector<std::string>, kOptionCount> values_;
 };
 
 }  // namespace velmora

@@ -138,21 +138,31 @@ class CurrentPageBackend : public CanvasBackend {
   std::unique_ptr<QtCanvasBackend>& page_;
 };
 
-// PNG or SVG: every page is drawn into memory, and the files are written
-// only once the document has ended.
-class ImageFilePrinter : public PagePrinter {
+// What becomes of the pages of a PagedImagePrinter: each page's device, and
+// the pages once drawn.
+class PageSink {
  public:
-  ImageFilePrinter(const std::string& path, const QPageLayout& layout, int resolution, bool svg,
-                   std::vector<std::string> sheetNames)
-      : PagePrinter(path, layout, resolution),
-        path_(path),
-        svg_(svg),
-        sheetNames_(std::move(sheetNames)) {}
-  bool WritesFile(int) override { return true; }
+  virtual ~PageSink() = default;
+  // The device the next page is drawn on, the whole sheet of size pixels.
+  virtual QPaintDevice* StartPage(QSize size) = 0;
+  // The page's painter has ended.
+  virtual void EndPage() = 0;
+  virtual void EndDocument() = 0;
+  virtual void Abort() = 0;
+};
+
+// Every page drawn into memory on a device of its own, on white, with the
+// same render hints for files and for the screen; drawing starts at the
+// printable area's corner.
+class PagedImagePrinter : public PagePrinter {
+ public:
+  PagedImagePrinter(const std::string& name, const QPageLayout& layout, int resolution,
+                    std::unique_ptr<PageSink> sink, bool writesFile)
+      : PagePrinter(name, layout, resolution), sink_(std::move(sink)), writesFile_(writesFile) {}
+  bool WritesFile(int) override { return writesFile_; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string&) override {
-    pages_.clear();
     StartPage();
     return &current_;
   }
@@ -162,6 +172,83 @@ class ImageFilePrinter : public PagePrinter {
   }
   void DoEndDoc() override {
     EndPage();
+    sink_->EndDocument();
+  }
+  void DoAbort() override {
+    backend_.reset();
+    if (painter_.isActive()) painter_.end();
+    sink_->Abort();
+  }
+
+ private:
+  void StartPage() {
+    const QRect full = layout_.fullRectPixels(resolution_);
+    QPaintDevice* device = sink_->StartPage(full.size());
+    painter_.begin(device);
+    // Shapes and text smoothed alike on every image, so that the screen
+    // shows what the PNG holds.
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
+    painter_.fillRect(QRect(QPoint(0, 0), full.size()), Qt::white);
+    painter_.translate(layout_.paintRectPixels(resolution_).topLeft());
+    backend_ = std::make_unique<QtCanvasBackend>(device, [this] { return &painter_; });
+  }
+  void EndPage() {
+    backend_->Flush();
+    backend_.reset();
+    painter_.end();
+    sink_->EndPage();
+  }
+
+  std::unique_ptr<PageSink> sink_;
+  bool writesFile_;
+  QPainter painter_;
+  std::unique_ptr<QtCanvasBackend> backend_;
+  CurrentPageBackend current_{backend_};
+};
+
+// PNG or SVG files: every page is kept in memory, and the files are written
+// only once the document has ended.
+class ImageFileSink : public PageSink {
+ public:
+  ImageFileSink(const std::string& path, const QPageLayout& layout, int resolution, bool svg,
+                std::vector<std::string> sheetNames)
+      : path_(path),
+        layout_(layout),
+        resolution_(resolution),
+        svg_(svg),
+        sheetNames_(std::move(sheetNames)) {}
+
+  QPaintDevice* StartPage(QSize size) override {
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    if (svg_) {
+      svg_device_ = std::make_unique<QSvgGenerator>();
+      svg_device_->setOutputDevice(buffer_.get());
+      svg_device_->setResolution(resolution_);
+      svg_device_->setSize(size);
+      svg_device_->setViewBox(QRect(QPoint(0, 0), size));
+      svg_device_->setTitle("Velmora calendar");
+      return svg_device_.get();
+    }
+    image_ = std::make_unique<QImage>(size, QImage::Format_RGB32);
+    const int perMetre = static_cast<int>(resolution_ / 0.0254 + 0.5);
+    image_->setDotsPerMeterX(perMetre);
+    image_->setDotsPerMeterY(perMetre);
+    image_->fill(Qt::white);
+    return image_.get();
+  }
+  void EndPage() override {
+    if (!svg_ && !image_->save(buffer_.get(), "PNG")) {
+      throw EPlatformError("Cannot create file \"" + path_ + "\". The image could not be made");
+    }
+    pages_.push_back(svg_ ? WithTrueFacesAndSize(buffer_->data(),
+                                                 layout_.fullRect(QPageLayout::Millimeter).size())
+                          : buffer_->data());
+    svg_device_.reset();
+    image_.reset();
+  }
+  void EndDocument() override {
     std::vector<std::unique_ptr<StagedFile>> files;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
       const std::string target = pages_.size() == 1 ? path_ : PagePath(i);
@@ -172,54 +259,13 @@ class ImageFilePrinter : public PagePrinter {
     for (auto& file : files) file->Commit();
     pages_.clear();
   }
-  void DoAbort() override {
-    backend_.reset();
-    if (painter_.isActive()) painter_.end();
+  void Abort() override {
+    svg_device_.reset();
+    image_.reset();
     pages_.clear();
   }
 
  private:
-  // The page's whole sheet; drawing starts at the printable area's corner.
-  void StartPage() {
-    const QRect full = layout_.fullRectPixels(resolution_);
-    const QRect paint = layout_.paintRectPixels(resolution_);
-    buffer_ = std::make_unique<QBuffer>();
-    buffer_->open(QIODevice::WriteOnly);
-    if (svg_) {
-      svg_device_ = std::make_unique<QSvgGenerator>();
-      svg_device_->setOutputDevice(buffer_.get());
-      svg_device_->setResolution(resolution_);
-      svg_device_->setSize(full.size());
-      svg_device_->setViewBox(QRect(QPoint(0, 0), full.size()));
-      svg_device_->setTitle("Velmora calendar");
-      painter_.begin(svg_device_.get());
-      device_ = svg_device_.get();
-    } else {
-      image_ = std::make_unique<QImage>(full.size(), QImage::Format_RGB32);
-      const int perMetre = static_cast<int>(resolution_ / 0.0254 + 0.5);
-      image_->setDotsPerMeterX(perMetre);
-      image_->setDotsPerMeterY(perMetre);
-      image_->fill(Qt::white);
-      painter_.begin(image_.get());
-      device_ = image_.get();
-    }
-    painter_.fillRect(QRect(QPoint(0, 0), full.size()), Qt::white);
-    painter_.translate(paint.topLeft());
-    backend_ = std::make_unique<QtCanvasBackend>(device_, [this] { return &painter_; });
-  }
-  void EndPage() {
-    backend_->Flush();
-    backend_.reset();
-    painter_.end();
-    if (!svg_ && !image_->save(buffer_.get(), "PNG")) {
-      throw EPlatformError("Cannot create file \"" + path_ + "\". The image could not be made");
-    }
-    pages_.push_back(svg_ ? WithTrueFacesAndSize(buffer_->data(),
-                                                 layout_.fullRect(QPageLayout::Millimeter).size())
-                          : buffer_->data());
-    svg_device_.reset();
-    image_.reset();
-  }
   // Of several sheets, each by its name ("-03"), or by its number from the
   // second on ("-2").
   std::string PagePath(std::size_t page) const {
@@ -232,67 +278,33 @@ class ImageFilePrinter : public PagePrinter {
   }
 
   std::string path_;
+  QPageLayout layout_;
+  int resolution_;
   bool svg_;
   std::vector<std::string> sheetNames_;
   std::vector<QByteArray> pages_;
   std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QImage> image_;
   std::unique_ptr<QSvgGenerator> svg_device_;
-  QPaintDevice* device_ = nullptr;
-  QPainter painter_;
-  std::unique_ptr<QtCanvasBackend> backend_;
-  CurrentPageBackend current_{backend_};
 };
 
-// Images for a screen: each page drawn on white, kept as it is.
-class SheetImagePrinter : public PagePrinter {
+// Images for a screen, kept as they are drawn; handed over when the
+// document ends.
+class ScreenSink : public PageSink {
  public:
-  SheetImagePrinter(const QPageLayout& layout, int resolution, std::vector<QImage>& pages)
-      : PagePrinter("Screen", layout, resolution), pages_(pages) {}
-  bool WritesFile(int) override { return false; }
-
- protected:
-  CanvasBackend* DoBeginDoc(const std::string&) override {
-    drawn_.clear();
-    StartPage();
-    return &current_;
+  explicit ScreenSink(std::vector<QImage>& pages) : pages_(pages) {}
+  QPaintDevice* StartPage(QSize size) override {
+    drawn_.emplace_back(size, QImage::Format_RGB32);
+    drawn_.back().fill(Qt::white);
+    return &drawn_.back();
   }
-  void DoNewPage() override {
-    EndPage();
-    StartPage();
-  }
-  void DoEndDoc() override {
-    EndPage();
-    pages_ = std::move(drawn_);
-  }
-  void DoAbort() override {
-    backend_.reset();
-    if (painter_.isActive()) painter_.end();
-    drawn_.clear();
-  }
+  void EndPage() override {}
+  void EndDocument() override { pages_ = std::move(drawn_); }
+  void Abort() override { drawn_.clear(); }
 
  private:
-  void StartPage() {
-    const QRect full = layout_.fullRectPixels(resolution_);
-    drawn_.emplace_back(full.size(), QImage::Format_RGB32);
-    drawn_.back().fill(Qt::white);
-    painter_.begin(&drawn_.back());
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
-    painter_.translate(layout_.paintRectPixels(resolution_).topLeft());
-    backend_ = std::make_unique<QtCanvasBackend>(&drawn_.back(), [this] { return &painter_; });
-  }
-  void EndPage() {
-    backend_->Flush();
-    backend_.reset();
-    painter_.end();
-  }
-
   std::vector<QImage>& pages_;
   std::vector<QImage> drawn_;
-  QPainter painter_;
-  std::unique_ptr<QtCanvasBackend> backend_;
-  CurrentPageBackend current_{backend_};
 };
 
 class QueuePrinter : public PagePrinter {
@@ -327,7 +339,8 @@ class QueuePrinter : public PagePrinter {
 
 std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
                                                 std::vector<QImage>& pages) {
-  return std::make_unique<SheetImagePrinter>(layout, resolution, pages);
+  return std::make_unique<PagedImagePrinter>("Screen", layout, resolution,
+                                             std::make_unique<ScreenSink>(pages), false);
 }
 
 bool IsKnownOutputFormat(const std::string& path) {
@@ -340,8 +353,11 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
   const std::string ext = Extension(path);
   if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution);
   if (ext == "png" || ext == "svg") {
-    return std::make_unique<ImageFilePrinter>(path, layout, resolution, ext == "svg",
-                                              std::move(sheetNames));
+    return std::make_unique<PagedImagePrinter>(
+        path, layout, resolution,
+        std::make_unique<ImageFileSink>(path, layout, resolution, ext == "svg",
+                                        std::move(sheetNames)),
+        true);
   }
   throw EPlatformError("Cannot write \"" + path + "\": the name must end in .pdf, .png or .svg");
 }

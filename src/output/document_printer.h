@@ -1,8 +1,11 @@
 #pragma once
-// Printers with one device and a fixed page, for the command line: a PDF,
-// PNG or SVG file, or a CUPS queue known by its name. Each writes or
-// delivers its document only when it is complete. Internal to the platform
-// layer and the program entries (the page is Qt's).
+// Printers with one device and a fixed page, for the print run of every
+// front end: a PDF, PNG or SVG file, a CUPS queue known by its name, or
+// images for a screen. Each writes or delivers its document only when it is
+// complete.
+//
+// Threads: a printer is used on one thread at a time, any thread; the
+// queue printer talks to CUPS through the process's CUPS service.
 #include <QImage>
 #include <QPageLayout>
 #include <memory>

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "compose/print_job.h"
-#include "engine/any_year_calendar.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
 #include "output/paper.h"
@@ -12,54 +11,55 @@ namespace velmora {
 
 namespace {
 
-// The options with each file that cannot be read taken out, and why.
-GivenOptions WithoutBrokenFiles(GivenOptions options, const CalendarSpec& spec,
-                                const PictureReader& pictures, std::vector<std::string>& messages) {
-  for (const char* name : {"months-file", "holidays", "events", "pictures", "picture"}) {
-    std::vector<std::string> kept;
-    for (const std::string& file : options.Values(name)) {
-      GivenOptions alone;
-      alone.Add(name, file);
-      CalendarSpec trial = spec;
-      try {
-        ReadJobFiles(alone, pictures, trial);
-        kept.push_back(file);
-      } catch (const std::exception& failure) {
-        messages.push_back(failure.what());
-      }
-    }
-    options.Set(name, nullptr);
-    for (const std::string& file : kept) options.Add(name, file);
+struct Stopped : std::exception {};
+
+// The pictures of a drawing that may be stopped: decoding is what takes
+// long, so each picture asks first.
+class StoppablePictures : public PictureReader {
+ public:
+  StoppablePictures(const PictureReader& pictures, const std::atomic<bool>* stop)
+      : pictures_(pictures), stop_(stop) {}
+  PictureSize SizeOf(const std::string& path) const override { return pictures_.SizeOf(path); }
+  TPicture Load(const std::string& path, int maxWidth, int maxHeight) const override {
+    Check();
+    return pictures_.Load(path, maxWidth, maxHeight);
   }
-  return options;
-}
+  TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
+                    int targetWidth, int targetHeight) const override {
+    Check();
+    return pictures_.LoadPart(path, left, top, width, height, targetWidth, targetHeight);
+  }
+
+ private:
+  void Check() const {
+    if (stop_ != nullptr && *stop_) throw Stopped();
+  }
+  const PictureReader& pictures_;
+  const std::atomic<bool>* stop_;
+};
 
 }  // namespace
 
-RenderedSheets RenderSheets(const GivenOptions& given, std::int32_t thisYear,
-                            const std::string& userLocale, int dpi, const PictureReader& pictures) {
+RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
+                            const std::string& userLocale, int dpi, const PictureReader& pictures,
+                            const std::atomic<bool>* stop) {
   RenderedSheets rendered;
+  const StoppablePictures stoppable(pictures, stop);
+  std::vector<QImage> sheets;
+  PrintRun run;
+  run.ThisYear = thisYear;
+  run.UserLocale = userLocale;
+  run.Warn = [&rendered](const std::string& message) { rendered.Messages.push_back(message); };
+  run.SkipBrokenFiles = true;
+  run.Pictures = &stoppable;
+  run.MakePrinter = [dpi, &sheets](const PrintJob& job) {
+    return MakeSheetImagePrinter(PaperLayout(job.Paper, job.Landscape), dpi, sheets);
+  };
   try {
-    PrintJob job = ComposePrintJob(given, thisYear, userLocale);
-    const std::string year = std::to_string(job.Spec.Year);
-    rendered.Title = year;
-    for (std::size_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {
-      if (!job.Spec.Months[im]) continue;
-      rendered.Title = job.Spec.Names.Titles[im] + " " + year;
-      bool more = false;
-      for (std::size_t next = im + 1; next < 12; ++next) more = more || job.Spec.Months[next];
-      if (more) rendered.Title = year;
-      break;
-    }
-    const GivenOptions options = WithoutBrokenFiles(given, job.Spec, pictures, rendered.Messages);
-    std::vector<QImage> sheets;
-    const auto printer = MakeSheetImagePrinter(PaperLayout(job.Paper, job.Landscape), dpi, sheets);
-    for (std::string& warning : CheckJob(job, *printer)) rendered.Messages.push_back(warning);
-    for (std::string& warning : ReadJobFiles(options, pictures, job.Spec)) {
-      rendered.Messages.push_back(warning);
-    }
-    PrintCalendar(*printer, job.Spec, &pictures);
+    rendered.Title = CalendarTitle(PrintFromOptions(options, run));
     rendered.Sheets = std::move(sheets);
+  } catch (const Stopped&) {
+    rendered.Stopped = true;
   } catch (const std::exception& failure) {
     rendered.Messages.push_back(failure.what());
   }

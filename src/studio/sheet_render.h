@@ -1,9 +1,13 @@
 #pragma once
-// The sheets of a calendar as images for the screen, drawn from
-// velmora-print's options by the same composition and engine that print
-// them. A file that cannot be read is left out and named in a message; the
-// rest of the calendar is still drawn.
+// The sheets of a calendar as images for the screen, drawn by the print run
+// of every front end: only the printer differs. A file that cannot be read
+// is left out and named in a message; the rest of the calendar is still
+// drawn.
+//
+// Threads: RenderSheets may run off the window's thread, with a picture
+// reader that may (PictureCache).
 #include <QImage>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +22,13 @@ struct RenderedSheets {
   std::vector<QImage> Sheets;
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
+  bool Stopped = false;               // stop was set before the drawing ended
 };
 
-// The sheets at dpi, their pictures read with pictures.
+// The sheets at dpi, their pictures read with pictures. Once stop is set,
+// the drawing ends at the next picture with Stopped set.
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
-                            const std::string& userLocale, int dpi, const PictureReader& pictures);
+                            const std::string& userLocale, int dpi, const PictureReader& pictures,
+                            const std::atomic<bool>* stop = nullptr);
 
 }  // namespace velmora

@@ -1,36 +1,41 @@
 #pragma once
-// Velmora Studio's window: the settings in a side panel, the real sheets in
-// the preview, drawn off the window's thread a moment after each change.
+// Velmora Studio's window: the settings in a side panel beside the real
+// sheets, drawn off the window's thread a moment after each change; Export,
+// Print and the command line in the File menu.
+//
+// Threads: the window's thread only; its drawings and deliveries run on
+// their own workers (render_queue.h, delivery.h).
 #include <QMainWindow>
-#include <atomic>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "compose/print_options.h"
 #include "output/picture.h"
 #include "studio/picture_cache.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QTimer;
 
 namespace velmora {
 
+struct Delivered;
 struct RenderedSheets;
+class Delivery;
+class RenderQueue;
+class SettingsPanel;
+class SheetPreview;
 
 class StudioWindow : public QMainWindow {
  public:
   // Opens on these options: velmora-print's, as given on the command line
-  // or remembered from the last time.
-  explicit StudioWindow(const GivenOptions& options);
+  // or remembered from the last time; notTaken names what of the remembered
+  // settings was left out.
+  explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {});
   ~StudioWindow() override;
 
-  // The options the panel shows now.
+  // The options the panel shows now, with those it has no setting for.
   GivenOptions Options() const;
 
  protected:
@@ -40,37 +45,29 @@ class StudioWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* MakePanel();
-  void ShowOptions(const GivenOptions& options);
-  void Changed();
+  // What the first paint does not need: the panel, the faces, the first
+  // drawing.
+  void Complete();
   void Render();
-  void Rendered(int generation, const RenderedSheets& sheets);
-  void ShowSheet(int index);
+  void Rendered(const RenderedSheets& sheets);
+  void Deliver(GivenOptions options, const QString& doing);
+  void DeliveryEnded(const struct Delivered& outcome);
   void Export();
   void Print();
   void CopyCommandLine();
-  void AddFiles(QListWidget* list, const QString& filter);
 
-  GivenOptions base_;  // options the panel has no control for, kept as given
-  QSpinBox* year_;
-  QComboBox *style_, *kind_, *paper_, *orientation_, *locale_, *weekStart_, *weekdayNames_;
-  QLineEdit *months_, *pictures_;
-  QCheckBox* weekNumbers_;
-  QListWidget *holidays_, *events_;
-  QLabel* messages_;  // what belongs to no one setting
-  // Beside the holidays, the events and the pictures: what went wrong with them.
-  QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
-  QPushButton *font_, *color_, *holidayColor_, *eventColor_;
-  QListWidget* strip_;
-  QScrollArea* view_;
-  QLabel* sheet_;
+  GivenOptions given_;  // as opened; what the panel has no setting for is kept from it
+  std::vector<std::string> notTaken_;
+  QScrollArea* panelArea_;
+  SettingsPanel* panel_ = nullptr;
+  SheetPreview* preview_;
   QTimer* debounce_;
-  std::vector<QImage> sheets_;
-  bool fit_ = true;
-  bool showing_ = false;  // the panel is being filled: no redraw yet
-  std::atomic<int> generation_{0};
+  std::vector<std::string> drawingMessages_;  // of the last drawing
   const ImageFiles files_;
   const PictureCache cache_{files_};
+  std::unique_ptr<RenderQueue> renders_;
+  std::unique_ptr<Delivery> delivery_;
+  QString delivering_;  // what the status bar says while a delivery runs
 };
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 namespace {
 
 using velmora::GivenOptions;
+using velmora::Opt;
 using velmora::PrintJob;
 
 constexpr std::int32_t kThisYear = 2031;
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         ComposeCase{
             "a month calendar starts at three times the size",
-            {{"kind", {"month"}}, {"months", {"3,5"}}, {"year", {"2027"}}},
+            {{Opt::Kind, {"month"}}, {Opt::Months, {"3,5"}}, {Opt::Year, {"2027"}}},
             [](const PrintJob& job) {
               EXPECT_FALSE(job.Spec.YearOnPage);
               EXPECT_EQ(job.Spec.Font.Size, 24);
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(job.Output, "calendar-2027.pdf");
             }},
         ComposeCase{"a wall is a month a sheet, named as people write them",
-                    {{"style", {"wall"}}, {"picture-fit", {"contain"}}},
+                    {{Opt::Style, {"wall"}}, {Opt::PictureFit, {"contain"}}},
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.Style, velmora::StyleKind::Wall);
                       EXPECT_FALSE(job.Spec.YearOnPage);
@@ -69,75 +70,78 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(job.Landscape);
                     }},
         ComposeCase{"a planner is the year on a landscape sheet unless upright",
-                    {{"style", {"planner"}}, {"weekday-names", {"long"}}},
+                    {{Opt::Style, {"planner"}}, {Opt::WeekdayNames, {"long"}}},
                     [](const PrintJob& job) {
                       EXPECT_TRUE(job.Spec.YearOnPage);
                       EXPECT_TRUE(job.Landscape);
                       EXPECT_EQ(job.Spec.WeekdayNames, velmora::NameWidth::Long);
                     }},
         ComposeCase{"an upright planner",
-                    {{"style", {"planner"}}, {"portrait", {""}}},
+                    {{Opt::Style, {"planner"}}, {Opt::Portrait, {""}}},
                     [](const PrintJob& job) { EXPECT_FALSE(job.Landscape); }},
         ComposeCase{"a right-to-left locale and its weekend",
-                    {{"locale", {"ar_EG"}}},
+                    {{Opt::Locale, {"ar_EG"}}},
                     [](const PrintJob& job) {
                       EXPECT_TRUE(job.Spec.Names.RightToLeft);
                       EXPECT_TRUE(job.Spec.Names.Weekend[5]);   // Friday
                       EXPECT_FALSE(job.Spec.Names.Weekend[0]);  // Sunday works
                     }},
         ComposeCase{"a fitted frame scales its type unless a font is given",
-                    {{"size", {"fit"}}},
+                    {{Opt::Size, {"fit"}}},
                     [](const PrintJob& job) { EXPECT_TRUE(job.Spec.FontFollowsFrame); }},
         ComposeCase{"a font given keeps its size in a fitted frame",
-                    {{"size", {"fit"}}, {"font", {"Liberation Sans,10"}}},
+                    {{Opt::Size, {"fit"}}, {Opt::Font, {"Liberation Sans,10"}}},
                     [](const PrintJob& job) { EXPECT_FALSE(job.Spec.FontFollowsFrame); }},
         ComposeCase{"months or pictures alone mean month sheets",
-                    {{"months", {"3"}}},
+                    {{Opt::Months, {"3"}}},
                     [](const PrintJob& job) { EXPECT_FALSE(job.Spec.YearOnPage); }},
-        ComposeCase{"a font given wins over the month size",
-                    {{"kind", {"month"}}, {"font", {"Liberation Serif,20"}}, {"color", {"red"}}},
-                    [](const PrintJob& job) {
-                      EXPECT_EQ(job.Spec.Font.Name, "Liberation Serif");
-                      EXPECT_EQ(job.Spec.Font.Size, 20);
-                      EXPECT_EQ(job.Spec.Font.Color, TColor{0x0000FF});
-                    }},
+        ComposeCase{
+            "a font given wins over the month size",
+            {{Opt::Kind, {"month"}}, {Opt::Font, {"Liberation Serif,20"}}, {Opt::Color, {"red"}}},
+            [](const PrintJob& job) {
+              EXPECT_EQ(job.Spec.Font.Name, "Liberation Serif");
+              EXPECT_EQ(job.Spec.Font.Size, 20);
+              EXPECT_EQ(job.Spec.Font.Color, TColor{0x0000FF});
+            }},
         ComposeCase{"a heading in the start font unless given",
-                    {{"heading", {""}}, {"heading-color", {"#102030"}}},
+                    {{Opt::Heading, {""}}, {Opt::HeadingColor, {"#102030"}}},
                     [](const PrintJob& job) {
                       ASSERT_TRUE(job.Spec.Heading.has_value());
                       EXPECT_EQ(job.Spec.Heading->Size, 8);
                       EXPECT_EQ(job.Spec.Heading->Color, TColor{0x302010});
                     }},
         ComposeCase{"a locale's names and first day; week numbers start on Monday",
-                    {{"locale", {"de_DE"}}, {"week-numbers", {""}}},
+                    {{Opt::Locale, {"de_DE"}}, {Opt::WeekNumbers, {""}}},
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.Names.Titles[2], "März");
                       EXPECT_EQ(job.Spec.WeekStart, 1);
                       EXPECT_TRUE(job.Spec.WeekNumbers);
                     }},
         ComposeCase{"the week start, the border, the fitted size and the title",
-                    {{"week-start", {"saturday"}},
-                     {"border", {"heavy"}},
-                     {"size", {"fit"}},
-                     {"no-year-in-title", {""}}},
+                    {{Opt::WeekStart, {"saturday"}},
+                     {Opt::Border, {"heavy"}},
+                     {Opt::Size, {"fit"}},
+                     {Opt::NoYearInTitle, {""}}},
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.WeekStart, 6);
                       EXPECT_EQ(job.Spec.Border, 2);
                       EXPECT_TRUE(job.Spec.Fit);
                       EXPECT_FALSE(job.Spec.YearInTitle);
                     }},
-        ComposeCase{
-            "a queue with copies, its paper turned",
-            {{"printer", {"Office"}}, {"copies", {"3"}}, {"paper", {"A3"}}, {"landscape", {""}}},
-            [](const PrintJob& job) {
-              EXPECT_EQ(job.Queue, "Office");
-              EXPECT_EQ(job.Copies, 3);
-              EXPECT_EQ(job.Output, "");
-              EXPECT_EQ(job.Paper, "A3");
-              EXPECT_TRUE(job.Landscape);
-            }},
+        ComposeCase{"a queue with copies, its paper turned",
+                    {{Opt::Printer, {"Office"}},
+                     {Opt::Copies, {"3"}},
+                     {Opt::Paper, {"A3"}},
+                     {Opt::Landscape, {""}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Queue, "Office");
+                      EXPECT_EQ(job.Copies, 3);
+                      EXPECT_EQ(job.Output, "");
+                      EXPECT_EQ(job.Paper, "A3");
+                      EXPECT_TRUE(job.Landscape);
+                    }},
         ComposeCase{"the last of a repeated option counts",
-                    {{"year", {"2020", "2024"}}, {"dpi", {"150"}}},
+                    {{Opt::Year, {"2020", "2024"}}, {Opt::Dpi, {"150"}}},
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.Year, 2024);
                       EXPECT_EQ(job.Spec.PictureDpi, 150);
@@ -168,32 +172,33 @@ INSTANTIATE_TEST_SUITE_P(
     Options, Refused,
     ::testing::Values(
         RefusedCase{"a file and a queue",
-                    {{"output", {"a.pdf"}}, {"printer", {"Office"}}},
+                    {{Opt::Output, {"a.pdf"}}, {Opt::Printer, {"Office"}}},
                     "either --output or --printer"},
         RefusedCase{"months of a year sheet",
-                    {{"kind", {"year"}}, {"months", {"3"}}},
+                    {{Opt::Kind, {"year"}}, {Opt::Months, {"3"}}},
                     "--months is for --kind month"},
         RefusedCase{"a heading above months",
-                    {{"kind", {"month"}}, {"heading", {""}}},
+                    {{Opt::Kind, {"month"}}, {Opt::Heading, {""}}},
                     "--heading is for --kind year"},
         RefusedCase{"pictures on a year sheet",
-                    {{"kind", {"year"}}, {"picture", {"a.png"}}},
+                    {{Opt::Kind, {"year"}}, {Opt::Picture, {"a.png"}}},
                     "pictures go above the months"},
         RefusedCase{"both kinds of pictures",
-                    {{"kind", {"month"}}, {"picture", {"a.png"}}, {"pictures", {"dir"}}},
+                    {{Opt::Kind, {"month"}}, {Opt::Picture, {"a.png"}}, {Opt::Pictures, {"dir"}}},
                     "either --pictures or --picture"},
         RefusedCase{"ISO weeks on Sunday",
-                    {{"week-numbers", {""}}, {"week-start", {"sunday"}}},
+                    {{Opt::WeekNumbers, {""}}, {Opt::WeekStart, {"sunday"}}},
                     "begin on Monday"},
         RefusedCase{"a colour that is none",
-                    {{"event-color", {"nocolour"}}},
+                    {{Opt::EventColor, {"nocolour"}}},
                     "--event-color takes a colour name"},
-        RefusedCase{"an unknown locale", {{"locale", {"xx_YY"}}}, "unknown locale \"xx_YY\""},
+        RefusedCase{"an unknown locale", {{Opt::Locale, {"xx_YY"}}}, "unknown locale \"xx_YY\""},
         RefusedCase{"an unknown time zone",
-                    {{"timezone", {"Mars/Base"}}},
+                    {{Opt::Timezone, {"Mars/Base"}}},
                     "unknown time zone \"Mars/Base\""},
-        RefusedCase{
-            "copies past the range", {{"printer", {"Office"}}, {"copies", {"1000"}}}, "--copies"}));
+        RefusedCase{"copies past the range",
+                    {{Opt::Printer, {"Office"}}, {Opt::Copies, {"1000"}}},
+                    "--copies"}));
 
 // With no --locale the user's locale gives the names and the first day, as
 // cal(1) does; C and English keep the calendar's own.
@@ -213,7 +218,7 @@ TEST(Composed, TheUsersLocaleUnlessEnglish) {
     EXPECT_EQ(job.Spec.WeekStart, c.weekStart) << c.locale;
   }
   // --locale wins over the user's.
-  const PrintJob chosen = velmora::ComposePrintJob({{"locale", {"it_IT"}}}, kThisYear, "de_DE");
+  const PrintJob chosen = velmora::ComposePrintJob({{Opt::Locale, {"it_IT"}}}, kThisYear, "de_DE");
   EXPECT_EQ(chosen.Spec.Names.Titles[2], "Marzo");
 }
 
@@ -224,30 +229,30 @@ TEST(JobChecks, AFrameTooLargeIsRefusedAndAFontTooLargeOrMissingIsTold) {
     return velmora::CheckJob(velmora::ComposePrintJob(given, kThisYear), printer);
   };
   EXPECT_TRUE(check({}).empty());
-  EXPECT_TRUE(check({{"size", {"2.625,2.625"}}}).empty());  // 7.875 by 10.5 inches
+  EXPECT_TRUE(check({{Opt::Size, {"2.625,2.625"}}}).empty());  // 7.875 by 10.5 inches
   try {
-    check({{"size", {"20,20"}}});
+    check({{Opt::Size, {"20,20"}}});
     ADD_FAILURE() << "a frame of 20 by 20 inches was taken";
   } catch (const velmora::UsageError& error) {
     EXPECT_EQ(std::string(error.what()),
               "--size 20,20 does not fit the paper's printable area; the largest that fits is "
               "2.625,2.625");
   }
-  EXPECT_THROW(check({{"size", {"2.6875,1"}}}), velmora::UsageError);
-  EXPECT_EQ(check({{"font", {"Liberation Sans,40"}}}),
+  EXPECT_THROW(check({{Opt::Size, {"2.6875,1"}}}), velmora::UsageError);
+  EXPECT_EQ(check({{Opt::Font, {"Liberation Sans,40"}}}),
             std::vector<std::string>{"the font's 40 points are too large for a frame of 2,1.5 "
                                      "inches: the month runs over it"});
-  const auto missing = check({{"font", {"No Such Face Anywhere,8"}}});
+  const auto missing = check({{Opt::Font, {"No Such Face Anywhere,8"}}});
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].rfind("there is no font \"No Such Face Anywhere\"; \"", 0), 0u)
       << missing[0];
-  EXPECT_TRUE(check({{"font", {"MS Sans Serif,8"}}}).empty());  // it has its stand-in
+  EXPECT_TRUE(check({{Opt::Font, {"MS Sans Serif,8"}}}).empty());  // it has its stand-in
 }
 
 // With a heading, a fitted year keeps the heading's line free above it.
 TEST(JobChecks, AFittedYearLeavesRoomForItsHeading) {
   const std::int32_t page = 6360, dpi = 600;
-  PrintJob job = velmora::ComposePrintJob({{"size", {"fit"}}}, kThisYear);
+  PrintJob job = velmora::ComposePrintJob({{Opt::Size, {"fit"}}}, kThisYear);
   const auto plain = velmora::LargestFrameFor(job.Spec, 4800, page, dpi, dpi);
   job.Spec.Heading = velmora::CalendarFont{"Liberation Sans", 36, std::nullopt};
   const auto headed = velmora::LargestFrameFor(job.Spec, 4800, page, dpi, dpi);
@@ -276,7 +281,7 @@ void WriteImage(const std::string& path) {
 TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
   TempFolder folder;
   for (const char* name : {"03.png", "12.png", "01.png"}) WriteImage(folder.File(name));
-  const GivenOptions given{{"kind", {"month"}}, {"pictures", {folder.Path()}}};
+  const GivenOptions given{{Opt::Kind, {"month"}}, {Opt::Pictures, {folder.Path()}}};
   PrintJob job = velmora::ComposePrintJob(given, kThisYear);
   velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
   EXPECT_EQ(job.Spec.Pictures[0], folder.File("01.png"));
@@ -297,7 +302,7 @@ TEST(JobFiles, ACameraFolderGivesTheKthPhotoToTheKthMonth) {
   folder.Write("Thumbs.db", "not an image");
   folder.Write(".hidden.jpg", "not an image either");
   folder.Write("notes.txt", "holiday photos");
-  const GivenOptions given{{"months", {"3,6,9"}}, {"pictures", {folder.Path()}}};
+  const GivenOptions given{{Opt::Months, {"3,6,9"}}, {Opt::Pictures, {folder.Path()}}};
   PrintJob job = velmora::ComposePrintJob(given, kThisYear);
   const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
   EXPECT_EQ(job.Spec.Pictures[2], folder.File("IMG_0003.JPG"));
@@ -312,7 +317,7 @@ TEST(JobFiles, ABrokenImageIsNeverPassedOver) {
   TempFolder folder;
   WriteImage(folder.File("IMG_0001.jpg"));
   folder.Write("IMG_0002.jpg", "truncated");
-  const GivenOptions given{{"kind", {"month"}}, {"pictures", {folder.Path()}}};
+  const GivenOptions given{{Opt::Kind, {"month"}}, {Opt::Pictures, {folder.Path()}}};
   PrintJob job = velmora::ComposePrintJob(given, kThisYear);
   try {
     velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
@@ -326,14 +331,14 @@ TEST(JobFiles, TheOutputIsNoneOfTheInputs) {
   TempFolder folder;
   WriteImage(folder.File("photo.png"));
   folder.Write("dates.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-  const GivenOptions picture{{"picture", {folder.File("photo.png")}},
-                             {"output", {folder.Path() + "/./photo.png"}}};
+  const GivenOptions picture{{Opt::Picture, {folder.File("photo.png")}},
+                             {Opt::Output, {folder.Path() + "/./photo.png"}}};
   EXPECT_THROW(velmora::ComposePrintJob(picture, kThisYear), velmora::UsageError);
-  const GivenOptions events{{"events", {folder.File("dates.ics")}},
-                            {"output", {folder.File("dates.ics")}}};
+  const GivenOptions events{{Opt::Events, {folder.File("dates.ics")}},
+                            {Opt::Output, {folder.File("dates.ics")}}};
   EXPECT_THROW(velmora::ComposePrintJob(events, kThisYear), velmora::UsageError);
-  const GivenOptions other{{"picture", {folder.File("photo.png")}},
-                           {"output", {folder.File("calendar.png")}}};
+  const GivenOptions other{{Opt::Picture, {folder.File("photo.png")}},
+                           {Opt::Output, {folder.File("calendar.png")}}};
   EXPECT_NO_THROW(velmora::ComposePrintJob(other, kThisYear));
 }
 
@@ -350,9 +355,9 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   folder.Write("family.ics",
                calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270325\r\nDTEND;VALUE=DATE:"
                         "20270327\r\nSUMMARY:Visit\r\nEND:VEVENT\r\n"));
-  const GivenOptions given{{"style", {"wall"}},
-                           {"holidays", {folder.File("holidays.ics")}},
-                           {"events", {folder.File("family.ics")}}};
+  const GivenOptions given{{Opt::Style, {"wall"}},
+                           {Opt::Holidays, {folder.File("holidays.ics")}},
+                           {Opt::Events, {folder.File("family.ics")}}};
   PrintJob job = velmora::ComposePrintJob(given, kThisYear);
   job.Spec.Year = 2027;
   EXPECT_TRUE(velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec).empty());
@@ -368,7 +373,8 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
 // A character that no installed face has is told; every script that has a
 // face is not (the test command installs Noto CJK).
 TEST(JobChecks, TextsWithNoFaceAreTold) {
-  PrintJob job = velmora::ComposePrintJob({{"locale", {"ja_JP"}}, {"style", {"wall"}}}, kThisYear);
+  PrintJob job =
+      velmora::ComposePrintJob({{Opt::Locale, {"ja_JP"}}, {Opt::Style, {"wall"}}}, kThisYear);
   job.Spec.Notes[2] = {{14, "Секрет Ωμέγα 秘密 비밀", false}};
   EXPECT_TRUE(velmora::CheckScripts(job.Spec).empty());
   job.Spec.Notes[2].push_back({15, "Secret \xEE\x80\x80 day", false});  // a private-use character
@@ -379,10 +385,10 @@ TEST(JobChecks, TextsWithNoFaceAreTold) {
 
 // The command written back from options reads back as the same options.
 TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
-  const GivenOptions given{{"events", {"my dates.ics", "it's.ics"}},
-                           {"style", {"wall"}},
-                           {"year", {"2027"}},
-                           {"week-numbers", {""}}};
+  const GivenOptions given{{Opt::Events, {"my dates.ics", "it's.ics"}},
+                           {Opt::Style, {"wall"}},
+                           {Opt::Year, {"2027"}},
+                           {Opt::WeekNumbers, {""}}};
   const std::string command = velmora::CommandLineFor(given);
   EXPECT_EQ(command,
             "velmora-print --year 2027 --style wall --week-numbers --events 'my dates.ics' "
@@ -394,8 +400,8 @@ TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
   ASSERT_TRUE(parser.parse({"velmora-print", "--year", "2027", "--style", "wall", "--week-numbers",
                             "--events", "my dates.ics", "--events", "it's.ics"}));
   const GivenOptions read = velmora::Given(parser, options);
-  EXPECT_EQ(read.Values("events"), (std::vector<std::string>{"my dates.ics", "it's.ics"}));
-  EXPECT_TRUE(read.Has("week-numbers"));
+  EXPECT_EQ(read.Values(Opt::Events), (std::vector<std::string>{"my dates.ics", "it's.ics"}));
+  EXPECT_TRUE(read.Has(Opt::WeekNumbers));
   EXPECT_EQ(velmora::CommandLineFor(read), command);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Export and Print for Velmora Studio: the one print run on a worker thread,
+// so that the window goes on painting while a file is written or a CUPS
+// server takes its time; the outcome comes back on the window's thread.
+//
+// Threads: Start, Busy, the destructor and the Done callback are the
+// window's thread's; the run itself is on the delivery's own worker.
+#include <QObject>
+#include <QThreadPool>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compose/print_options.h"
+
+namespace velmora {
+
+class PictureReader;
+
+struct Delivered {
+  std::string Failure;  // empty when it went well
+  std::vector<std::string> Warnings;
+};
+
+class Delivery : public QObject {
+ public:
+  explicit Delivery(std::function<void(const Delivered&)> done);
+  // A delivery under way is finished first: a file half written is no use.
+  ~Delivery() override;
+
+  // Prints the options (with their --output or --printer) with pictures,
+  // which must outlive the delivery. One at a time: false while busy.
+  bool Start(const GivenOptions& options, const PictureReader& pictures);
+  bool Busy() const { return busy_; }
+
+ private:
+  std::function<void(const Delivered&)> done_;
+  QThreadPool worker_;
+  bool busy_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,327 @@
+#include "studio/settings_panel.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// A setting's label, tooltip and accessible name in one go.
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name, const QString& tip) {
+  widget->setAccessibleName(name);
+  widget->setToolTip(tip);
+  return widget;
+}
+
+QComboBox* Choices(Opt key) {
+  auto* box = new QComboBox;
+  for (const Choice& choice : ChoicesOf(key)) {
+    box->addItem(QString::fromUtf8(choice.Text), QString::fromUtf8(choice.Value));
+  }
+  return box;
+}
+
+QComboBox* Choices(const std::vector<std::pair<QString, QString>>& items) {
+  auto* box = new QComboBox;
+  for (const auto& [text, value] : items) box->addItem(text, value);
+  return box;
+}
+
+void Choose(QComboBox* box, const std::string& value) {
+  const int at = box->findData(Q(value));
+  box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+QLabel* MessageLabel(const QString& name) {
+  auto* label = new QLabel;
+  label->setAccessibleName(name);
+  label->setWordWrap(true);
+  label->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
+  label->hide();
+  return label;
+}
+
+void ShowLines(QLabel* label, const QStringList& lines) {
+  label->setText(lines.join('\n'));
+  label->setVisible(!lines.isEmpty());
+}
+
+// A colour option shown on its button, "#rrggbb" or "" for the style's own.
+void ShowColor(QPushButton* button, const std::string& color) {
+  button->setProperty("colorOption", QString::fromStdString(color));
+  button->setText(color.empty() ? "Style's own" : QString::fromStdString(color));
+  button->setStyleSheet(color.empty() ? QString()
+                                      : "color: " + QString::fromStdString(color) + ";");
+}
+
+std::string ColorOf(const QPushButton* button) {
+  return button->property("colorOption").toString().toStdString();
+}
+
+void ShowFiles(QListWidget* list, const std::vector<std::string>& files) {
+  list->clear();
+  for (const std::string& file : files) list->addItem(Q(file));
+}
+
+std::vector<std::string> Files(const QListWidget* list) {
+  std::vector<std::string> files;
+  for (int i = 0; i < list->count(); ++i) files.push_back(list->item(i)->text().toStdString());
+  return files;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move(changed)) {
+  auto* outer = new QVBoxLayout(this);
+  messages_ = MessageLabel("Messages");
+  outer->addWidget(messages_);
+  holidayMessages_ = MessageLabel("Holiday messages");
+  eventMessages_ = MessageLabel("Event messages");
+  pictureMessages_ = MessageLabel("Picture messages");
+  auto* form = new QFormLayout;
+  outer->addLayout(form);
+
+  year_ = Named(new QSpinBox, "Year", "The year of the calendar, 1583 to 9999");
+  year_->setRange(1583, 9999);
+  form->addRow("&Year:", year_);
+  style_ = Named(Choices(Opt::Style), "Style",
+                 "Classic: the window's month frames. Wall: a month a sheet with a picture. "
+                 "Planner: the year on one sheet");
+  form->addRow("&Style:", style_);
+  kind_ = Named(Choices(Opt::Kind), "Kind",
+                "For the classic style: twelve months on one sheet, or a month a sheet");
+  form->addRow("&Kind:", kind_);
+  months_ =
+      Named(new QLineEdit, "Months", "The months to print, such as 3 or 1,3-5; empty for all");
+  months_->setPlaceholderText("all");
+  form->addRow("&Months:", months_);
+  paper_ = Named(Choices(Opt::Paper), "Paper", "The paper of the sheets");
+  form->addRow("&Paper:", paper_);
+  orientation_ = Named(Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}),
+                       "Orientation", "Turn the paper sideways (the planner is landscape already)");
+  form->addRow("&Orientation:", orientation_);
+  locale_ = Named(Choices(Opt::Locale), "Language",
+                  "The language of the names, and the locale's first day and weekend");
+  form->addRow("&Language:", locale_);
+  weekStart_ = Named(Choices(Opt::WeekStart), "First weekday", "The day of the first column");
+  form->addRow("&First weekday:", weekStart_);
+  weekdayNames_ = Named(Choices(Opt::WeekdayNames), "Weekday names", "How the weekdays are headed");
+  form->addRow("&Weekday names:", weekdayNames_);
+  weekNumbers_ = Named(new QCheckBox("ISO &week numbers"), "Week numbers",
+                       "ISO 8601 week numbers; weeks begin on Monday");
+  form->addRow(weekNumbers_);
+
+  const auto colorButton = [&](const QString& label, const QString& name, const QString& tip) {
+    auto* button = Named(new QPushButton, name, tip);
+    ShowColor(button, "");
+    form->addRow(label, button);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      const std::string now = ColorOf(button);
+      const QColor chosen = QColorDialog::getColor(
+          now.empty() ? QColor(Qt::black) : QColor(QString::fromStdString(now)), this);
+      if (!chosen.isValid()) return;
+      ShowColor(button, chosen.name().toStdString());
+      Changed();
+    });
+    return button;
+  };
+  font_ = Named(new QPushButton("Style's own"), "Font", "The classic calendar's font and size");
+  form->addRow("F&ont:", font_);
+  connect(font_, &QPushButton::clicked, this, [this] {
+    bool chosen = false;
+    const QString now = font_->property("fontOption").toString();
+    QFont start(now.section(',', 0, 0),
+                now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
+    const QFont font = QFontDialog::getFont(&chosen, start, this, "Font");
+    if (!chosen) return;
+    const QString value = font.family() + "," + QString::number(std::max(1, font.pointSize()));
+    font_->setProperty("fontOption", value);
+    font_->setText(value);
+    Changed();
+  });
+  color_ = colorButton("Colou&r:", "Colour", "The classic calendar's colour");
+  holidayColor_ = colorButton("Holiday colour:", "Holiday colour", "The colour of holidays");
+  eventColor_ = colorButton("Event colour:", "Event colour", "The colour of your events");
+
+  const auto fileList = [&](const QString& label, const QString& name, QListWidget*& list,
+                            QLabel* messages) {
+    list = Named(new QListWidget, name,
+                 name + " from iCalendar files (.ics); drop files here from the file manager");
+    list->setMaximumHeight(70);
+    auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
+    auto* remove =
+        Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    auto* box = new QVBoxLayout;
+    box->addWidget(list);
+    box->addLayout(buttons);
+    box->addWidget(messages);
+    form->addRow(label, box);
+    QListWidget* target = list;
+    connect(add, &QPushButton::clicked, this, [this, target] { AddFiles(target); });
+    connect(remove, &QPushButton::clicked, this, [this, target] {
+      delete target->currentItem();
+      Changed();
+    });
+  };
+  fileList("Holidays:", "Holidays", holidays_, holidayMessages_);
+  fileList("Events:", "Events", events_, eventMessages_);
+  pictures_ = Named(new QLineEdit, "Pictures",
+                    "A folder of pictures, one a month in name order; drop a folder here");
+  auto* choose =
+      Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->addWidget(pictures_);
+  pictureRow->addWidget(choose);
+  form->addRow("Pictures:", pictureRow);
+  form->addRow(pictureMessages_);
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
+    if (!folder.isEmpty()) pictures_->setText(folder);
+  });
+  outer->addStretch(1);
+
+  for (QComboBox* box : {style_, kind_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+  }
+  connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  connect(months_, &QLineEdit::textChanged, this, [this] { Changed(); });
+  connect(pictures_, &QLineEdit::textChanged, this, [this] { Changed(); });
+  connect(weekNumbers_, &QCheckBox::toggled, this, [this] { Changed(); });
+  setMinimumWidth(340);
+}
+
+void SettingsPanel::Show(const StudioSettings& s) {
+  showing_ = true;
+  year_->setValue(s.Year);
+  Choose(style_, s.Style);
+  Choose(kind_, s.Kind);
+  months_->setText(Q(s.Months));
+  Choose(paper_, s.Paper);
+  Choose(orientation_, s.Landscape ? "landscape" : "");
+  Choose(locale_, s.Locale);
+  Choose(weekStart_, s.WeekStart);
+  Choose(weekdayNames_, s.WeekdayNames);
+  weekNumbers_->setChecked(s.WeekNumbers);
+  ShowFiles(holidays_, s.Holidays);
+  ShowFiles(events_, s.Events);
+  pictures_->setText(Q(s.Pictures));
+  font_->setProperty("fontOption", Q(s.Font));
+  font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
+  ShowColor(color_, s.Color);
+  ShowColor(holidayColor_, s.HolidayColor);
+  ShowColor(eventColor_, s.EventColor);
+  showing_ = false;
+  Changed();
+}
+
+StudioSettings SettingsPanel::Settings() const {
+  StudioSettings s;
+  const auto value = [](const QComboBox* box) {
+    return box->currentData().toString().toStdString();
+  };
+  s.Year = year_->value();
+  s.Style = value(style_);
+  s.Kind = value(kind_);
+  s.Months = months_->text().trimmed().toStdString();
+  s.Paper = value(paper_);
+  s.Landscape = !value(orientation_).empty();
+  s.Locale = value(locale_);
+  s.WeekStart = value(weekStart_);
+  s.WeekdayNames = value(weekdayNames_);
+  s.WeekNumbers = weekNumbers_->isChecked();
+  s.Holidays = Files(holidays_);
+  s.Events = Files(events_);
+  s.Pictures = pictures_->text().trimmed().toStdString();
+  s.Font = font_->property("fontOption").toString().toStdString();
+  s.Color = ColorOf(color_);
+  s.HolidayColor = ColorOf(holidayColor_);
+  s.EventColor = ColorOf(eventColor_);
+  return s;
+}
+
+void SettingsPanel::Changed() {
+  if (showing_) return;
+  const StyleControls controls = ControlsFor(style_->currentData().toString().toStdString());
+  kind_->setEnabled(controls.Kind);
+  months_->setEnabled(controls.Months);
+  pictures_->setEnabled(controls.Pictures);
+  font_->setEnabled(controls.Font);
+  color_->setEnabled(controls.Color);
+  orientation_->setEnabled(controls.Landscape);
+  changed_();
+}
+
+void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
+  QStringList general, holidays, events, pictures;
+  const auto names = [](const std::string& message, const std::vector<std::string>& files) {
+    return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
+      return !file.empty() && message.find(file) != std::string::npos;
+    });
+  };
+  const std::string folder = pictures_->text().trimmed().toStdString();
+  for (const std::string& message : messages) {
+    (names(message, Files(holidays_)) ? holidays
+     : names(message, Files(events_)) ? events
+     : names(message, {folder})       ? pictures
+                                      : general)
+        << Q(message);
+  }
+  ShowLines(messages_, general);
+  ShowLines(holidayMessages_, holidays);
+  ShowLines(eventMessages_, events);
+  ShowLines(pictureMessages_, pictures);
+}
+
+void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
+  for (const QString& path : files) {
+    const QFileInfo file(path);
+    if (file.isDir()) {
+      pictures_->setText(file.filePath());
+    } else if (file.suffix().compare("ics", Qt::CaseInsensitive) == 0) {
+      (onHolidays ? holidays_ : events_)->addItem(file.filePath());
+    } else {
+      pictures_->setText(file.path());
+    }
+  }
+  Changed();
+}
+
+bool SettingsPanel::IsOverHolidays(const QPoint& global) const {
+  return holidays_->rect().contains(holidays_->mapFromGlobal(global));
+}
+
+QWidget* SettingsPanel::FirstField() const {
+  return year_;
+}
+
+void SettingsPanel::AddFiles(QListWidget* list) {
+  for (const QString& file :
+       QFileDialog::getOpenFileNames(this, "Add files", QString(), "iCalendar files (*.ics)")) {
+    list->addItem(file);
+  }
+  Changed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,191 @@
+#include "studio/studio_settings.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+#include "compose/option_values.h"
+#include "output/color_names.h"
+
+namespace velmora {
+
+namespace {
+
+// Whether the panel can show the value of the option, and why not.
+std::string RefusalOf(Opt key, const std::string& value) {
+  try {
+    switch (key) {
+      case Opt::Year:
+        ReadYear(value);
+        return "";
+      case Opt::Months:
+        ReadMonths(value);
+        return "";
+      case Opt::Font:
+        ReadFont(value);
+        return "";
+      case Opt::Color:
+      case Opt::HolidayColor:
+      case Opt::EventColor:
+        return ParseColorName(value) ? "" : "not a colour";
+      case Opt::Holidays:
+      case Opt::Events:
+      case Opt::Pictures:
+      case Opt::Landscape:
+      case Opt::WeekNumbers:
+        return "";
+      default:
+        break;
+    }
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  const std::vector<Choice>& choices = ChoicesOf(key);
+  if (choices.empty()) return "the panel has no setting for it";
+  const bool listed = std::any_of(choices.begin(), choices.end(),
+                                  [&](const Choice& choice) { return value == choice.Value; });
+  return listed ? "" : "not one of the panel's choices";
+}
+
+}  // namespace
+
+const std::vector<Choice>& ChoicesOf(Opt key) {
+  static const std::map<Opt, std::vector<Choice>> choices = {
+      {Opt::Style, {{"Classic", "classic"}, {"Wall", "wall"}, {"Planner", "planner"}}},
+      {Opt::Kind, {{"A year on one sheet", "year"}, {"A month a sheet", "month"}}},
+      {Opt::Paper,
+       {{"The locale's", ""},
+        {"A4", "A4"},
+        {"A3", "A3"},
+        {"A5", "A5"},
+        {"Letter", "Letter"},
+        {"Legal", "Legal"},
+        {"Tabloid", "Tabloid"}}},
+      {Opt::Locale,
+       {{"Your own", ""},
+        {"English (US)", "en_US"},
+        {"German", "de_DE"},
+        {"French", "fr_FR"},
+        {"Spanish", "es_ES"},
+        {"Italian", "it_IT"},
+        {"Swedish", "sv_SE"},
+        {"Russian", "ru_RU"},
+        {"Greek", "el_GR"},
+        {"Hebrew", "he_IL"},
+        {"Arabic", "ar_EG"},
+        {"Japanese", "ja_JP"},
+        {"Chinese", "zh_CN"},
+        {"Korean", "ko_KR"}}},
+      {Opt::WeekStart,
+       {{"The locale's", ""},
+        {"Monday", "monday"},
+        {"Saturday", "saturday"},
+        {"Sunday", "sunday"}}},
+      {Opt::WeekdayNames,
+       {{"As the style has it", ""},
+        {"Narrow (M)", "narrow"},
+        {"Short (Mon)", "short"},
+        {"Long (Monday)", "long"}}},
+  };
+  static const std::vector<Choice> none;
+  const auto found = choices.find(key);
+  return found == choices.end() ? none : found->second;
+}
+
+StyleControls ControlsFor(const std::string& style) {
+  const bool classic = style == "classic", planner = style == "planner";
+  // The planner is the year on one landscape sheet: no months, no pictures.
+  return {classic, !planner, !planner, classic, classic, !planner};
+}
+
+StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
+  StudioSettings s;
+  s.Year = o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str()) : defaultYear;
+  if (o.Has(Opt::Style)) s.Style = o.Value(Opt::Style);
+  s.Kind = o.Has(Opt::Kind) ? o.Value(Opt::Kind) : (o.Has(Opt::Months) ? "month" : "year");
+  s.Months = o.Value(Opt::Months);
+  s.Paper = o.Value(Opt::Paper);
+  s.Landscape = o.Has(Opt::Landscape);
+  s.Locale = o.Value(Opt::Locale);
+  s.WeekStart = o.Value(Opt::WeekStart);
+  s.WeekdayNames = o.Value(Opt::WeekdayNames);
+  s.WeekNumbers = o.Has(Opt::WeekNumbers);
+  s.Holidays = o.Values(Opt::Holidays);
+  s.Events = o.Values(Opt::Events);
+  s.Pictures = o.Value(Opt::Pictures);
+  s.Font = o.Value(Opt::Font);
+  s.Color = o.Value(Opt::Color);
+  s.HolidayColor = o.Value(Opt::HolidayColor);
+  s.EventColor = o.Value(Opt::EventColor);
+  return s;
+}
+
+GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
+  GivenOptions o = kept;
+  const auto set = [&o](Opt key, const std::string& value, bool applies = true) {
+    if (applies && !value.empty()) {
+      o.Set(key, value);
+    } else {
+      o.Clear(key);
+    }
+  };
+  const auto flag = [&o](Opt key, bool on) {
+    o.Clear(key);
+    if (on) o.Add(key, "");
+  };
+  const auto files = [&o](Opt key, const std::vector<std::string>& values) {
+    o.Clear(key);
+    for (const std::string& value : values) o.Add(key, value);
+  };
+  const StyleControls controls = ControlsFor(s.Style);
+  set(Opt::Year, std::to_string(s.Year));
+  set(Opt::Style, s.Style == "classic" ? "" : s.Style);
+  set(Opt::Kind, s.Kind, controls.Kind);
+  set(Opt::Months, s.Months, controls.Months);
+  set(Opt::Paper, s.Paper);
+  flag(Opt::Landscape, s.Landscape && controls.Landscape);
+  set(Opt::Locale, s.Locale);
+  // ISO weeks begin on Monday.
+  set(Opt::WeekStart, s.WeekStart, !s.WeekNumbers);
+  set(Opt::WeekdayNames, s.WeekdayNames);
+  flag(Opt::WeekNumbers, s.WeekNumbers);
+  files(Opt::Holidays, s.Holidays);
+  files(Opt::Events, s.Events);
+  set(Opt::Pictures, s.Pictures, controls.Pictures);
+  set(Opt::Font, s.Font, controls.Font);
+  set(Opt::Color, s.Color, controls.Color);
+  set(Opt::HolidayColor, s.HolidayColor);
+  set(Opt::EventColor, s.EventColor);
+  return o;
+}
+
+Remembered ReadRemembered(const std::vector<std::string>& words) {
+  Remembered remembered;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const std::optional<Opt> key =
+        word.rfind("--", 0) == 0 ? OptionNamed(word.substr(2)) : std::nullopt;
+    if (!key) {
+      // An unknown setting's value goes with it.
+      const bool valued = i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0;
+      remembered.NotTaken.push_back("\"" + word + (valued ? " " + words[++i] : "") +
+                                    "\" is no setting");
+      continue;
+    }
+    const bool takesValue = *InfoOf(*key).ValueName != '\0';
+    if (takesValue && i + 1 >= words.size()) {
+      remembered.NotTaken.push_back(word + " has no value");
+      continue;
+    }
+    const std::string value = takesValue ? words[++i] : "";
+    const std::string refusal = RefusalOf(*key, value);
+    if (!refusal.empty()) {
+      remembered.NotTaken.push_back(word + (takesValue ? " " + value : "") + ": " + refusal);
+      continue;
+    }
+    remembered.Options.Add(*key, value);
+  }
+  return remembered;
+}
+
+}  // namespace velmora

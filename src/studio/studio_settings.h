@@ -1,0 +1,61 @@
+#pragma once
+// Velmora Studio's settings as its panel holds them, and their mapping to
+// and from velmora-print's options: which option each setting is, which
+// settings a style takes, and which remembered values the panel can show.
+// No widgets. Pure, and safe on any thread.
+#include <string>
+#include <vector>
+
+#include "compose/print_options.h"
+
+namespace velmora {
+
+// One entry of a setting's list: what the panel shows, and the option's
+// value ("" for the option left out).
+struct Choice {
+  const char* Text;
+  const char* Value;
+};
+
+// The lists of the panel's choices, in the order shown.
+const std::vector<Choice>& ChoicesOf(Opt key);
+
+struct StudioSettings {
+  int Year = 0;
+  std::string Style = "classic";                       // classic, wall or planner
+  std::string Kind = "year";                           // for classic: year or month
+  std::string Months;                                  // "" for all
+  std::string Paper, Locale, WeekStart, WeekdayNames;  // "" for the style's or locale's own
+  bool Landscape = false;
+  bool WeekNumbers = false;
+  std::vector<std::string> Holidays, Events;
+  std::string Pictures;                         // a folder
+  std::string Font;                             // classic: "FAMILY,SIZE"
+  std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
+  bool operator==(const StudioSettings&) const = default;
+};
+
+// Which settings apply to a style; the others are greyed and left out of
+// its options.
+struct StyleControls {
+  bool Kind, Months, Pictures, Font, Color, Landscape;
+};
+StyleControls ControlsFor(const std::string& style);
+
+// The settings that show the options; defaultYear when none is given.
+StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);
+
+// The options of the settings, on top of kept (options the panel has no
+// setting for, kept as given). What a style does not take is left out.
+GivenOptions OptionsFrom(const StudioSettings& settings, const GivenOptions& kept = {});
+
+// Options read back from remembered words ("--year", "2027", ...): only
+// those the panel can show are taken; each of the others is named in
+// NotTaken with the reason, once.
+struct Remembered {
+  GivenOptions Options;
+  std::vector<std::string> NotTaken;
+};
+Remembered ReadRemembered(const std::vector<std::string>& words);
+
+}  // namespace velmora
