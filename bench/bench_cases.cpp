@@ -21,6 +21,7 @@
 #include "platform/qt_application.h"
 #include "platform/system_printer.h"
 #include "support/recording_printer.h"
+#include "support/whole_month_layout.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Drawing one month: the choice of month and year, and the seven templates.
 #include "app/main_window.h"
 #include "app/printer_metrics.h"
+#include "app/printer_text.h"
 #include "app/shared_state.h"
 #include "engine/calendar_data.h"
 #include "engine/month_drawing.h"

@@ -86,10 +86,14 @@ ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& argument
     Say(out, name + " " + program.Version + "\n");
     return ReadLine{0, {}};
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return usage("unexpected \"" + parser.positionalArguments().first().toStdString() + "\"");
+  ReadLine line{std::nullopt, Given(parser, options), {}};
+  for (const QString& word : parser.positionalArguments()) {
+    if (program.FileSuffix == nullptr || !word.endsWith(QString::fromUtf8(program.FileSuffix))) {
+      return usage("unexpected \"" + word.toStdString() + "\"");
+    }
+    line.Files.push_back(word.toStdString());
   }
-  return ReadLine{std::nullopt, Given(parser, options)};
+  return line;
 }
 
 std::vector<QCommandLineOption> ParserOptions() {

@@ -24,6 +24,8 @@ struct ProgramLine {
   bool TakesPrintOptions = true;  // the option table's options
   // Qt's own options (-platform NAME, -style NAME...) are left for Qt.
   bool TakesQtOptions = false;
+  // A word ending so is a file to open ("*.velmora"), not a stray word.
+  const char* FileSuffix = nullptr;
 };
 
 // The command line read: either the program stops here with Exit (0 once
@@ -32,6 +34,7 @@ struct ProgramLine {
 struct ReadLine {
   std::optional<int> Exit;
   GivenOptions Options;
+  std::vector<std::string> Files;  // of the program's FileSuffix
 };
 
 // Reads arguments (the first is the program's own name). Needs no

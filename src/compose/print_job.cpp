@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "compose/calendar_file.h"
 #include "compose/option_values.h"
 #include "engine/failure.h"
 #include "engine/month_names.h"
@@ -444,7 +445,10 @@ std::string CalendarTitle(const PrintJob& job) {
          year;
 }
 
-PrintJob PrintFromOptions(const GivenOptions& options, const PrintRun& run) {
+PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
+  std::vector<std::string> fileWarnings;
+  const GivenOptions options = WithCalendarFile(given, fileWarnings);
+  for (const std::string& warning : fileWarnings) run.Warn(warning);
   PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
   const std::unique_ptr<TPrinter> printer =
       run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job);

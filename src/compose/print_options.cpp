@@ -75,6 +75,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        "and planner) or long.",
        "WIDTH"},
       {Opt::Portrait, "portrait", "", "planner: an upright sheet instead of a landscape one.", ""},
+      {Opt::Calendar, "calendar", "",
+       "A calendar file (.velmora) to print; the options given beside it replace its own.", "FILE",
+       kInput},
   };
   return options;
 }

@@ -47,6 +47,7 @@ enum class Opt : std::size_t {
   PictureFit,
   WeekdayNames,
   Portrait,
+  Calendar,
   Count  // not an option: how many there are
 };
 inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Opt::Count);

@@ -40,17 +40,9 @@ int FileCalls::Unlink(const std::string& path) {
   return unlink(path.c_str());
 }
 
-namespace {
-FileCalls* installed = nullptr;
-}  // namespace
-
-FileCalls& Files() {
+FileCalls& SystemFiles() {
   static FileCalls system;
-  return installed != nullptr ? *installed : system;
-}
-
-void SetFileCalls(FileCalls* calls) {
-  installed = calls;
+  return system;
 }
 
 }  // namespace velmora

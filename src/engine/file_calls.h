@@ -19,8 +19,8 @@ class FileCalls {
   virtual int Unlink(const std::string& path);
 };
 
-// The calls in force: the system's unless a test installed others.
-FileCalls& Files();
-void SetFileCalls(FileCalls* calls);
+// The system's own calls, the default of every function that writes files;
+// tests pass calls of their own that fail where they choose.
+FileCalls& SystemFiles();
 
 }  // namespace velmora

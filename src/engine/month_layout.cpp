@@ -76,16 +76,6 @@ std::vector<RightAlignedText> WeekNumberTexts(const MonthGeometry& g, std::int32
   return texts;
 }
 
-std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
-                                        std::int32_t id, std::int32_t d,
-                                        const std::string& weekdays) {
-  std::vector<RightAlignedText> body;
-  body.reserve(7 + 31);
-  AppendInitials(g, ux, uy, InitialsOf(weekdays), body);
-  AppendDays(g, ux, uy, id, d, body);
-  return body;
-}
-
 std::string ComposeTitle(const std::string& monthName, bool printYear,
                          const std::string& yearText) {
   return Trim(printYear ? monthName + " " + yearText : monthName);
@@ -93,21 +83,6 @@ std::string ComposeTitle(const std::string& monthName, bool printYear,
 
 std::int32_t CenteredX(std::int32_t left, std::int32_t width, std::int32_t textWidth) {
   return left + (width - textWidth) / 2;
-}
-
-std::vector<TextPlacement> MonthLayout(std::int32_t ux, std::int32_t uy, std::int32_t id,
-                                       std::int32_t d, std::int32_t widthPosition,
-                                       std::int32_t heightPosition, std::int32_t dpiX,
-                                       std::int32_t dpiY, std::int32_t fontHeight,
-                                       const std::string& title, const std::string& weekdays,
-                                       const TextWidthFn& textWidth) {
-  const MonthGeometry g = MonthGrid(widthPosition, heightPosition, dpiX, dpiY, fontHeight);
-  std::vector<TextPlacement> out;
-  out.push_back({CenteredX(ux, g.MonthWidth, textWidth(title)), uy + g.LineHeight, title});
-  for (const auto& t : MonthBody(g, ux, uy, id, d, weekdays)) {
-    out.push_back({t.right - textWidth(t.text), t.y, t.text});
-  }
-  return out;
 }
 
 }  // namespace velmora

@@ -3,18 +3,10 @@
 // the day numbers, as text placements. Pure: no printer, no window.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace velmora {
-
-// A text with the top-left corner of its cell at (x, y).
-struct TextPlacement {
-  std::int32_t x, y;
-  std::string text;
-  bool operator==(const TextPlacement&) const = default;
-};
 
 // A text that ends at x (right-aligned), its cell's top at y.
 struct RightAlignedText {
@@ -45,15 +37,6 @@ using Initials = std::array<std::string, 7>;
 // an empty text.
 Initials InitialsOf(const std::string& weekdays);
 
-// The initials (row 2) and the day numbers (rows 3 to 8) of a month of id
-// days whose first day falls in column d + 1 (d = 0 for Sunday), every text
-// ending on its column's right edge ux + k * ColumnStep. Days 1 to 28 are
-// always drawn; 29, 30 and 31 only when id is larger. Only the first seven
-// characters of weekdays are used; a missing one is an empty text.
-std::vector<RightAlignedText> MonthBody(const MonthGeometry& g, std::int32_t ux, std::int32_t uy,
-                                        std::int32_t id, std::int32_t d,
-                                        const std::string& weekdays);
-
 // The week numbers (one per week row, from row 3) in their column, right of
 // nothing and left of the first day column.
 std::vector<RightAlignedText> WeekNumberTexts(const MonthGeometry& g, std::int32_t ux,
@@ -72,18 +55,7 @@ std::vector<RightAlignedText> DayTexts(const MonthGeometry& g, std::int32_t ux, 
 // the year is printed, trimmed of codes 0 to 32 at both ends.
 std::string ComposeTitle(const std::string& monthName, bool printYear, const std::string& yearText);
 
-using TextWidthFn = std::function<std::int32_t(const std::string&)>;
-
 // x of a text centred over the span from left of width: left + (width - w) div 2.
 std::int32_t CenteredX(std::int32_t left, std::int32_t width, std::int32_t textWidth);
-
-// The whole month in drawing order: the title centred over MonthWidth at
-// uy + LineHeight, then the initials, then the days.
-std::vector<TextPlacement> MonthLayout(std::int32_t ux, std::int32_t uy, std::int32_t id,
-                                       std::int32_t d, std::int32_t widthPosition,
-                                       std::int32_t heightPosition, std::int32_t dpiX,
-                                       std::int32_t dpiY, std::int32_t fontHeight,
-                                       const std::string& title, const std::string& weekdays,
-                                       const TextWidthFn& textWidth);
 
 }  // namespace velmora

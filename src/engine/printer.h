@@ -1,7 +1,9 @@
 #pragma once
 // TPrinter: the current printer, its printable area, its resolution and a
 // canvas for print documents. Backends: the system's printers on Qt
-// (qt_printer.h) and a recording one for tests (recording_printer.h).
+// (platform/system_printer.h), the files, queues and screen images of the
+// print run (output/document_printer.h), and a recording one for tests
+// (tests/support/recording_printer.h).
 #include <memory>
 #include <string>
 #include <vector>

@@ -14,10 +14,11 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-StagedFile::StagedFile(const std::string& folder, const std::string& target) : target_(target) {
+StagedFile::StagedFile(const std::string& folder, const std::string& target, FileCalls& files)
+    : files_(files), target_(target) {
   const std::string base = target.substr(target.find_last_of('/') + 1);
   temp_ = folder + "/." + base + ".part-XXXXXX";
-  fd_ = Files().MakeTemp(temp_);
+  fd_ = files_.MakeTemp(temp_);
   if (fd_ < 0) {
     done_ = true;
     Fail(errno);
@@ -34,7 +35,7 @@ void StagedFile::Fail(int error) {
 
 bool StagedFile::Write(const char* data, std::size_t size) {
   while (error_ == 0 && size > 0) {
-    const ssize_t n = Files().Write(fd_, data, size);
+    const ssize_t n = files_.Write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       error_ = n < 0 ? errno : ENOSPC;
@@ -49,10 +50,10 @@ bool StagedFile::Write(const char* data, std::size_t size) {
 void StagedFile::Finish() {
   if (finished_) return;
   finished_ = true;
-  if (error_ == 0 && Files().Sync(fd_) != 0) error_ = errno;
+  if (error_ == 0 && files_.Sync(fd_) != 0) error_ = errno;
   const int fd = fd_;
   fd_ = -1;
-  if (Files().Close(fd) != 0 && error_ == 0) error_ = errno;
+  if (files_.Close(fd) != 0 && error_ == 0) error_ = errno;
   if (error_ != 0) {
     Discard();
     Fail(error_);
@@ -61,7 +62,7 @@ void StagedFile::Finish() {
 
 void StagedFile::Commit() {
   Finish();
-  if (Files().Rename(temp_, target_) != 0) {
+  if (files_.Rename(temp_, target_) != 0) {
     const int error = errno;
     Discard();
     Fail(error);
@@ -72,9 +73,9 @@ void StagedFile::Commit() {
 void StagedFile::Discard() {
   if (done_) return;
   done_ = true;
-  if (fd_ >= 0) Files().Close(fd_);
+  if (fd_ >= 0) files_.Close(fd_);
   fd_ = -1;
-  Files().Unlink(temp_);
+  files_.Unlink(temp_);
 }
 
 }  // namespace velmora

@@ -21,10 +21,10 @@ void TStringList::LoadFromFile(const std::string& path, std::size_t maxBytes) {
   lines_ = velmora::DecodeTextLines(file.Bytes, &invalidUtf8_);
 }
 
-void TStringList::SaveToFile(const std::string& path) const {
+void TStringList::SaveToFile(const std::string& path, velmora::FileCalls& files) const {
   std::string bytes;
   for (const auto& line : lines_) bytes += velmora::Utf8ToAnsi(line) + "\r\n";
-  velmora::StagedFile file(velmora::FolderOf(path), path);
+  velmora::StagedFile file(velmora::FolderOf(path), path, files);
   file.Write(bytes.data(), bytes.size());
   file.Commit();
 }

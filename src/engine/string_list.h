@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_calls.h"
+
 class TStringList {
  public:
   void Add(const std::string& line) { lines_.push_back(line); }
@@ -28,7 +30,8 @@ class TStringList {
   // replaces it, so a failed write leaves any earlier file whole and a link at
   // that name is replaced rather than written through. Fails with
   // "Cannot create file ..." when the file cannot be written.
-  void SaveToFile(const std::string& path) const;
+  void SaveToFile(const std::string& path,
+                  velmora::FileCalls& files = velmora::SystemFiles()) const;
 
  private:
   std::vector<std::string> lines_;

@@ -1,7 +1,7 @@
 #include "engine/text_placement.h"
 
+#include "engine/canvas.h"
 #include "engine/month_layout.h"
-#include "engine/printer.h"
 
 void CenterOn(TCanvas& canvas, std::int32_t y, std::int32_t width, std::int32_t left,
               const std::string& text) {
@@ -10,13 +10,4 @@ void CenterOn(TCanvas& canvas, std::int32_t y, std::int32_t width, std::int32_t 
 
 void RightAlignOn(TCanvas& canvas, std::int32_t y, std::int32_t x, const std::string& text) {
   canvas.TextOut(x - canvas.TextWidth(text), y, text);
-}
-
-void CenterOnPrinter(TObject*, std::int32_t y, std::int32_t width, std::int32_t left,
-                     const std::string& text) {
-  CenterOn(Printer().Canvas(), y, width, left, text);
-}
-
-void RightAlignOnPrinter(TObject*, std::int32_t y, std::int32_t x, const std::string& text) {
-  RightAlignOn(Printer().Canvas(), y, x, text);
 }

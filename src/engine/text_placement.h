@@ -1,11 +1,9 @@
 #pragma once
-// Text placement with a canvas's current font and colour, and the window's
-// own procedures that place on the printer canvas.
+// Text placement with a canvas's current font and colour.
 #include <cstdint>
 #include <string>
 
 class TCanvas;
-class TObject;
 
 // Draws text centred over the span from left of width:
 // x = left + (width - TextWidth(text)) div 2.
@@ -13,8 +11,3 @@ void CenterOn(TCanvas& canvas, std::int32_t y, std::int32_t width, std::int32_t 
               const std::string& text);
 // Draws text so that it ends at x: its cell starts at x - TextWidth(text).
 void RightAlignOn(TCanvas& canvas, std::int32_t y, std::int32_t x, const std::string& text);
-
-// The same on the printer canvas.
-void CenterOnPrinter(TObject* Sender, std::int32_t y, std::int32_t width, std::int32_t left,
-                     const std::string& text);
-void RightAlignOnPrinter(TObject* Sender, std::int32_t y, std::int32_t x, const std::string& text);

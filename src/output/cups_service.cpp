@@ -272,17 +272,9 @@ CupsMedia CupsService::Media(const std::string& queue, const std::string& key) {
           points(size.right), points(size.top),   points(size.bottom)};
 }
 
-namespace {
-CupsService* installed = nullptr;
-}  // namespace
-
-CupsService& Cups() {
+CupsService& SystemCups() {
   static CupsService system;
-  return installed != nullptr ? *installed : system;
-}
-
-void SetCupsService(CupsService* service) {
-  installed = service;
+  return system;
 }
 
 }  // namespace velmora

@@ -51,8 +51,8 @@ class CupsService {
   virtual CupsMedia Media(const std::string& queue, const std::string& key);
 };
 
-// The service in force: libcups unless a test installed another.
-CupsService& Cups();
-void SetCupsService(CupsService* service);
+// The system's print server through libcups, the default of every function
+// that talks to CUPS; tests pass services of their own.
+CupsService& SystemCups();
 
 }  // namespace velmora

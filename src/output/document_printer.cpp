@@ -93,13 +93,15 @@ class PagePrinter : public TPrinter {
 
 class PdfFilePrinter : public PagePrinter {
  public:
-  PdfFilePrinter(const std::string& path, const QPageLayout& layout, int resolution)
-      : PagePrinter(path, layout, resolution), path_(path) {}
+  PdfFilePrinter(const std::string& path, const QPageLayout& layout, int resolution,
+                 FileCalls& files)
+      : PagePrinter(path, layout, resolution), path_(path), files_(files) {}
   bool WritesFile(int) override { return true; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    document_ = std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_);
+    document_ =
+        std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_, files_);
     return &document_->Backend();
   }
   void DoNewPage() override { document_->NewPage(); }
@@ -111,6 +113,7 @@ class PdfFilePrinter : public PagePrinter {
 
  private:
   std::string path_;
+  FileCalls& files_;
   std::unique_ptr<PdfDocument> document_;
 };
 
@@ -212,8 +215,9 @@ class PagedImagePrinter : public PagePrinter {
 class ImageFileSink : public PageSink {
  public:
   ImageFileSink(const std::string& path, const QPageLayout& layout, int resolution, bool svg,
-                std::vector<std::string> sheetNames)
-      : path_(path),
+                std::vector<std::string> sheetNames, FileCalls& files)
+      : files_(files),
+        path_(path),
         layout_(layout),
         resolution_(resolution),
         svg_(svg),
@@ -252,7 +256,7 @@ class ImageFileSink : public PageSink {
     std::vector<std::unique_ptr<StagedFile>> files;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
       const std::string target = pages_.size() == 1 ? path_ : PagePath(i);
-      files.push_back(std::make_unique<StagedFile>(FolderOf(target), target));
+      files.push_back(std::make_unique<StagedFile>(FolderOf(target), target, files_));
       files.back()->Write(pages_[i].constData(), static_cast<std::size_t>(pages_[i].size()));
       files.back()->Finish();
     }
@@ -277,6 +281,7 @@ class ImageFileSink : public PageSink {
     return path_.substr(0, dot) + "-" + std::to_string(page + 1) + path_.substr(dot);
   }
 
+  FileCalls& files_;
   std::string path_;
   QPageLayout layout_;
   int resolution_;
@@ -310,8 +315,8 @@ class ScreenSink : public PageSink {
 class QueuePrinter : public PagePrinter {
  public:
   QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
-               int copies)
-      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies) {}
+               int copies, CupsService& cups)
+      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies), cups_(cups) {}
   bool WritesFile(int) override { return false; }
 
  protected:
@@ -325,13 +330,14 @@ class QueuePrinter : public PagePrinter {
     job.Queue = name_;
     job.Copies = copies_;
     job.Media = media_;
-    SubmitDocument(std::move(document_), job);
+    SubmitDocument(std::move(document_), job, cups_);
   }
   void DoAbort() override { document_.reset(); }
 
  private:
   std::string media_;
   int copies_;
+  CupsService& cups_;
   std::unique_ptr<PdfDocument> document_;
 };
 
@@ -349,25 +355,27 @@ bool IsKnownOutputFormat(const std::string& path) {
 }
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution, std::vector<std::string> sheetNames) {
+                                          int resolution, std::vector<std::string> sheetNames,
+                                          FileCalls& files) {
   const std::string ext = Extension(path);
-  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution);
+  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution, files);
   if (ext == "png" || ext == "svg") {
     return std::make_unique<PagedImagePrinter>(
         path, layout, resolution,
         std::make_unique<ImageFileSink>(path, layout, resolution, ext == "svg",
-                                        std::move(sheetNames)),
+                                        std::move(sheetNames), files),
         true);
   }
   throw EPlatformError("Cannot write \"" + path + "\": the name must end in .pdf, .png or .svg");
 }
 
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies) {
-  const CupsMedia media = Cups().Media(queue, paper);
+                                           bool landscape, int copies, CupsService& cups) {
+  const CupsMedia media = cups.Media(queue, paper);
   // A queue with no paper list prints on the paper asked for, or the locale's.
   if (media.Key.empty()) {
-    return std::make_unique<QueuePrinter>(queue, PaperLayout(paper, landscape), paper, copies);
+    return std::make_unique<QueuePrinter>(queue, PaperLayout(paper, landscape), paper, copies,
+                                          cups);
   }
   const QPageSize size(QSizeF(media.Width, media.Length), QPageSize::Point,
                        QString::fromStdString(media.Key), QPageSize::ExactMatch);
@@ -377,7 +385,7 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
       landscape ? QMarginsF(margins.top(), margins.right(), margins.bottom(), margins.left())
                 : margins,
       QPageLayout::Point);
-  return std::make_unique<QueuePrinter>(queue, layout, paper, copies);
+  return std::make_unique<QueuePrinter>(queue, layout, paper, copies, cups);
 }
 
 }  // namespace velmora

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_calls.h"
 #include "engine/printer.h"
+#include "output/cups_service.h"
 #include "output/paper.h"
 
 namespace velmora {
@@ -24,13 +26,15 @@ namespace velmora {
 // format comes from the extension. A PDF is drawn at 600 dots per inch, as
 // the window's PDF printer draws; PNG and SVG at resolution.
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution, std::vector<std::string> sheetNames = {});
+                                          int resolution, std::vector<std::string> sheetNames = {},
+                                          FileCalls& files = SystemFiles());
 
 // Delivers the document to the CUPS queue: the queue's paper of that key (its
 // own when empty; a short or a PWG name), or, for a queue with no paper
 // list, the paper of that name or the locale's; drawn at 600 dots per inch.
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies);
+                                           bool landscape, int copies,
+                                           CupsService& cups = SystemCups());
 
 // Draws every page into an image at resolution, for a screen; when the
 // document ends the images are in pages.

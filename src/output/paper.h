@@ -1,8 +1,7 @@
 #pragma once
 // Paper for the built-in PDF printer and the command line's files: A3, A4,
 // A5, Letter, Legal and Tabloid, with a quarter-inch margin on every side
-// like an ordinary printer. Internal to the platform layer and the program
-// entries (the page is Qt's).
+// like an ordinary printer (the page is Qt's).
 #include <QPageLayout>
 #include <string>
 #include <vector>

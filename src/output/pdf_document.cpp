@@ -29,8 +29,9 @@ class StagedDevice : public QIODevice {
 };
 
 PdfDocument::PdfDocument(const std::string& folder, const std::string& target,
-                         const std::string& title, const QPageLayout& layout, int resolution)
-    : file_(std::make_unique<StagedFile>(folder, target)),
+                         const std::string& title, const QPageLayout& layout, int resolution,
+                         FileCalls& files)
+    : file_(std::make_unique<StagedFile>(folder, target, files)),
       device_(std::make_unique<StagedDevice>(*file_)),
       writer_(std::make_unique<QPdfWriter>(device_.get())) {
   writer_->setTitle(QString::fromStdString(title));
@@ -95,18 +96,18 @@ bool PdfDocument::Landscape() const {
 }
 
 std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPageLayout& layout,
-                                             int resolution) {
+                                             int resolution, FileCalls& files) {
   const std::string spool = QDir::tempPath().toStdString();
-  return std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title, layout,
-                                       resolution);
+  return std::make_unique<PdfDocument>(spool, spool + "/velmora-job.pdf", title, layout, resolution,
+                                       files);
 }
 
-void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job) {
+void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job, CupsService& cups) {
   document->Finish();
   job.File = document->TempPath();
   job.Title = document->Title();
   job.Landscape = document->Landscape();
-  Cups().Submit(job);
+  cups.Submit(job);
 }
 
 }  // namespace velmora

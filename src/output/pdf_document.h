@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/file_calls.h"
 #include "output/cups_service.h"
 
 class QPainter;
@@ -28,7 +29,7 @@ class PdfDocument {
   // Begins the document in a temporary file in folder, for target; title is
   // the PDF's Title. Fails with "Cannot create file ..." naming target.
   PdfDocument(const std::string& folder, const std::string& target, const std::string& title,
-              const QPageLayout& layout, int resolution);
+              const QPageLayout& layout, int resolution, FileCalls& files = SystemFiles());
   ~PdfDocument();  // an unfinished document is discarded
 
   CanvasBackend& Backend();
@@ -55,10 +56,11 @@ class PdfDocument {
 
 // A document for a print queue, drawn in the temporary folder.
 std::unique_ptr<PdfDocument> SpooledDocument(const std::string& title, const QPageLayout& layout,
-                                             int resolution);
+                                             int resolution, FileCalls& files = SystemFiles());
 
 // Finishes the document and hands it to job.Queue with its title and
 // orientation; the temporary file goes whatever the outcome.
-void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job);
+void SubmitDocument(std::unique_ptr<PdfDocument> document, CupsJob job,
+                    CupsService& cups = SystemCups());
 
 }  // namespace velmora

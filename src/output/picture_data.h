@@ -1,5 +1,5 @@
 #pragma once
-// What a TPicture holds: the decoded pixels. Internal to the platform layer.
+// What a TPicture holds: the decoded pixels, for the output layer's drawing.
 #include <QImage>
 
 namespace velmora {

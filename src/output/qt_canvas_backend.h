@@ -1,6 +1,6 @@
 #pragma once
-// The canvas backend on QPainter, for the preview image and for printing.
-// Internal to the platform layer.
+// The canvas backend on QPainter, for the preview image and for printing:
+// the output layer's printers and the window framework draw through it.
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>

@@ -40,7 +40,7 @@ void InitializePlatform(const char* executablePath) {
   SetApplicationTitleFrom(executablePath);
   static QtDialogSeam dialogs;
   SetDefaultDialogSeam(&dialogs);
-  SetPrinterFactory(&MakeQtPrinter);
+  SetPrinterFactory([] { return MakeQtPrinter(); });
   ScreenPixelsPerInch();
 }
 

@@ -36,9 +36,10 @@ TPrinterOrientation OrientationOf(const QPageLayout& layout) {
 // printer's file, or handed to the chosen queue by its name.
 class QtPrinter : public TPrinter {
  public:
-  QtPrinter() : pdfLayout_(PaperLayout("", false)) {
+  QtPrinter(FileCalls& files, CupsService& cups)
+      : files_(files), cups_(cups), pdfLayout_(PaperLayout("", false)) {
     try {
-      const CupsQueues queues = Cups().List();
+      const CupsQueues queues = cups_.List();
       names_ = queues.Names;
       defaultName_ = queues.DefaultName;
       if (!queues.MissingDefault.empty()) {
@@ -137,9 +138,9 @@ class QtPrinter : public TPrinter {
   CanvasBackend* DoBeginDoc(const std::string& title) override {
     if (IsPdf(PrinterIndex())) {
       document_ = std::make_unique<PdfDocument>(FolderOf(outputFile_), outputFile_, title,
-                                                pdfLayout_, kPdfResolution);
+                                                pdfLayout_, kPdfResolution, files_);
     } else {
-      document_ = SpooledDocument(title, Device().pageLayout(), Device().resolution());
+      document_ = SpooledDocument(title, Device().pageLayout(), Device().resolution(), files_);
     }
     return &document_->Backend();
   }
@@ -159,12 +160,14 @@ class QtPrinter : public TPrinter {
     job.Media = d.pageLayout().pageSize().key().toStdString();
     job.TwoSided = d.duplex() != QPrinter::DuplexNone;
     // A server that is slow to answer keeps the window painted meanwhile.
-    WaitPainting([&] { SubmitDocument(std::move(document), job); });
+    WaitPainting([&] { SubmitDocument(std::move(document), job, cups_); });
   }
 
   void DoAbort() override { document_.reset(); }
 
  private:
+  FileCalls& files_;
+  CupsService& cups_;
   bool IsPdf(int index) const { return index == static_cast<int>(names_.size()) - 1; }
   std::string CurrentName() { return names_[static_cast<std::size_t>(PrinterIndex())]; }
 
@@ -203,8 +206,8 @@ class QtPrinter : public TPrinter {
 
 }  // namespace
 
-std::unique_ptr<TPrinter> MakeQtPrinter() {
-  return std::make_unique<QtPrinter>();
+std::unique_ptr<TPrinter> MakeQtPrinter(FileCalls& files, CupsService& cups) {
+  return std::make_unique<QtPrinter>(files, cups);
 }
 
 }  // namespace velmora

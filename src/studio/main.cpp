@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
        "Velmora Studio makes calendars in a window: the settings beside the real sheets, "
        "exported to PDF, PNG or SVG or printed on a CUPS printer. It takes the options of "
        "velmora-print, and opens with them.",
-       VELMORA_VERSION},
+       VELMORA_VERSION, true, false, ".velmora"},
       arguments);
   if (line.Exit) return *line.Exit;
 
@@ -40,7 +40,11 @@ int main(int argc, char** argv) {
     given = std::move(remembered.Options);
     notTaken = std::move(remembered.NotTaken);
   }
-  velmora::StudioWindow window(given, notTaken);
+  // A calendar file: on the command line, or as --calendar.
+  std::string calendar =
+      line.Files.empty() ? given.Value(velmora::Opt::Calendar) : line.Files.back();
+  given.Clear(velmora::Opt::Calendar);
+  velmora::StudioWindow window(given, notTaken, calendar);
   window.show();
   return application.exec();
 }

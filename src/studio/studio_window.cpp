@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "compose/calendar_file.h"
 #include "compose/command_line.h"
 #include "output/cups_service.h"
 #include "output/faces.h"
@@ -43,6 +45,7 @@ namespace {
 constexpr int kPreviewDpi = 96;
 // Where the settings of the last time are remembered, as command-line words.
 constexpr const char* kRememberedKey = "options";
+constexpr const char* kRecentKey = "recent";
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -60,8 +63,9 @@ int DefaultYear() {
 
 }  // namespace
 
-StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken)
-    : given_(options), notTaken_(std::move(notTaken)) {
+StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
+                           std::string calendarFile)
+    : given_(options), notTaken_(std::move(notTaken)), calendarFile_(std::move(calendarFile)) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
   panelArea_ = new QScrollArea;
@@ -75,6 +79,11 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu("&File");
+  file->addAction("&Open…", QKeySequence::Open, this, [this] { OpenChosen(); });
+  recent_ = file->addMenu("Open &Recent");
+  file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
+  file->addAction("Save &As…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addSeparator();
   file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { Export(); });
   file->addAction("&Print…", QKeySequence::Print, this, [this] { Print(); });
   file->addAction("&Copy as command line", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
@@ -112,8 +121,18 @@ StudioWindow::~StudioWindow() {
 
 void StudioWindow::Complete() {
   SubstituteFaces();
-  panel_ = new SettingsPanel([this] { debounce_->start(); });
+  panel_ = new SettingsPanel([this] {
+    ShowTitle();
+    debounce_->start();
+  });
   panelArea_->setWidget(panel_);
+  ShowRecent();
+  if (!calendarFile_.empty()) {
+    const std::string path = calendarFile_;
+    calendarFile_.clear();
+    Open(path);
+    return;
+  }
   panel_->Show(SettingsFrom(given_, DefaultYear()));
   panel_->FirstField()->setFocus();
   for (const std::string& line : notTaken_) {
@@ -159,7 +178,102 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   drawingMessages_ = sheets.Messages;
   panel_->ShowMessages(messages);
   preview_->ShowSheets(sheets.Sheets);
-  setWindowTitle(Q(sheets.Title.empty() ? "Calendar" : sheets.Title) + " — Velmora Studio");
+  calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
+  ShowTitle();
+}
+
+// "March 2027 — Velmora Studio"; with a file, its name first, marked with
+// "*" while it has changes that are not saved.
+void StudioWindow::ShowTitle() {
+  QString title = Q(calendarTitle_) + " — Velmora Studio";
+  if (!calendarFile_.empty()) {
+    title = QFileInfo(Q(calendarFile_)).fileName() + (Modified() ? "*" : "") + " — " + title;
+  }
+  setWindowTitle(title);
+}
+
+bool StudioWindow::Modified() const {
+  return panel_ != nullptr && !calendarFile_.empty() &&
+         !(OptionsFrom(panel_->Settings(), given_) == saved_);
+}
+
+void StudioWindow::Open(const std::string& path) {
+  CalendarFile calendar;
+  try {
+    calendar = ReadCalendarFile(path);
+  } catch (const std::exception& failure) {
+    Tell(failure.what());
+    QMessageBox::critical(this, "Velmora Studio", failure.what());
+    return;
+  }
+  for (const std::string& warning : calendar.Warnings) Tell(warning);
+  given_ = calendar.Options;
+  calendarFile_ = path;
+  panel_->Show(SettingsFrom(given_, DefaultYear()));
+  saved_ = OptionsFrom(panel_->Settings(), given_);
+  Remember(path);
+  ShowTitle();
+}
+
+void StudioWindow::OpenChosen() {
+  if (panel_ == nullptr) return;
+  const QString name =
+      QFileDialog::getOpenFileName(this, "Open", QString(), "Velmora calendars (*.velmora)",
+                                   nullptr, QFileDialog::DontUseNativeDialog);
+  if (!name.isEmpty()) Open(name.toStdString());
+}
+
+bool StudioWindow::Save() {
+  return calendarFile_.empty() ? SaveAs() : SaveTo(calendarFile_);
+}
+
+bool StudioWindow::SaveAs() {
+  if (panel_ == nullptr) return false;
+  QString name = QFileDialog::getSaveFileName(
+      this, "Save As",
+      calendarFile_.empty() ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                            : Q(calendarFile_),
+      "Velmora calendars (*.velmora)", nullptr, QFileDialog::DontUseNativeDialog);
+  if (name.isEmpty()) return false;
+  if (!name.endsWith(".velmora")) name += ".velmora";
+  return SaveTo(name.toStdString());
+}
+
+bool StudioWindow::SaveTo(const std::string& path) {
+  const GivenOptions options = OptionsFrom(panel_->Settings(), given_);
+  try {
+    WriteCalendarFile(path, options);
+  } catch (const std::exception& failure) {
+    QMessageBox::critical(this, "Velmora Studio", failure.what());
+    return false;
+  }
+  calendarFile_ = QFileInfo(Q(path)).absoluteFilePath().toStdString();
+  given_ = options;
+  saved_ = options;
+  Remember(calendarFile_);
+  ShowTitle();
+  statusBar()->showMessage("Saved " + Q(path), 5000);
+  return true;
+}
+
+// The files opened or saved last, newest first.
+void StudioWindow::Remember(const std::string& path) {
+  QStringList files = QSettings().value(kRecentKey).toStringList();
+  const QString file = QFileInfo(Q(path)).absoluteFilePath();
+  files.removeAll(file);
+  files.prepend(file);
+  while (files.size() > 8) files.removeLast();
+  QSettings().setValue(kRecentKey, files);
+  ShowRecent();
+}
+
+void StudioWindow::ShowRecent() {
+  recent_->clear();
+  for (const QString& file : QSettings().value(kRecentKey).toStringList()) {
+    recent_->addAction(QFileInfo(file).fileName(), this, [this, file] { Open(file.toStdString()); })
+        ->setToolTip(file);
+  }
+  recent_->setEnabled(!recent_->isEmpty());
 }
 
 void StudioWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -171,7 +285,13 @@ void StudioWindow::dragEnterEvent(QDragEnterEvent* event) {
 void StudioWindow::dropEvent(QDropEvent* event) {
   if (panel_ == nullptr) return;
   QStringList files;
-  for (const QUrl& url : event->mimeData()->urls()) files << url.toLocalFile();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.toLocalFile().endsWith(".velmora")) {
+      Open(url.toLocalFile().toStdString());
+      return;
+    }
+    files << url.toLocalFile();
+  }
   panel_->Drop(files, panel_->IsOverHolidays(mapToGlobal(event->position().toPoint())));
 }
 
@@ -189,6 +309,16 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
 // The settings are remembered as the words of their command line: only
 // what the panel shows.
 void StudioWindow::closeEvent(QCloseEvent* event) {
+  if (Modified()) {
+    const auto answer = QMessageBox::question(
+        this, "Velmora Studio",
+        "Save the changes to \"" + QFileInfo(Q(calendarFile_)).fileName() + "\"?",
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !Save())) {
+      event->ignore();
+      return;
+    }
+  }
   if (panel_ != nullptr) {
     QStringList words;
     for (const std::string& word : ArgumentsFor(OptionsFrom(panel_->Settings()))) words << Q(word);
@@ -234,7 +364,7 @@ void StudioWindow::Export() {
 void StudioWindow::Print() {
   CupsQueues queues;
   try {
-    queues = Cups().List();
+    queues = SystemCups().List();
   } catch (const std::exception& failure) {
     QMessageBox::critical(this, "Velmora Studio", failure.what());
     return;

@@ -15,6 +15,7 @@
 #include "studio/picture_cache.h"
 
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QTimer;
 
@@ -32,7 +33,8 @@ class StudioWindow : public QMainWindow {
   // Opens on these options: velmora-print's, as given on the command line
   // or remembered from the last time; notTaken names what of the remembered
   // settings was left out.
-  explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {});
+  explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
+                        std::string calendarFile = "");
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -55,6 +57,16 @@ class StudioWindow : public QMainWindow {
   void Export();
   void Print();
   void CopyCommandLine();
+  // The calendar as a file: opened into the panel, saved from it.
+  void Open(const std::string& path);
+  void OpenChosen();
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const std::string& path);
+  bool Modified() const;
+  void ShowTitle();
+  void Remember(const std::string& path);
+  void ShowRecent();
 
   GivenOptions given_;  // as opened; what the panel has no setting for is kept from it
   std::vector<std::string> notTaken_;
@@ -67,7 +79,11 @@ class StudioWindow : public QMainWindow {
   const PictureCache cache_{files_};
   std::unique_ptr<RenderQueue> renders_;
   std::unique_ptr<Delivery> delivery_;
-  QString delivering_;  // what the status bar says while a delivery runs
+  QString delivering_;                      // what the status bar says while a delivery runs
+  std::string calendarFile_;                // the .velmora file shown, or "" for none
+  GivenOptions saved_;                      // the options as that file holds them
+  std::string calendarTitle_ = "Calendar";  // of the last drawing
+  QMenu* recent_;
 };
 
 }  // namespace velmora

@@ -22,8 +22,6 @@ namespace {
 // kept (with the pages it carried) or refused with a message.
 class FakeCups : public velmora::CupsService {
  public:
-  FakeCups() { velmora::SetCupsService(this); }
-  ~FakeCups() override { velmora::SetCupsService(nullptr); }
   velmora::CupsQueues List() override {
     if (listFailure) throw EPlatformError(*listFailure);
     return velmora::CupsService::List();
@@ -54,7 +52,7 @@ class DeliveryTest : public ::testing::Test {
   }
   // The window on the system's printers, with the queue chosen.
   void Start() {
-    SetPrinter(velmora::MakeQtPrinter());
+    SetPrinter(velmora::MakeQtPrinter(velmora::SystemFiles(), cups));
     const auto names = Printer().Printers();
     const auto at = std::find(names.begin(), names.end(), queue);
     ASSERT_NE(at, names.end()) << queue;
@@ -106,7 +104,7 @@ TEST_F(DeliveryTest, ARefusedJobIsAFailureAndTheNextPrintWorks) {
 
 TEST_F(DeliveryTest, AServerThatDoesNotAnswerLeavesThePdfPrinter) {
   cups.listFailure = "The print server (localhost) does not answer";
-  SetPrinter(velmora::MakeQtPrinter());
+  SetPrinter(velmora::MakeQtPrinter(velmora::SystemFiles(), cups));
   EXPECT_EQ(Printer().Printers(), std::vector<std::string>{velmora::kPdfPrinterName});
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
@@ -121,7 +119,7 @@ TEST_F(DeliveryTest, AVanishedDefaultQueueIsTold) {
   home.Write(".cups/lpoptions", "Default VelmoraGoneQueue\n");
   unsetenv("LPDEST");
   unsetenv("PRINTER");
-  SetPrinter(velmora::MakeQtPrinter());
+  SetPrinter(velmora::MakeQtPrinter(velmora::SystemFiles(), cups));
   const auto errors = dialogs.Texts(ScriptedDialogs::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("The printer \"VelmoraGoneQueue\" no longer exists; \"", 0), 0u)
@@ -130,7 +128,6 @@ TEST_F(DeliveryTest, AVanishedDefaultQueueIsTold) {
 
 // libcups itself, against the real server.
 TEST_F(DeliveryTest, TheRealServerRefusesAnUnknownQueueAndNamesIt) {
-  velmora::SetCupsService(nullptr);
   TempFolder files;
   files.Write("job.pdf", "%PDF-1.4\n");
   velmora::CupsJob job;
@@ -138,16 +135,15 @@ TEST_F(DeliveryTest, TheRealServerRefusesAnUnknownQueueAndNamesIt) {
   job.File = files.File("job.pdf");
   job.Title = "Velmora calendar 2015";
   try {
-    velmora::Cups().Submit(job);
+    velmora::SystemCups().Submit(job);
     FAIL() << "the job was taken";
   } catch (const EPlatformError& e) {
     EXPECT_EQ(std::string(e.what()), "The printer \"NoSuchQueueAnywhere\" no longer exists");
   }
-  velmora::SetCupsService(&cups);
 }
 
 TEST_F(DeliveryTest, TheRealServerListsTheQueue) {
-  const velmora::CupsQueues queues = velmora::Cups().List();
+  const velmora::CupsQueues queues = velmora::SystemCups().List();
   EXPECT_NE(std::find(queues.Names.begin(), queues.Names.end(), queue), queues.Names.end());
 }
 

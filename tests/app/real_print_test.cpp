@@ -17,6 +17,7 @@
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/whole_month_layout.h"
 
 namespace {
 

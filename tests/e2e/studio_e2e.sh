@@ -86,4 +86,49 @@ shot studio-broken
 keys ctrl+q
 wait "$app" || true
 app=""
+# 6. Held Up in the year field for 5 s: the window keeps up, and shows the
+# last year; Export writes that year; a broken events file added afterwards
+# is named on stderr and beside its setting.
+"$studio" -y 2027 --style wall -m 3 2>"$work/app-stderr" &
+app=$!
+studio_window "March 2027 — Velmora Studio"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+end=$((SECONDS + 5))
+while [ "$SECONDS" -lt "$end" ]; do xdotool key --delay 15 Up Up Up Up Up Up Up Up Up Up; done
+# The title settles on the year the field shows.
+last="" same=0
+for _ in $(seq 100); do
+  now=$(xdotool getwindowname "$window")
+  if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
+  [ "$same" -ge 10 ] && break
+  sleep 0.1
+done
+year=$(sed -E 's/^March ([0-9]+) — Velmora Studio$/\1/' <<<"$last")
+[ "$year" -gt 2060 ] 2>/dev/null || fail "after 5 s of Up the window says \"$last\""
+keys ctrl+e
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool type --delay 20 "$work/flood.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/flood.pdf" ] && break; sleep 0.1; done
+grep -q "$year" <<<"$(pdftotext "$work/flood.pdf" -)" || fail "the export is not of $year"
+# Tab from the year field to the events' Add… button (Kind, Font and Colour
+# are greyed for the wall), and add the broken file.
+import -window "$window" "$work/before-broken.png"
+pink() { convert "$1" -fill black +opaque '#fdecea' -fill white -opaque '#fdecea' -format '%[fx:mean*w*h]' info:; }
+keys shift+Tab
+for _ in $(seq 16); do keys Tab; done
+keys space
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Add files$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool type --delay 20 "$work/broken.ics"
+xdotool key Return
+for _ in $(seq 50); do grep -q 'broken.ics' "$work/app-stderr" && break; sleep 0.1; done
+grep -q 'broken.ics:1: no calendar in it' "$work/app-stderr" || { shot studio-flood; fail "no message names the file added after the flood: $(cat "$work/app-stderr")"; }
+sleep 0.5
+import -window "$window" "$work/after-broken.png"
+shot studio-flood
+[ "$(pink "$work/after-broken.png")" -gt "$(pink "$work/before-broken.png")" ] \
+  || fail "no message stands in the panel after the broken file was added"
+keys ctrl+q
+wait "$app" || true
+app=""
 echo "studio: all runs passed"

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/whole_month_layout.h"
+
 namespace {
 
 using velmora::MonthGrid;

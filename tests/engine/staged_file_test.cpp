@@ -32,7 +32,7 @@ TEST_P(StagedFileFailure, LeavesTheEarlierFileAndNoOther) {
   {
     FailingFiles failing(c.call, c.error, c.after);
     try {
-      lines.SaveToFile(folder.File("calendar.pdf"));
+      lines.SaveToFile(folder.File("calendar.pdf"), failing);
       FAIL() << "no failure";
     } catch (const EPlatformError& e) {
       EXPECT_EQ(std::string(e.what()),

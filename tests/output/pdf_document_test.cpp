@@ -23,7 +23,7 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
     FailingFiles failing(FailingFiles::Call::Write, ENOSPC, 1);
     velmora::PdfDocument document(
         folder.Path(), folder.File("calendar.pdf"), "Velmora calendar 2015",
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600, failing);
     TCanvas canvas([] { return 600; });
     canvas.SetBackend(&document.Backend());
     for (int i = 0; i < 200; ++i)

@@ -1,7 +1,6 @@
 #pragma once
 // File calls that fail on purpose: the chosen call fails with the chosen
-// error once it has succeeded `after` times. Installed for the life of the
-// object.
+// error once it has succeeded `after` times. Passed to what writes files.
 #include <cerrno>
 #include <string>
 
@@ -10,10 +9,7 @@
 class FailingFiles : public velmora::FileCalls {
  public:
   enum class Call { MakeTemp, Write, Sync, Close, Rename };
-  FailingFiles(Call call, int error, int after = 0) : call_(call), error_(error), after_(after) {
-    velmora::SetFileCalls(this);
-  }
-  ~FailingFiles() override { velmora::SetFileCalls(nullptr); }
+  FailingFiles(Call call, int error, int after = 0) : call_(call), error_(error), after_(after) {}
 
   int MakeTemp(std::string& pattern) override {
     return Fails(Call::MakeTemp) ? -1 : velmora::FileCalls::MakeTemp(pattern);

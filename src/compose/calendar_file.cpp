@@ -1,0 +1,143 @@
+#include "compose/calendar_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <functional>
+
+#include "engine/failure.h"
+#include "engine/input_file.h"
+#include "engine/staged_file.h"
+
+namespace velmora {
+
+namespace {
+
+// Options that belong to one print of a calendar rather than to it.
+bool BelongsToThePrint(Opt key) {
+  return key == Opt::Output || key == Opt::Printer || key == Opt::Copies || key == Opt::Calendar;
+}
+
+// The line of the text at a byte offset, from 1.
+int LineAt(const QByteArray& text, qsizetype offset) {
+  offset = std::clamp<qsizetype>(offset, 0, text.size());
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// A path as the option holds it, "FILE" or "3=FILE" (a month's), read
+// relative to folder, or written relative to it.
+std::string MappedPath(const std::string& value, const std::function<QString(QString)>& map) {
+  const auto equals = value.find('=');
+  const bool keyed = equals != std::string::npos && equals > 0 &&
+                     value.find('/') > equals;  // "3=photos/dog.jpg", not "dir/a=b.jpg"
+  const std::string prefix = keyed ? value.substr(0, equals + 1) : "";
+  const std::string path = keyed ? value.substr(equals + 1) : value;
+  if (path.empty()) return value;
+  return prefix + map(QString::fromStdString(path)).toStdString();
+}
+
+}  // namespace
+
+CalendarFile ReadCalendarFile(const std::string& path) {
+  const InputFile input = ReadInputFile(path, 1 << 20);
+  if (!input.Problem.empty()) {
+    throw EPlatformError("Cannot read the calendar file \"" + path + "\": " + input.Problem);
+  }
+  const QByteArray bytes = QByteArray::fromStdString(input.Bytes);
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    throw EPlatformError(path + ":" + std::to_string(LineAt(bytes, error.offset)) +
+                         ": not a calendar file: " + error.errorString().toStdString());
+  }
+  if (!document.isObject()) {
+    throw EPlatformError(path + ":1: not a calendar file: the file is no JSON object");
+  }
+  const QDir folder = QFileInfo(QString::fromStdString(path)).absoluteDir();
+  const auto absolute = [&folder](const QString& file) {
+    return QDir::cleanPath(folder.absoluteFilePath(file));
+  };
+  CalendarFile calendar;
+  const QJsonObject object = document.object();
+  for (auto item = object.begin(); item != object.end(); ++item) {
+    const std::string name = item.key().toStdString();
+    const auto where = [&] {
+      return path + ":" +
+             std::to_string(LineAt(bytes, bytes.indexOf(QByteArray("\"") + name.c_str() + "\"")));
+    };
+    const std::optional<Opt> key = OptionNamed(name);
+    if (!key || BelongsToThePrint(*key)) {
+      calendar.Warnings.push_back(where() + ": \"" + name + "\" is no setting of a calendar; " +
+                                  "passed over");
+      continue;
+    }
+    const OptionInfo& info = InfoOf(*key);
+    const bool takesValue = *info.ValueName != '\0';
+    const auto wrong = [&](const std::string& expected) {
+      return EPlatformError(where() + ": \"" + name + "\" takes " + expected);
+    };
+    std::vector<std::string> values;
+    if (!takesValue) {
+      if (!item.value().isBool()) throw wrong("true or false");
+      if (item.value().toBool()) values.push_back("");
+    } else if ((info.Kind & kRepeats) != 0 && item.value().isArray()) {
+      for (const QJsonValue& value : item.value().toArray()) {
+        if (!value.isString()) throw wrong("an array of strings");
+        values.push_back(value.toString().toStdString());
+      }
+    } else if (item.value().isString()) {
+      values.push_back(item.value().toString().toStdString());
+    } else {
+      throw wrong((info.Kind & kRepeats) != 0 ? "a string or an array of strings" : "a string");
+    }
+    for (const std::string& value : values) {
+      calendar.Options.Add(*key, (info.Kind & kInput) != 0 ? MappedPath(value, absolute) : value);
+    }
+  }
+  return calendar;
+}
+
+void WriteCalendarFile(const std::string& path, const GivenOptions& options, FileCalls& files) {
+  const QDir folder = QFileInfo(QString::fromStdString(path)).absoluteDir();
+  const auto relative = [&folder](const QString& file) {
+    const QString inside = folder.relativeFilePath(QDir(folder).absoluteFilePath(file));
+    return inside.startsWith("..") ? QDir::cleanPath(folder.absoluteFilePath(file)) : inside;
+  };
+  QJsonObject object;
+  for (const OptionInfo& info : PrintOptions()) {
+    if (!options.Has(info.Key) || BelongsToThePrint(info.Key)) continue;
+    const auto value = [&](const std::string& text) {
+      return QString::fromStdString((info.Kind & kInput) != 0 ? MappedPath(text, relative) : text);
+    };
+    if (*info.ValueName == '\0') {
+      object.insert(info.Name, true);
+    } else if ((info.Kind & kRepeats) != 0) {
+      QJsonArray array;
+      for (const std::string& text : options.Values(info.Key)) array.append(value(text));
+      object.insert(info.Name, array);
+    } else {
+      object.insert(info.Name, value(options.Value(info.Key)));
+    }
+  }
+  const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+  StagedFile file(FolderOf(path), path, files);
+  file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  file.Commit();
+}
+
+GivenOptions WithCalendarFile(const GivenOptions& given, std::vector<std::string>& warnings) {
+  if (!given.Has(Opt::Calendar)) return given;
+  CalendarFile calendar = ReadCalendarFile(given.Value(Opt::Calendar));
+  warnings.insert(warnings.end(), calendar.Warnings.begin(), calendar.Warnings.end());
+  for (const OptionInfo& info : PrintOptions()) {
+    if (info.Key == Opt::Calendar || !given.Has(info.Key)) continue;
+    calendar.Options.Clear(info.Key);
+    for (const std::string& value : given.Values(info.Key)) calendar.Options.Add(info.Key, value);
+  }
+  return calendar.Options;
+}
+
+}  // namespace velmora

@@ -1,0 +1,115 @@
+// The calendar as a file: read with its paths made whole, refused naming the
+// file, the line and the key, written back so that it reads the same, and
+// overridden by the options given beside --calendar.
+#include "compose/calendar_file.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/failure.h"
+#include "support/failing_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using velmora::GivenOptions;
+using velmora::Opt;
+
+TEST(CalendarFile, ReadsOptionsWithPathsFromItsFolder) {
+  TempFolder folder;
+  folder.Write("family.velmora", R"({
+  "year": "2027",
+  "style": "wall",
+  "week-numbers": true,
+  "landscape": false,
+  "holidays": ["se.ics", "/etc/other.ics"],
+  "events": "family.ics",
+  "made-by-a-newer-version": 3
+})");
+  const velmora::CalendarFile file = velmora::ReadCalendarFile(folder.File("family.velmora"));
+  EXPECT_EQ(file.Options, (GivenOptions{{Opt::Year, {"2027"}},
+                                        {Opt::Style, {"wall"}},
+                                        {Opt::WeekNumbers, {""}},
+                                        {Opt::Holidays, {folder.File("se.ics"), "/etc/other.ics"}},
+                                        {Opt::Events, {folder.File("family.ics")}}}));
+  ASSERT_EQ(file.Warnings.size(), 1u);
+  EXPECT_EQ(file.Warnings[0], folder.File("family.velmora") +
+                                  ":8: \"made-by-a-newer-version\" is no setting of a calendar; "
+                                  "passed over");
+}
+
+struct BadFile {
+  const char* name;
+  const char* text;
+  const char* says;  // after the file's path
+};
+
+class RefusedFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedFile, NamingTheFileTheLineAndTheKey) {
+  TempFolder folder;
+  folder.Write("bad.velmora", GetParam().text);
+  try {
+    velmora::ReadCalendarFile(folder.File("bad.velmora"));
+    FAIL() << "it was read";
+  } catch (const EPlatformError& failure) {
+    EXPECT_EQ(std::string(failure.what()), folder.File("bad.velmora") + GetParam().says);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalendarFile, RefusedFile,
+    ::testing::Values(
+        BadFile{"NotJson", "{\n  \"year\": 2027,,\n}",
+                ":2: not a calendar file: "
+                "unterminated object"},
+        BadFile{"NotAnObject", "[\"year\"]", ":1: not a calendar file: the file is no JSON object"},
+        BadFile{"ANumberForAString", "{\n\"style\": \"wall\",\n\"year\": 2027\n}",
+                ":3: \"year\" takes a string"},
+        BadFile{"AStringForASwitch", "{\"week-numbers\": \"yes\"}",
+                ":1: \"week-numbers\" takes true or false"},
+        BadFile{"NumbersInAList", "{\n\"holidays\": [1, 2]\n}",
+                ":2: \"holidays\" takes an array of strings"},
+        BadFile{"AListForOneValue", "{\"year\": [\"2027\"]}", ":1: \"year\" takes a string"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalendarFile, WrittenAsItReadsBack) {
+  TempFolder folder;
+  const GivenOptions options{{Opt::Year, {"2027"}},
+                             {Opt::Style, {"wall"}},
+                             {Opt::WeekNumbers, {""}},
+                             {Opt::Events, {folder.File("family.ics"), "/elsewhere/work.ics"}},
+                             {Opt::Output, {"calendar.pdf"}}};
+  velmora::WriteCalendarFile(folder.File("c.velmora"), options);
+  const std::string text = folder.Read("c.velmora");
+  // Inside its folder a path is written relative; the print's own output is not kept.
+  EXPECT_NE(text.find("\"family.ics\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("calendar.pdf"), std::string::npos) << text;
+  GivenOptions expected = options;
+  expected.Clear(Opt::Output);
+  EXPECT_EQ(velmora::ReadCalendarFile(folder.File("c.velmora")).Options, expected);
+}
+
+TEST(CalendarFile, AFailedWriteLeavesTheOldFileWhole) {
+  TempFolder folder;
+  folder.Write("c.velmora", "{\"year\": \"2026\"}");
+  FailingFiles full(FailingFiles::Call::Write, ENOSPC);
+  EXPECT_THROW(velmora::WriteCalendarFile(folder.File("c.velmora"), {{Opt::Year, {"2027"}}}, full),
+               EPlatformError);
+  EXPECT_EQ(folder.Read("c.velmora"), "{\"year\": \"2026\"}");
+}
+
+TEST(CalendarFile, OptionsBesideItReplaceItsOwn) {
+  TempFolder folder;
+  folder.Write("c.velmora", R"({"year": "2027", "events": ["a.ics", "b.ics"], "style": "wall"})");
+  std::vector<std::string> warnings;
+  const GivenOptions merged =
+      velmora::WithCalendarFile({{Opt::Calendar, {folder.File("c.velmora")}},
+                                 {Opt::Events, {"c.ics"}},
+                                 {Opt::Year, {"2030"}}},
+                                warnings);
+  EXPECT_EQ(merged, (GivenOptions{
+                        {Opt::Year, {"2030"}}, {Opt::Style, {"wall"}}, {Opt::Events, {"c.ics"}}}));
+  EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace
