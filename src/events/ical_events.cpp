@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "engine/input_file.h"
+#include "events/ical_parse.h"
+#include "events/ical_source.h"
 
 namespace velmora {
 
@@ -26,34 +28,6 @@ constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 // Real calendars nest three or four components deep (a calendar, an event,
 // an alarm); a file nested deeper is refused before libical walks it.
 constexpr std::size_t kMaxDepth = 64;
-
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-enum class Marker { None, Begin, End };
-
-// Whether a line (unfolded) begins or ends a component, as libical's parser
-// tells: the name before the first ';' or ':', without trailing spaces, is
-// BEGIN or END in any case.
-Marker MarkerOf(std::string_view line) {
-  const auto separator = line.find_first_of(";:", 1);
-  if (separator == std::string_view::npos) return Marker::None;
-  std::string_view name = line.substr(0, separator);
-  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) {
-    name.remove_suffix(1);
-  }
-  if (SameLetters(name, "BEGIN")) return Marker::Begin;
-  if (SameLetters(name, "END")) return Marker::End;
-  return Marker::None;
-}
 
 // Where a text stands in the file, for messages: the first line (folded
 // lines joined, as iCalendar folds them) that holds it.
@@ -175,79 +149,6 @@ std::string WithoutBlankLines(const std::string& text) {
   return kept;
 }
 
-// The lines of a text as libical's parser asks for them: at most size - 1
-// characters at a time, a line's end kept; a lone CR ends a line where the
-// rest has no LF. A byte order mark at the start is passed over.
-struct TextLines {
-  const char* Next;
-};
-
-char* NextLine(char* out, std::size_t size, void* data) {
-  auto* lines = static_cast<TextLines*>(data);
-  const char* at = lines->Next;
-  if (*at == '\0') return nullptr;
-  const char* end = std::strchr(at, '\n');
-  bool loneReturn = false;
-  if (end == nullptr) {
-    end = std::strchr(at, '\r');
-    loneReturn = end != nullptr;
-  }
-  std::size_t length = end == nullptr ? std::strlen(at) : static_cast<std::size_t>(end - at) + 1;
-  length = std::min(length, size - 1);
-  std::memcpy(out, at, length);
-  if (loneReturn && out[length - 1] == '\r') out[length - 1] = '\n';
-  out[length] = '\0';
-  lines->Next = at + length;
-  return out;
-}
-
-struct Parsed {
-  std::unique_ptr<icalcomponent, ComponentFree> Root;
-  bool EndBeforeBegin = false;  // an END closed more than was begun
-};
-
-// The text parsed as libical's icalparser_parse does it, line by line, with
-// every component closed at the top level kept under one root. An END that
-// closes more than was begun is not handed to libical: its parser would only
-// print a warning on stderr and pass over the line. It is told to the
-// caller instead. Nothing of the process's is touched (icalparser_parse
-// would switch a libical setting that all threads share).
-Parsed Parse(const std::string& text) {
-  Parsed parsed;
-  TextLines source{text.c_str()};
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) source.Next += 3;
-  icalparser* parser = icalparser_new();
-  if (parser == nullptr) return parsed;
-  icalparser_set_gen_data(parser, &source);
-  int level = 0;
-  icalcomponent* root = nullptr;
-  while (char* line = icalparser_get_line(parser, NextLine)) {
-    const Marker marker = MarkerOf(line);
-    if (marker == Marker::End && level == 0) {
-      parsed.EndBeforeBegin = true;
-      icalmemory_free_buffer(line);
-      continue;
-    }
-    level += marker == Marker::Begin ? 1 : marker == Marker::End ? -1 : 0;
-    icalcomponent* closed = icalparser_add_line(parser, line);
-    icalmemory_free_buffer(line);
-    if (closed == nullptr) continue;
-    if (root == nullptr) {
-      root = closed;
-    } else if (icalcomponent_isa(root) != ICAL_XROOT_COMPONENT) {
-      icalcomponent* both = icalcomponent_new(ICAL_XROOT_COMPONENT);
-      icalcomponent_add_component(both, root);
-      icalcomponent_add_component(both, closed);
-      root = both;
-    } else {
-      icalcomponent_add_component(root, closed);
-    }
-  }
-  icalparser_free(parser);
-  parsed.Root.reset(root);
-  return parsed;
-}
-
 // What was passed over in a file, as calendar programs do: how many faults,
 // and the first of them by its line.
 struct Faults {
@@ -316,23 +217,6 @@ void CheckZone(icalcomponent* event, icalproperty_kind kind, const icaltimetype&
   if (tzid == nullptr || time.zone != nullptr || time.is_date) return;
   const std::string zone = icalparameter_get_tzid(tzid);
   faults.Add(lines.Find("TZID=" + zone), "unknown time zone \"" + zone + "\"");
-}
-
-// A text on one line: escaped line breaks ("\\n", which libical turns into
-// real ones) and tabs become single spaces.
-std::string OneLine(const char* text) {
-  std::string line;
-  bool space = false;
-  for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
-    if (*c == '\n' || *c == '\r' || *c == '\t' || *c == ' ') {
-      space = !line.empty();
-      continue;
-    }
-    if (space) line += ' ';
-    space = false;
-    line += *c;
-  }
-  return line;
 }
 
 // Days counted from 1 January 1970, for any year, month and day: a month
@@ -616,72 +500,6 @@ void AddEvent(const Reading& reading, icalcomponent* event) {
   }
 }
 
-// The value of a calendar's X- property of that name, or "".
-std::string XProperty(icalcomponent* calendar, const char* name) {
-  for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p != nullptr;
-       p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
-    const char* x = icalproperty_get_x_name(p);
-    const char* value = icalproperty_get_x(p);
-    if (x != nullptr && value != nullptr && SameLetters(x, name)) return value;
-  }
-  return "";
-}
-
-std::string TextProperty(icalcomponent* calendar, icalproperty_kind kind,
-                         const char* (*get)(const icalproperty*)) {
-  icalproperty* p = icalcomponent_get_first_property(calendar, kind);
-  const char* value = p != nullptr ? get(p) : nullptr;
-  return value != nullptr ? value : "";
-}
-
-// A text value as written in the file, with its escapes read ("Family\,
-// friends" is "Family, friends").
-std::string Unescaped(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      const char next = text[++i];
-      plain += next == 'n' || next == 'N' ? ' ' : next;
-    } else {
-      plain += text[i];
-    }
-  }
-  return plain;
-}
-
-// The file's name without its folder and an ".ics" ending.
-std::string FileTitle(const std::string& path) {
-  std::string title = path.substr(path.find_last_of('/') + 1);
-  if (title.size() > 4 && SameLetters(std::string_view(title).substr(title.size() - 4), ".ics")) {
-    title.resize(title.size() - 4);
-  }
-  return title.empty() ? path : title;
-}
-
-// The source a text makes: the first calendar's name and colour that it gives.
-EventSource SourceOf(const std::vector<icalcomponent*>& calendars, const std::string& name,
-                     const LineFinder& lines) {
-  EventSource source{name, "", "", 0};
-  for (icalcomponent* calendar : calendars) {
-    if (source.Name.empty())
-      source.Name = OneLine(Unescaped(XProperty(calendar, "X-WR-CALNAME")).c_str());
-    if (source.Name.empty()) {
-      source.Name =
-          OneLine(TextProperty(calendar, ICAL_NAME_PROPERTY, icalproperty_get_name).c_str());
-    }
-    if (source.Color.empty()) {
-      source.Color = TextProperty(calendar, ICAL_COLOR_PROPERTY, icalproperty_get_color);
-      if (!source.Color.empty()) source.ColorLine = lines.FindProperty("COLOR");
-    }
-    if (source.Color.empty()) {
-      source.Color = XProperty(calendar, "X-APPLE-CALENDAR-COLOR");
-      if (!source.Color.empty()) source.ColorLine = lines.FindProperty("X-APPLE-CALENDAR-COLOR");
-    }
-  }
-  if (source.Name.empty()) source.Name = FileTitle(name);
-  return source;
-}
-
 }  // namespace
 
 std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::string& name,
@@ -693,7 +511,7 @@ std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::st
   if (const int line = lines.FindTooDeep(kMaxDepth); line != 0) {
     Fail(name, line, "components nested deeper than " + std::to_string(kMaxDepth));
   }
-  const Parsed parsed = Parse(WithoutBlankLines(text));
+  const ParsedText parsed = ParseText(WithoutBlankLines(text));
   icalcomponent* root = parsed.Root.get();
   // Several calendars in one file come as the children of one root.
   // An END without its BEGIN closes a calendar early: what follows it comes
@@ -716,7 +534,9 @@ std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::st
   if (parsed.EndBeforeBegin) faults.Add(lines.FindUnmatchedEnd(), "encountered END before BEGIN");
   CollectErrors(root, lines, faults);
   const auto source = static_cast<std::int32_t>(events.Sources.size());
-  events.Sources.push_back(SourceOf(calendars, name, lines));
+  events.Sources.push_back(SourceOf(calendars, name, [&lines](const std::string& property) {
+    return lines.FindProperty(property);
+  }));
   const Overrides overrides = FindOverrides(calendars);
   const Reading reading{events, zone, name, lines, overrides, faults, source};
   for (icalcomponent* calendar : calendars) {
