@@ -65,9 +65,10 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
   return font;
 }
 
-// The holidays and events of the files: marked on their days, written in
-// each day they cover in their file's colour, and listed by month (holidays
-// first on a day). With --event-color every event takes that colour.
+// The holidays, events and birthdays of the files: marked on their days,
+// written in each day they cover in their file's colour, and listed by month
+// (holidays first on a day). With --event-color every event takes that
+// colour. A birthday's name carries the age reached.
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
                                    const FileReading& files) {
   std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
@@ -80,8 +81,13 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
   for (const std::string& file : options.Values(Opt::Events)) {
     files.Read([&] { AddEventsFile(events, file, zone); });
   }
-  // The sources read as birthdays, by index.
-  const std::vector<bool> birthdays(events.Sources.size(), false);
+  // Birthdays are events whose yearly names carry an age: their sources, by index.
+  const std::size_t firstBirthdays = events.Sources.size();
+  for (const std::string& file : options.Values(Opt::Birthdays)) {
+    files.Read([&] { AddEventsFile(events, file, zone); });
+  }
+  std::vector<bool> birthdays(events.Sources.size(), false);
+  std::fill(birthdays.begin() + static_cast<std::ptrdiff_t>(firstBirthdays), birthdays.end(), true);
   std::vector<std::string> warnings = holidays.Warnings;
   warnings.insert(warnings.end(), events.Warnings.begin(), events.Warnings.end());
   const std::vector<TColor> colors = SourceColors(events.Sources, warnings);

@@ -374,6 +374,39 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   EXPECT_EQ(job.Spec.EventCalendars, (std::vector<velmora::CalendarKey>{{"family", blue}}));
 }
 
+// A birthdays file's yearly events carry the age reached; the same event in
+// an events file does not, nor does an event that is not yearly, without a word.
+TEST(JobFiles, BirthdaysShowTheAgeReached) {
+  TempFolder folder;
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:19870317\r\nRRULE:FREQ=YEARLY\r\n"
+      "SUMMARY:Anna\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20270318\r\nRRULE:FREQ=YEARLY\r\n"
+      "SUMMARY:Baby\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20270319\r\nSUMMARY:Party\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  folder.Write("people.ics", text);
+  struct Case {
+    Opt option;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {Opt::Birthdays, {"Anna (40)", "Baby", "Party"}},
+      {Opt::Events, {"Anna", "Baby", "Party"}},
+  };
+  for (const Case& c : cases) {
+    const GivenOptions given{{Opt::Style, {"wall"}}, {c.option, {folder.File("people.ics")}}};
+    PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+    job.Spec.Year = 2027;
+    EXPECT_TRUE(velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec).empty());
+    std::vector<std::string> names;
+    for (const velmora::DayNote& note : job.Spec.Notes[2]) names.push_back(note.Text);
+    EXPECT_EQ(names, c.names) << velmora::Flag(c.option);
+    EXPECT_EQ(job.Spec.EventLines[2].front(), "17  " + c.names.front());
+  }
+}
+
 // Each events file in its own colour: the one it gives, else the palette's
 // next; --event-color one colour for all.
 TEST(JobFiles, EachEventsFileInItsColour) {

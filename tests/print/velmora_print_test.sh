@@ -150,6 +150,13 @@ dentist=$(ink Dentist) audit=$(ink Audit)
 [ -n "$dentist" ] && [ -n "$audit" ] || fail "the two files' events are not on the sheet"
 [ "$dentist" != "$audit" ] || fail "two events files' texts are both #$dentist"
 
+# A yearly birthday from 1987 on the 2027 wall: the age reached beside the name.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN BEGIN:VEVENT UID:anna \
+  'DTSTART;VALUE=DATE:19870317' RRULE:FREQ=YEARLY SUMMARY:Anna END:VEVENT END:VCALENDAR >ages.ics
+"$vp" -y 2027 --style wall -m 3 --birthdays ages.ics -o ages.pdf 2>err.txt \
+  || fail "--birthdays failed: $(cat err.txt)"
+grep -q 'Anna (40)' <<<"$(pdftotext ages.pdf -)" || fail "no (40) beside the birthday: $(pdftotext ages.pdf -)"
+
 # The same month on A3 is about √2 larger than on A4; a fitted classic A3
 # year's days are at least 1.3 times the default A4 year's.
 height() { grep -m1 ">$2<" <<<"$(pdftotext -bbox "$1" -)" | sed -E 's/.*yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)".*/\1 \2/' | awk '{print $2 - $1}'; }
