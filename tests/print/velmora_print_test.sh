@@ -147,7 +147,7 @@ ink() {
     | awk '{ print $1 + $2 + $3, $4 }' | sort -n | head -n 1 | cut -d' ' -f2
 }
 dentist=$(ink Dentist) audit=$(ink Audit)
-[ -n "$dentist" ] && [ -n "$audit" ] || fail "the two files' events are not on the sheet"
+{ [ -n "$dentist" ] && [ -n "$audit" ]; } || fail "the two files' events are not on the sheet"
 [ "$dentist" != "$audit" ] || fail "two events files' texts are both #$dentist"
 
 # A yearly birthday from 1987 on the 2027 wall: the age reached beside the name.
