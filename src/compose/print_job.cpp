@@ -9,9 +9,11 @@
 #include <tuple>
 
 #include "compose/calendar_file.h"
+#include "compose/event_notes.h"
 #include "compose/option_values.h"
 #include "engine/failure.h"
 #include "engine/month_names.h"
+#include "engine/month_run.h"
 #include "engine/picture_reader.h"
 #include "events/ical_events.h"
 #include "output/color_names.h"
@@ -64,36 +66,60 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
   return font;
 }
 
-// The holidays and events of the files: marked on their days, written in
-// each day they cover, and listed by month (holidays first on a day).
+// The holidays, events and birthdays of the files: marked on their days,
+// written in each day they cover in their file's colour, and listed by month
+// (holidays first on a day). With --event-color every event takes that
+// colour. A birthday's name carries the age reached.
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
                                    const FileReading& files) {
   std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
   if (!IsKnownTimeZone(zone)) zone = "UTC";
-  YearEvents holidays, events;
+  const MonthRun run = MonthRun::Year(spec.Year);
+  RunEvents holidays(run), events(run);
   for (const std::string& file : options.Values(Opt::Holidays)) {
-    files.Read([&] { AddEventsFile(holidays, file, spec.Year, zone); });
+    files.Read([&] { AddEventsFile(holidays, file, zone); });
   }
   for (const std::string& file : options.Values(Opt::Events)) {
-    files.Read([&] { AddEventsFile(events, file, spec.Year, zone); });
+    files.Read([&] { AddEventsFile(events, file, zone); });
   }
-  spec.HolidayDays = holidays.Marked;
-  spec.EventDays = events.Marked;
-  std::vector<std::pair<EventEntry, bool>> all;
-  for (const auto& entry : holidays.Entries) all.emplace_back(entry, true);
-  for (const auto& entry : events.Entries) all.emplace_back(entry, false);
-  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-    return std::tie(a.first.Month, a.first.FirstDay) < std::tie(b.first.Month, b.first.FirstDay);
-  });
-  for (const auto& [entry, holiday] : all) {
-    const auto im = static_cast<std::size_t>(entry.Month);
-    spec.EventLines[im].push_back(EntryText(entry));
-    for (std::int32_t day = entry.FirstDay; day <= entry.LastDay; ++day) {
-      spec.Notes[im].push_back({day, entry.Summary, holiday});
-    }
+  // Birthdays are events whose yearly names carry an age: their sources, by index.
+  const std::size_t firstBirthdays = events.Sources.size();
+  for (const std::string& file : options.Values(Opt::Birthdays)) {
+    files.Read([&] { AddEventsFile(events, file, zone); });
   }
+  std::vector<bool> birthdays(events.Sources.size(), false);
+  std::fill(birthdays.begin() + static_cast<std::ptrdiff_t>(firstBirthdays), birthdays.end(), true);
   std::vector<std::string> warnings = holidays.Warnings;
   warnings.insert(warnings.end(), events.Warnings.begin(), events.Warnings.end());
+  const std::vector<TColor> colors = SourceColors(events.Sources, warnings);
+  const bool oneColor = options.Has(Opt::EventColor);
+  for (std::size_t i = 0; i < events.Sources.size(); ++i) {
+    spec.EventCalendars.push_back({events.Sources[i].Name, oneColor ? spec.EventColor : colors[i]});
+  }
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    const auto im = static_cast<std::size_t>(run.MonthAt(place));
+    spec.HolidayDays[im] = holidays.Marked[static_cast<std::size_t>(place)];
+    spec.EventDays[im] = events.Marked[static_cast<std::size_t>(place)];
+  }
+  std::vector<std::pair<EventEntry, bool>> all;
+  for (const auto& entry : holidays.Entries) all.emplace_back(entry, true);
+  for (EventEntry entry : events.Entries) {
+    entry.Summary =
+        NoteName(entry, birthdays[static_cast<std::size_t>(entry.Source)], run.YearAt(entry.Place));
+    all.emplace_back(std::move(entry), false);
+  }
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first.Place, a.first.FirstDay) < std::tie(b.first.Place, b.first.FirstDay);
+  });
+  for (const auto& [entry, holiday] : all) {
+    const auto im = static_cast<std::size_t>(run.MonthAt(entry.Place));
+    spec.EventLines[im].push_back(EntryText(entry));
+    std::optional<TColor> color;
+    if (!holiday && !oneColor) color = colors[static_cast<std::size_t>(entry.Source)];
+    for (std::int32_t day = entry.FirstDay; day <= entry.LastDay; ++day) {
+      spec.Notes[im].push_back({day, entry.Summary, holiday, color});
+    }
+  }
   return warnings;
 }
 

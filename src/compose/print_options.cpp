@@ -49,13 +49,20 @@ const std::vector<OptionInfo>& PrintOptions() {
        "Mark the days of the events of an iCalendar file (may be given more than once); a month "
        "calendar lists them too.",
        "FILE", kRepeats | kInput},
+      {Opt::Birthdays, "birthdays", "",
+       "Birthdays from an iCalendar file (may be given more than once): as --events, each "
+       "yearly event's name with the age reached that year, counted from the year it starts, "
+       "such as \"Anna (40)\".",
+       "FILE", kRepeats | kInput},
       {Opt::Holidays, "holidays", "",
        "Holidays from an iCalendar file (may be given more than once): their days in the "
        "holiday colour, their names written in them.",
        "FILE", kRepeats | kInput},
       {Opt::HolidayColor, "holiday-color", "", "The colour of holidays (default #d01b1b).",
        "COLOR"},
-      {Opt::EventColor, "event-color", "", "The colour of days with events (default #1f60c0).",
+      {Opt::EventColor, "event-color", "",
+       "One colour for every file's events (default: each file's own colour, else the next of "
+       "a palette that starts with #1f60c0).",
        "COLOR"},
       {Opt::Timezone, "timezone", "",
        "See timed events in this time zone (default: the system's), such as Europe/Berlin.",

@@ -38,6 +38,7 @@ enum class Opt : std::size_t {
   WeekStart,
   WeekNumbers,
   Events,
+  Birthdays,
   Holidays,
   HolidayColor,
   EventColor,

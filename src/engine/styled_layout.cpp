@@ -31,6 +31,11 @@ TColor DayColor(const std::vector<DayNote>& notes, std::int32_t day, const WeekS
   return color;
 }
 
+// A note's colour: its own (its file's), else the holiday or event colour.
+TColor NoteColor(const DayNote& note, const WeekShape& week) {
+  return note.Color.value_or(note.Holiday ? week.HolidayColor : week.EventColor);
+}
+
 // A day's notes, holidays first, each in its colour.
 std::vector<const DayNote*> NotesOf(const std::vector<DayNote>& notes, std::int32_t day) {
   std::vector<const DayNote*> found;
@@ -213,7 +218,7 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
                                {inner.Left, first + i * lineHeight, inner.Width, noteSize},
                                noteSize,
                                false,
-                               note.Holiday ? week.HolidayColor : week.EventColor,
+                               NoteColor(note, week),
                                corner});
       }
       if (shown < count && room > 0) {
@@ -294,15 +299,15 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
         noteRoom -= numberAt + pad;
       }
       std::string text;
-      bool holiday = false;
+      TColor color = 0;
       for (const DayNote* note : NotesOf(notes, d)) {
-        holiday = holiday || note->Holiday;
+        if (text.empty()) color = NoteColor(*note, week);  // a holiday's when there is one
         text += (text.empty() ? "" : ", ") + note->Text;
       }
       if (!text.empty() && noteRoom > 0) {
         sheet.Texts.push_back({CutToWidth(text, noteRoom, noteSize, false, measure),
-                               along_(nameWidth + numberWidth, noteRoom), noteSize, false,
-                               holiday ? week.HolidayColor : week.EventColor, along});
+                               along_(nameWidth + numberWidth, noteRoom), noteSize, false, color,
+                               along});
       }
     }
     if (m > 0) {

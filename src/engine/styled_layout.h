@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,17 @@ struct DayNote {
   std::int32_t Day;
   std::string Text;
   bool Holiday = false;
+  // The colour of its calendar (its events file's); none for the week's
+  // holiday or event colour.
+  std::optional<TColor> Color;
   bool operator==(const DayNote&) const = default;
+};
+
+// A calendar of events, as a legend names it: its name in its colour.
+struct CalendarKey {
+  std::string Name;
+  TColor Color;
+  bool operator==(const CalendarKey&) const = default;
 };
 
 // What a sheet's days share: the names and the week's shape.

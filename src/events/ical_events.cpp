@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string_view>
 
 #include "engine/input_file.h"
+#include "events/ical_parse.h"
+#include "events/ical_source.h"
 
 namespace velmora {
 
@@ -28,10 +28,6 @@ constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 // Real calendars nest three or four components deep (a calendar, an event,
 // an alarm); a file nested deeper is refused before libical walks it.
 constexpr std::size_t kMaxDepth = 64;
-
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
 
 // Where a text stands in the file, for messages: the first line (folded
 // lines joined, as iCalendar folds them) that holds it.
@@ -55,14 +51,24 @@ class LineFinder {
       start = end + 1;
     }
   }
-  // The first END line with no BEGIN open for it (the line libical warns of).
+  // The first END line with no BEGIN open for it: the line that closed
+  // something it did not begin, before libical came to an END that closes
+  // more than was begun.
   int FindUnmatchedEnd() const {
     std::vector<std::string> open;
     for (const auto& [number, line] : lines_) {
-      if (line.rfind("BEGIN:", 0) == 0) open.push_back(line.substr(6));
-      if (line.rfind("END:", 0) != 0) continue;
-      if (open.empty() || open.back() != line.substr(4)) return number;
-      open.pop_back();
+      const Marker marker = MarkerOf(line);
+      if (marker == Marker::None) continue;
+      const auto colon = line.find(':');
+      std::string component = colon == std::string::npos ? "" : line.substr(colon + 1);
+      for (char& c : component) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (marker == Marker::Begin) {
+        open.push_back(component);
+      } else if (open.empty() || open.back() != component) {
+        return number;
+      } else {
+        open.pop_back();
+      }
     }
     return 1;
   }
@@ -96,6 +102,14 @@ class LineFinder {
     }
     return false;
   }
+  // The first line of a property by its name, any case ("COLOR;X=1:red"), or 0.
+  int FindProperty(const std::string& property) const {
+    for (const auto& [number, line] : lines_) {
+      const auto end = line.find_first_of(";:");
+      if (end != std::string::npos && SameLetters(line.substr(0, end), property)) return number;
+    }
+    return 0;
+  }
   int Find(const std::string& what) const {
     for (const auto& [number, line] : lines_) {
       if (!what.empty() && line.find(what) != std::string::npos) return number;
@@ -107,53 +121,9 @@ class LineFinder {
   std::vector<std::pair<int, std::string>> lines_;
 };
 
-// libical reports some faults of a file's structure only as warnings on
-// stderr (an END without its BEGIN). They are caught while it parses, so
-// that they become the file's error and the terminal stays clean.
-class CaughtWarnings {
- public:
-  CaughtWarnings() : file_(std::tmpfile()) {
-    std::fflush(stderr);
-    if (file_ != nullptr) saved_ = dup(STDERR_FILENO);
-    if (saved_ >= 0) dup2(fileno(file_), STDERR_FILENO);
-  }
-  ~CaughtWarnings() {
-    Restore();
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  CaughtWarnings(const CaughtWarnings&) = delete;
-  CaughtWarnings& operator=(const CaughtWarnings&) = delete;
-
-  // The first warning, without the place in libical's own source.
-  std::string First() {
-    Restore();
-    if (file_ == nullptr) return "";
-    std::rewind(file_);
-    char line[512];
-    if (std::fgets(line, sizeof line, file_) == nullptr) return "";
-    std::string text = line;
-    const auto colon = text.rfind(": ");
-    if (colon != std::string::npos) text = text.substr(colon + 2);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-  std::FILE* file_;
-  int saved_ = -1;
-};
-
 // The zone of that name: UTC, or one of libical's built-in zones; null when
 // there is none.
 icaltimezone* ZoneNamed(const std::string& name) {
-  icalerror_set_errors_are_fatal(0);
   return name == "UTC" ? icaltimezone_get_utc_timezone()
                        : icaltimezone_get_builtin_timezone(name.c_str());
 }
@@ -249,66 +219,140 @@ void CheckZone(icalcomponent* event, icalproperty_kind kind, const icaltimetype&
   faults.Add(lines.Find("TZID=" + zone), "unknown time zone \"" + zone + "\"");
 }
 
-// A summary on one line: escaped line breaks ("\\n", which libical turns
-// into real ones) and tabs become single spaces.
-std::string OneLine(const char* text) {
-  std::string line;
-  bool space = false;
-  for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
-    if (*c == '\n' || *c == '\r' || *c == '\t' || *c == ' ') {
-      space = !line.empty();
-      continue;
-    }
-    if (space) line += ' ';
-    space = false;
-    line += *c;
-  }
-  return line;
+// Days counted from 1 January 1970, for any year, month and day: a month
+// past December or a day past the month's end counts on, as calendars do
+// with a file's day 0 or 32nd.
+std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day) {
+  year += (month - 1 >= 0 ? (month - 1) / 12 : (month - 12) / 12);
+  month = ((month - 1) % 12 + 12) % 12 + 1;
+  year -= month <= 2;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yoe = year - era * 400;
+  const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468 + (day - 1);
 }
 
-struct Span {
-  icaltimetype start;
-  int seconds;  // length; a date-only event counts whole days
+struct Date {
+  std::int32_t Year, Month, Day;  // Month 1 to 12
 };
 
-// The local dates an instance covers, marked and listed by month.
-void AddInstance(YearEvents& events, const Span& span, bool allDay, icaltimezone* zone,
-                 const std::string& summary, std::int32_t year) {
-  icaltimetype first = span.start;
-  icaltimetype last = span.start;
-  if (allDay) {
-    icaltime_adjust(&last, std::max(1, span.seconds / 86400) - 1, 0, 0, 0);
-  } else {
-    if (first.zone != nullptr || icaltime_is_utc(first))
-      first = icaltime_convert_to_zone(first, zone);
-    last = first;
-    if (span.seconds > 0) icaltime_adjust(&last, 0, 0, 0, span.seconds - 1);
+Date DateOf(std::int64_t number) {
+  number += 719468;
+  const std::int64_t era = (number >= 0 ? number : number - 146096) / 146097;
+  const std::int64_t doe = number - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+  return {static_cast<std::int32_t>(era * 400 + yoe + (month <= 2)),
+          static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+}
+
+std::int64_t DayNumber(const icaltimetype& time) {
+  return DayNumber(time.year, time.month, time.day);
+}
+
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+
+// The run in messages: "2027" for a calendar year, else "September 2027 to
+// December 2028".
+std::string MonthText(std::int32_t year, std::int32_t month) {
+  return std::string(kMonthNames[month]) + " " + std::to_string(year);
+}
+std::string RunStartText(const MonthRun& run) {
+  return run == MonthRun::Year(run.FirstYear) ? std::to_string(run.FirstYear)
+                                              : MonthText(run.FirstYear, run.FirstMonth);
+}
+std::string RunText(const MonthRun& run) {
+  if (run == MonthRun::Year(run.FirstYear) || run.Count == 1) return RunStartText(run);
+  return RunStartText(run) + " to " +
+         MonthText(run.YearAt(run.Count - 1), run.MonthAt(run.Count - 1));
+}
+
+// The days of the run, as day numbers.
+struct Span {
+  std::int64_t First, Last;
+};
+Span RunDays(const MonthRun& run) {
+  return {DayNumber(run.FirstYear, run.FirstMonth + 1, 1),
+          DayNumber(run.YearAt(run.Count), run.MonthAt(run.Count) + 1, 1) - 1};
+}
+
+// What every instance of an event shares.
+struct EventShape {
+  std::int64_t Seconds;  // its length; a date-only event counts whole days
+  bool AllDay;
+  std::string Summary;
+  std::int32_t Source, StartYear;
+  bool Yearly;
+};
+
+// Longer than any calendar can show; keeps the arithmetic of days in range.
+constexpr std::int64_t kMaxDays = 4000000;
+
+// The local day numbers an instance covers.
+Span InstanceDays(const icaltimetype& start, const EventShape& event, icaltimezone* zone) {
+  if (event.AllDay) {
+    const std::int64_t first = DayNumber(start);
+    return {first, first + std::clamp<std::int64_t>(event.Seconds / 86400, 1, kMaxDays) - 1};
   }
-  first.is_date = last.is_date = 1;
-  // A file may give a day 0 or a 13th month; counted on, as the calendar does.
-  first = icaltime_normalize(first);
-  last = icaltime_normalize(last);
-  // Day by day within the year, one entry per month it touches.
-  icaltimetype day = first;
+  icaltimetype first = start;
+  if (first.zone != nullptr || icaltime_is_utc(first))
+    first = icaltime_convert_to_zone(first, zone);
+  icaltimetype last = first;
+  if (event.Seconds > 0) {
+    const std::int64_t seconds = std::min(event.Seconds - 1, kMaxDays * 86400);
+    icaltime_adjust(&last, static_cast<int>(seconds / 86400), 0, 0,
+                    static_cast<int>(seconds % 86400));
+  }
+  return {DayNumber(first), DayNumber(last)};
+}
+
+// The days an instance covers within the run, marked and listed by month.
+void AddInstance(RunEvents& events, const icaltimetype& start, const EventShape& event,
+                 icaltimezone* zone) {
+  const Span run = RunDays(events.Run);
+  const Span days = InstanceDays(start, event, zone);
   EventEntry* entry = nullptr;
-  for (int guard = 0; icaltime_compare_date_only(day, last) <= 0 && guard < 400; ++guard) {
-    if (day.year == year && day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31) {
-      const auto im = static_cast<std::size_t>(day.month - 1);
-      events.Marked[im][static_cast<std::size_t>(day.day)] = true;
-      if (entry == nullptr || entry->Month != day.month - 1) {
-        events.Entries.push_back({day.month - 1, day.day, day.day, summary});
-        entry = &events.Entries.back();
-      }
-      entry->LastDay = day.day;
+  for (std::int64_t day = std::max(days.First, run.First); day <= std::min(days.Last, run.Last);
+       ++day) {
+    const Date date = DateOf(day);
+    const std::int32_t place = events.Run.PlaceOf(date.Year, date.Month - 1);
+    events.Marked[static_cast<std::size_t>(place)][static_cast<std::size_t>(date.Day)] = true;
+    if (entry == nullptr || entry->Place != place) {
+      events.Entries.push_back(
+          {place, date.Day, date.Day, event.Summary, event.Source, event.StartYear, event.Yearly});
+      entry = &events.Entries.back();
     }
-    if (day.year > year) break;
-    icaltime_adjust(&day, 1, 0, 0, 0);
+    entry->LastDay = date.Day;
   }
 }
 
 // The instances that other components of the same UID replace (moved or
-// cancelled ones carry a RECURRENCE-ID), by UID.
-using Overrides = std::map<std::string, std::vector<icaltimetype>>;
+// cancelled ones carry a RECURRENCE-ID), by UID; and the series they belong
+// to, so that a moved birthday keeps its year of birth.
+struct Series {
+  std::int32_t StartYear = 0;
+  bool Yearly = false;
+};
+struct Overrides {
+  std::map<std::string, std::vector<icaltimetype>> Replaced;
+  std::map<std::string, Series> Masters;
+};
+
+std::string UidOf(icalcomponent* event) {
+  const char* uid = icalcomponent_get_uid(event);
+  return uid != nullptr ? uid : "";
+}
+
+bool RepeatsYearly(icalcomponent* event) {
+  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+  return rule != nullptr && icalproperty_get_rrule(rule).freq == ICAL_YEARLY_RECURRENCE;
+}
 
 Overrides FindOverrides(const std::vector<icalcomponent*>& calendars) {
   Overrides overrides;
@@ -316,67 +360,116 @@ Overrides FindOverrides(const std::vector<icalcomponent*>& calendars) {
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) == nullptr) continue;
-      const char* uid = icalcomponent_get_uid(event);
-      overrides[uid != nullptr ? uid : ""].push_back(icalcomponent_get_recurrenceid(event));
+      if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) == nullptr) {
+        if (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr) {
+          overrides.Masters[UidOf(event)] = {icalcomponent_get_dtstart(event).year,
+                                             RepeatsYearly(event)};
+        }
+        continue;
+      }
+      overrides.Replaced[UidOf(event)].push_back(icalcomponent_get_recurrenceid(event));
     }
   }
   return overrides;
 }
 
-void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icaltimezone* zone,
-              const std::string& name, const LineFinder& lines, const Overrides& overrides,
-              Faults& faults) {
+// The context of one text's events.
+struct Reading {
+  RunEvents& Events;
+  icaltimezone* Zone;
+  const std::string& Name;
+  const LineFinder& Lines;
+  const Overrides& Replacements;
+  Faults& Found;
+  std::int32_t Source;
+};
+
+// The starts of a rule within reach of the run: from `from` (a day number)
+// to the day after the run. A rule that repeats more than kMaxInstances
+// times before the run ends is cut, and told.
+void AddRuleStarts(const Reading& reading, icalcomponent* event, const icaltimetype& dtstart,
+                   const EventShape& shape, std::int64_t from, std::vector<icaltimetype>& starts) {
+  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+  const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+  icalrecur_iterator* it = icalrecur_iterator_new(recurrence, dtstart);
+  if (it == nullptr) return;
+  // A rule without COUNT can start just before the run instead of walking
+  // every instance since DTSTART (a birthday from 1990, say).
+  icaltimetype near = dtstart;
+  const Date fromDate = DateOf(from);
+  near.year = fromDate.Year;
+  near.month = fromDate.Month;
+  near.day = fromDate.Day;
+  if (recurrence.count == 0 && icaltime_compare(near, dtstart) > 0 &&
+      !icalrecur_iterator_set_start(it, near)) {
+    icalrecur_iterator_free(it);  // the rule ended before the run
+    return;
+  }
+  const Span run = RunDays(reading.Events.Run);
+  int n = 0;
+  icaltimetype next = icaltime_null_time();
+  for (; n < kMaxInstances; ++n) {
+    next = icalrecur_iterator_next(it);
+    if (icaltime_is_null_time(next) || DayNumber(next) > run.Last + 1) break;
+    if (DayNumber(next) >= from) starts.push_back(next);
+  }
+  icalrecur_iterator_free(it);
+  if (n < kMaxInstances) return;
+  const Span reached = InstanceDays(next, shape, reading.Zone);
+  if (reached.Last >= run.Last) return;
+  const std::string head = reading.Name + ":" + std::to_string(reading.Lines.Find("RRULE:")) +
+                           ": the rule of \"" + shape.Summary + "\" repeats more than " +
+                           std::to_string(kMaxInstances) + " times ";
+  const MonthRun& months = reading.Events.Run;
+  if (reached.Last < run.First) {
+    reading.Events.Warnings.push_back(head + "before " + RunStartText(months) + "; its days in " +
+                                      RunText(months) + " are not marked");
+  } else {
+    const Date last = DateOf(reached.Last);
+    reading.Events.Warnings.push_back(head + "by " + std::to_string(last.Day) + " " +
+                                      MonthText(last.Year, last.Month - 1) +
+                                      "; its days after that are not marked");
+  }
+}
+
+void AddEvent(const Reading& reading, icalcomponent* event) {
   if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
   const icaltimetype dtstart = icalcomponent_get_dtstart(event);
   if (icaltime_is_null_time(dtstart)) return;  // nothing to place
-  CheckZone(event, ICAL_DTSTART_PROPERTY, dtstart, lines, faults);
-  icaltimetype dtend = icalcomponent_get_dtend(event);
-  if (!icaltime_is_null_time(dtend)) CheckZone(event, ICAL_DTEND_PROPERTY, dtend, lines, faults);
-  const bool allDay = dtstart.is_date != 0;
-  int seconds = allDay ? 86400 : 0;
+  CheckZone(event, ICAL_DTSTART_PROPERTY, dtstart, reading.Lines, reading.Found);
+  const icaltimetype dtend = icalcomponent_get_dtend(event);
   if (!icaltime_is_null_time(dtend)) {
-    const long long length =
-        static_cast<long long>(icaltime_as_timet_with_zone(dtend, dtend.zone)) -
-        icaltime_as_timet_with_zone(dtstart, dtstart.zone);
-    seconds = static_cast<int>(std::clamp<long long>(length, 0, 366LL * 86400));
+    CheckZone(event, ICAL_DTEND_PROPERTY, dtend, reading.Lines, reading.Found);
   }
-  const std::string summary = OneLine(icalcomponent_get_summary(event));
+  EventShape shape{0,
+                   dtstart.is_date != 0,
+                   OneLine(icalcomponent_get_summary(event)),
+                   reading.Source,
+                   dtstart.year,
+                   RepeatsYearly(event)};
+  shape.Seconds = shape.AllDay ? 86400 : 0;
+  if (!icaltime_is_null_time(dtend)) {
+    const std::int64_t length =
+        static_cast<std::int64_t>(icaltime_as_timet_with_zone(dtend, dtend.zone)) -
+        icaltime_as_timet_with_zone(dtstart, dtstart.zone);
+    shape.Seconds = std::clamp<std::int64_t>(length, 0, kMaxDays * 86400);
+  }
+  const bool moved = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+  if (moved) {
+    const auto master = reading.Replacements.Masters.find(UidOf(event));
+    if (master != reading.Replacements.Masters.end()) {
+      shape.StartYear = master->second.StartYear;
+      shape.Yearly = master->second.Yearly;
+    }
+  }
 
-  // The starts within reach of the year: the rule's, the extra dates, less
-  // the excluded ones.
+  // The starts within reach of the run: an instance that starts as early as
+  // its length (and a day for the zone) before the run still shows in it.
+  const Span run = RunDays(reading.Events.Run);
+  const std::int64_t from = run.First - shape.Seconds / 86400 - 2;
   std::vector<icaltimetype> starts;
-  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-  if (rule != nullptr) {
-    const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-    icalrecur_iterator* it = icalrecur_iterator_new(recurrence, dtstart);
-    // A rule without COUNT can start just before the year instead of
-    // walking every instance since DTSTART (a birthday from 1990, say).
-    icaltimetype near = dtstart;
-    near.year = year - 1;
-    near.month = 12;
-    near.day = 1;
-    if (it != nullptr && recurrence.count == 0 && icaltime_compare(near, dtstart) > 0 &&
-        !icalrecur_iterator_set_start(it, near)) {
-      icalrecur_iterator_free(it);  // the rule ended before the year
-      it = nullptr;
-    }
-    if (it != nullptr) {
-      int n = 0;
-      icaltimetype next = icaltime_null_time();
-      for (; n < kMaxInstances; ++n) {
-        next = icalrecur_iterator_next(it);
-        if (icaltime_is_null_time(next) || next.year > year + 1) break;
-        if (next.year >= year - 1) starts.push_back(next);
-      }
-      icalrecur_iterator_free(it);
-      if (n == kMaxInstances && next.year < year) {
-        events.Warnings.push_back(
-            name + ":" + std::to_string(lines.Find("RRULE:")) + ": the rule of \"" + summary +
-            "\" repeats more than " + std::to_string(kMaxInstances) + " times before " +
-            std::to_string(year) + "; its days in " + std::to_string(year) + " are not marked");
-      }
-    }
+  if (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr) {
+    AddRuleStarts(reading, event, dtstart, shape, from, starts);
   } else {
     starts.push_back(dtstart);
   }
@@ -390,10 +483,9 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
     }
   }
   std::vector<icaltimetype> excluded;
-  if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) == nullptr) {
-    const char* uid = icalcomponent_get_uid(event);
-    const auto replaced = overrides.find(uid != nullptr ? uid : "");
-    if (replaced != overrides.end()) excluded = replaced->second;
+  if (!moved) {
+    const auto replaced = reading.Replacements.Replaced.find(UidOf(event));
+    if (replaced != reading.Replacements.Replaced.end()) excluded = replaced->second;
   }
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
        p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
@@ -404,14 +496,14 @@ void AddEvent(YearEvents& events, icalcomponent* event, std::int32_t year, icalt
       return x.is_date || start.is_date ? icaltime_compare_date_only(x, start) == 0
                                         : icaltime_compare(x, start) == 0;
     });
-    if (!skip) AddInstance(events, {start, seconds}, allDay, zone, summary, year);
+    if (!skip) AddInstance(reading.Events, start, shape, reading.Zone);
   }
 }
 
 }  // namespace
 
-void AddEvents(YearEvents& events, const std::string& text, const std::string& name,
-               std::int32_t year, const std::string& zoneName) {
+std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::string& name,
+                       const std::string& zoneName) {
   icaltimezone* zone = ZoneNamed(zoneName);
   if (zone == nullptr) throw EventsError("unknown time zone \"" + zoneName + "\"");
   if (text.find('\0') != std::string::npos) Fail(name, 1, "not an iCalendar file");
@@ -419,21 +511,19 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
   if (const int line = lines.FindTooDeep(kMaxDepth); line != 0) {
     Fail(name, line, "components nested deeper than " + std::to_string(kMaxDepth));
   }
-  CaughtWarnings warnings;
-  std::unique_ptr<icalcomponent, ComponentFree> root(
-      icalparser_parse_string(WithoutBlankLines(text).c_str()));
-  const std::string warning = warnings.First();
+  const ParsedText parsed = ParseText(WithoutBlankLines(text));
+  icalcomponent* root = parsed.Root.get();
   // Several calendars in one file come as the children of one root.
   // An END without its BEGIN closes a calendar early: what follows it comes
   // as a further child of that root.
   std::vector<icalcomponent*> calendars;
-  if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-    calendars.push_back(root.get());
-  } else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT &&
-             icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT) != nullptr) {
-    calendars.push_back(root.get());
-    for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-         c != nullptr; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
+  if (root != nullptr && icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+    calendars.push_back(root);
+  } else if (root != nullptr && icalcomponent_isa(root) == ICAL_XROOT_COMPONENT &&
+             icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) != nullptr) {
+    calendars.push_back(root);
+    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
+         c != nullptr; c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT)) {
       calendars.push_back(c);
     }
   }
@@ -441,14 +531,19 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
     Fail(name, 1, "no calendar in it (an iCalendar file begins with BEGIN:VCALENDAR)");
   }
   Faults faults;
-  if (!warning.empty()) faults.Add(lines.FindUnmatchedEnd(), Reason(warning));
-  CollectErrors(root.get(), lines, faults);
+  if (parsed.EndBeforeBegin) faults.Add(lines.FindUnmatchedEnd(), "encountered END before BEGIN");
+  CollectErrors(root, lines, faults);
+  const auto source = static_cast<std::int32_t>(events.Sources.size());
+  events.Sources.push_back(SourceOf(calendars, name, [&lines](const std::string& property) {
+    return lines.FindProperty(property);
+  }));
   const Overrides overrides = FindOverrides(calendars);
+  const Reading reading{events, zone, name, lines, overrides, faults, source};
   for (icalcomponent* calendar : calendars) {
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      AddEvent(events, event, year, zone, name, lines, overrides, faults);
+      AddEvent(reading, event);
     }
   }
   if (faults.Count > 0) {
@@ -457,28 +552,19 @@ void AddEvents(YearEvents& events, const std::string& text, const std::string& n
                               (faults.Count == 1 ? " fault" : " faults") +
                               ", the first: " + faults.First);
   }
+  return source;
 }
 
-void AddEventsFile(YearEvents& events, const std::string& path, std::int32_t year,
-                   const std::string& zone) {
+std::int32_t AddEventsFile(RunEvents& events, const std::string& path, const std::string& zone) {
   const InputFile file = ReadInputFile(path, kMaxFileBytes);
   if (!file.Problem.empty()) throw EventsError(path + ": " + file.Problem);
-  AddEvents(events, file.Bytes, path, year, zone);
+  return AddEvents(events, file.Bytes, path, zone);
 }
 
 std::string EntryText(const EventEntry& entry) {
   std::string days = std::to_string(entry.FirstDay);
   if (entry.LastDay != entry.FirstDay) days += "\xE2\x80\x93" + std::to_string(entry.LastDay);
   return days + "  " + entry.Summary;
-}
-
-void SortEntries(YearEvents& events) {
-  std::stable_sort(events.Entries.begin(), events.Entries.end(),
-                   [](const EventEntry& a, const EventEntry& b) {
-                     if (a.Month != b.Month) return a.Month < b.Month;
-                     if (a.FirstDay != b.FirstDay) return a.FirstDay < b.FirstDay;
-                     return a.Summary < b.Summary;
-                   });
 }
 
 std::string SystemTimeZone() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "compose/command_line.h"
+#include "compose/event_notes.h"
 #include "compose/option_values.h"
 #include "output/picture.h"
 #include "support/recording_printer.h"
@@ -365,9 +366,96 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   EXPECT_FALSE(job.Spec.HolidayDays[2][25]);
   EXPECT_TRUE(job.Spec.EventDays[2][25]);
   EXPECT_TRUE(job.Spec.EventDays[2][26]);
-  EXPECT_EQ(job.Spec.Notes[2],
-            (std::vector<velmora::DayNote>{
-                {25, "Visit", false}, {26, "Visit", false}, {26, "Good Friday", true}}));
+  // An event in its file's colour, the palette's first; a holiday in the holiday colour.
+  const TColor blue = velmora::kEventPalette[0];
+  EXPECT_EQ(job.Spec.Notes[2], (std::vector<velmora::DayNote>{{25, "Visit", false, blue},
+                                                              {26, "Visit", false, blue},
+                                                              {26, "Good Friday", true}}));
+  EXPECT_EQ(job.Spec.EventCalendars, (std::vector<velmora::CalendarKey>{{"family", blue}}));
+}
+
+// A birthdays file's yearly events carry the age reached; the same event in
+// an events file does not, nor does an event that is not yearly, without a word.
+TEST(JobFiles, BirthdaysShowTheAgeReached) {
+  TempFolder folder;
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:19870317\r\nRRULE:FREQ=YEARLY\r\n"
+      "SUMMARY:Anna\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20270318\r\nRRULE:FREQ=YEARLY\r\n"
+      "SUMMARY:Baby\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20270319\r\nSUMMARY:Party\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  folder.Write("people.ics", text);
+  struct Case {
+    Opt option;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {Opt::Birthdays, {"Anna (40)", "Baby", "Party"}},
+      {Opt::Events, {"Anna", "Baby", "Party"}},
+  };
+  for (const Case& c : cases) {
+    const GivenOptions given{{Opt::Style, {"wall"}}, {c.option, {folder.File("people.ics")}}};
+    PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+    job.Spec.Year = 2027;
+    EXPECT_TRUE(velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec).empty());
+    std::vector<std::string> names;
+    for (const velmora::DayNote& note : job.Spec.Notes[2]) names.push_back(note.Text);
+    EXPECT_EQ(names, c.names) << velmora::Flag(c.option);
+    EXPECT_EQ(job.Spec.EventLines[2].front(), "17  " + c.names.front());
+  }
+}
+
+// Each events file in its own colour: the one it gives, else the palette's
+// next; --event-color one colour for all.
+TEST(JobFiles, EachEventsFileInItsColour) {
+  TempFolder folder;
+  const auto calendar = [](const std::string& head, const std::string& day) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + head +
+           "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:" + day + "\r\nSUMMARY:" + day +
+           "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  };
+  folder.Write("family.ics", calendar("", "20270301"));
+  folder.Write("office.ics", calendar("X-WR-CALNAME:Office\r\n", "20270302"));
+  folder.Write("club.ics", calendar("COLOR:darkorange\r\n", "20270303"));
+  folder.Write("choir.ics", calendar("", "20270304"));
+  const std::vector<std::string> files = {folder.File("family.ics"), folder.File("office.ics"),
+                                          folder.File("club.ics"), folder.File("choir.ics")};
+  const TColor orange = RGB(0xff, 0x8c, 0x00);
+  struct Case {
+    const char* name;
+    GivenOptions given;
+    std::vector<std::optional<TColor>> notes;  // the colour of each file's note
+    std::vector<TColor> legend;
+  };
+  const auto& palette = velmora::kEventPalette;
+  const Case cases[] = {
+      {"OwnOrPalette",
+       {{Opt::Style, {"wall"}}, {Opt::Events, files}},
+       {palette[0], palette[1], orange, palette[2]},
+       {palette[0], palette[1], orange, palette[2]}},
+      {"OneForAll",
+       {{Opt::Style, {"wall"}}, {Opt::Events, files}, {Opt::EventColor, {"green"}}},
+       {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+       {RGB(0, 128, 0), RGB(0, 128, 0), RGB(0, 128, 0), RGB(0, 128, 0)}},
+  };
+  for (const Case& c : cases) {
+    PrintJob job = velmora::ComposePrintJob(c.given, kThisYear);
+    job.Spec.Year = 2027;
+    EXPECT_TRUE(velmora::ReadJobFiles(c.given, velmora::ImageFiles(), job.Spec).empty()) << c.name;
+    std::vector<std::optional<TColor>> notes;
+    for (const velmora::DayNote& note : job.Spec.Notes[2]) notes.push_back(note.Color);
+    EXPECT_EQ(notes, c.notes) << c.name;
+    std::vector<std::string> names;
+    std::vector<TColor> legend;
+    for (const velmora::CalendarKey& key : job.Spec.EventCalendars) {
+      names.push_back(key.Name);
+      legend.push_back(key.Color);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"family", "Office", "club", "choir"})) << c.name;
+    EXPECT_EQ(legend, c.legend) << c.name;
+  }
 }
 
 // A character that no installed face has is told; every script that has a

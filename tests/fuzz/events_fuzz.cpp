@@ -8,16 +8,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  velmora::YearEvents events;
+  // A run across a year's end, so that places past December are walked too.
+  velmora::RunEvents events(velmora::MonthRun{2027, 8, 16});
   try {
-    velmora::AddEvents(events, text, "fuzz.ics", 2027, "Europe/Berlin");
+    velmora::AddEvents(events, text, "fuzz.ics", "Europe/Berlin");
   } catch (const velmora::EventsError& e) {
     if (std::string(e.what()).rfind("fuzz.ics:", 0) != 0) __builtin_trap();
     return 0;
   }
   for (const auto& entry : events.Entries) {
-    if (entry.Month < 0 || entry.Month > 11 || entry.FirstDay < 1 || entry.LastDay > 31 ||
-        entry.FirstDay > entry.LastDay) {
+    if (entry.Place < 0 || entry.Place > 15 || entry.FirstDay < 1 || entry.LastDay > 31 ||
+        entry.FirstDay > entry.LastDay || entry.Source != 0) {
       __builtin_trap();
     }
   }

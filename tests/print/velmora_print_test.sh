@@ -128,6 +128,35 @@ read -r x31 y31 <<<"$(word 31)"
 [ "$(tint $(awk -v x="$x31" -v y="$y31" 'BEGIN { printf "%d %d", x * 30 / 72 + 2, y * 30 / 72 + 20 }'))" = FFFFFF ] \
   || fail "Wednesday the 31st is tinted"
 
+# Two events files that give no colour: each file's events in a colour of its own.
+for file in family:20270309:Dentist office:20270310:Audit; do
+  IFS=: read -r name day summary <<<"$file"
+  printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN BEGIN:VEVENT "UID:$name" \
+    "DTSTART;VALUE=DATE:$day" "SUMMARY:$summary" END:VEVENT END:VCALENDAR >"$name.ics"
+done
+"$vp" -y 2027 --style wall -m 3 --events family.ics --events office.ics -o two.pdf 2>err.txt \
+  || fail "two events files failed: $(cat err.txt)"
+pdftoppm -r 144 -png -singlefile two.pdf two
+two=$(pdftotext -bbox two.pdf -)
+# The darkest colour within a word's box, at 2 pixels a point.
+ink() {
+  grep -m1 ">$1<" <<<"$two" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)".*/\1 \2 \3 \4/' \
+    | awk '{ printf "%dx%d+%d+%d", ($3 - $1) * 2, ($4 - $2) * 2, $1 * 2, $2 * 2 }' \
+    | xargs -I{} convert two.png -crop {} +repage -format %c histogram:info:- \
+    | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+)\).*#([0-9A-F]{6}).*/\1 \2 \3 \4/' \
+    | awk '{ print $1 + $2 + $3, $4 }' | sort -n | head -n 1 | cut -d' ' -f2
+}
+dentist=$(ink Dentist) audit=$(ink Audit)
+{ [ -n "$dentist" ] && [ -n "$audit" ]; } || fail "the two files' events are not on the sheet"
+[ "$dentist" != "$audit" ] || fail "two events files' texts are both #$dentist"
+
+# A yearly birthday from 1987 on the 2027 wall: the age reached beside the name.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN BEGIN:VEVENT UID:anna \
+  'DTSTART;VALUE=DATE:19870317' RRULE:FREQ=YEARLY SUMMARY:Anna END:VEVENT END:VCALENDAR >ages.ics
+"$vp" -y 2027 --style wall -m 3 --birthdays ages.ics -o ages.pdf 2>err.txt \
+  || fail "--birthdays failed: $(cat err.txt)"
+grep -q 'Anna (40)' <<<"$(pdftotext ages.pdf -)" || fail "no (40) beside the birthday: $(pdftotext ages.pdf -)"
+
 # The same month on A3 is about √2 larger than on A4; a fitted classic A3
 # year's days are at least 1.3 times the default A4 year's.
 height() { grep -m1 ">$2<" <<<"$(pdftotext -bbox "$1" -)" | sed -E 's/.*yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)".*/\1 \2/' | awk '{print $2 - $1}'; }
