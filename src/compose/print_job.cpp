@@ -63,8 +63,9 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
   return font;
 }
 
-// The holidays and events of the files: marked on their days, written in
-// each day they cover, and listed by month (holidays first on a day).
+// The holidays and events of the files: marked on their days, noted with
+// the run of days they cover in each month, and listed by month (holidays
+// first on a day).
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
                                    const FileReading& files) {
   std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
@@ -87,9 +88,7 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
   for (const auto& [entry, holiday] : all) {
     const auto im = static_cast<std::size_t>(entry.Month);
     spec.EventLines[im].push_back(EntryText(entry));
-    for (std::int32_t day = entry.FirstDay; day <= entry.LastDay; ++day) {
-      spec.Notes[im].push_back({day, entry.Summary, holiday});
-    }
+    spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, entry.LastDay});
   }
   std::vector<std::string> warnings = holidays.Warnings;
   warnings.insert(warnings.end(), events.Warnings.begin(), events.Warnings.end());

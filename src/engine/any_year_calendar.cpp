@@ -113,7 +113,8 @@ WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
   return week;
 }
 
-// The wall (a month a sheet) and the planner (the year on one sheet).
+// The wall (a month a sheet) and the planner (the year on one sheet, or
+// on two when its names need wider columns).
 CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                            const PictureReader* pictures) {
   const Style style = spec.Style == StyleKind::Wall ? WallStyle() : PlannerStyle();
@@ -127,7 +128,11 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
     const Measure measure = MeasureOn(canvas, style, dpi);
     if (spec.Style == StyleKind::Planner) {
       PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes};
-      DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+      year.Columns = PlannerColumns(style, week, year, measure);
+      for (year.FirstMonth = 0; year.FirstMonth < 12; year.FirstMonth += year.Columns) {
+        if (year.FirstMonth > 0) printer.NewPage();
+        DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+      }
       return;
     }
     bool first = true;

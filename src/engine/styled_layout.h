@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,22 @@ struct StyledSheet {
 // The width in dots of a text set at a size (dots), bold or not.
 using Measure = std::function<std::int32_t(const std::string&, std::int32_t size, bool bold)>;
 
-// A holiday or an event on a day.
+// A holiday or an event: on one day, or through a run of days of the month
+// (a range that crosses into the next month has a note in each).
 struct DayNote {
-  std::int32_t Day;
+  std::int32_t Day;  // the first day, within the month
   std::string Text;
   bool Holiday = false;
+  std::int32_t LastDay = 0;     // the last day within the month; 0 (or Day) for one day
+  std::optional<TColor> Color;  // the event's calendar's; none: the shape's event colour
   bool operator==(const DayNote&) const = default;
+};
+
+// A calendar named under the grid in its colour.
+struct LegendEntry {
+  std::string Name;
+  TColor Color;
+  bool operator==(const LegendEntry&) const = default;
 };
 
 // What a sheet's days share: the names and the week's shape.
@@ -66,6 +77,9 @@ struct WeekShape {
   bool RightToLeft = false;
   TColor HolidayColor = 0x1B1BD0;
   TColor EventColor = 0xC0601F;
+  // Weekdays whose numbers the locale's calendars print in a colour of
+  // their own (Sunday first); a holiday's colour goes before it.
+  std::array<std::optional<TColor>, 7> DayColors{};
 };
 
 struct WallMonth {
@@ -73,7 +87,8 @@ struct WallMonth {
   std::int32_t Year, Month;    // Month 0 to 11
   std::string Title, YearText;
   bool Picture = false;
-  std::vector<DayNote> Notes;  // the month's, a day's in the order written
+  std::vector<DayNote> Notes;       // the month's, a day's in the order written
+  std::vector<LegendEntry> Legend;  // under the grid; none when empty
 };
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
@@ -84,7 +99,16 @@ struct PlannerYear {
   std::int32_t Year;
   std::array<std::string, 12> Titles;
   std::array<std::vector<DayNote>, 12> Notes;
+  std::vector<LegendEntry> Legend;
+  std::int32_t FirstMonth = 0;  // the sheet's first column, 0 to 11
+  std::int32_t Columns = 12;    // months on the sheet: 12, or 6 for a half year
 };
+
+// The months a planner sheet holds: 12, or 6 when a twelfth of the sheet
+// cannot hold the first word of every name of the year (each half year then
+// has a sheet of its own, its columns twice as wide).
+std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
+                            const Measure& measure);
 
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
                           const Measure& measure);
@@ -92,6 +116,14 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
 // The text cut at a word, with "…", to fit width; whole when it fits.
 std::string CutToWidth(const std::string& text, std::int32_t width, std::int32_t size, bool bold,
                        const Measure& measure);
+
+// The text broken at words into at most maxLines lines of width, a word
+// too long for a line broken within it; when it does not all fit, the last
+// line is cut with "…". Only what can fit is measured, so that a text of
+// any length takes time in proportion to it.
+std::vector<std::string> WrapToWidth(const std::string& text, std::int32_t width,
+                                     std::int32_t maxLines, std::int32_t size, bool bold,
+                                     const Measure& measure);
 
 // Where a picture of width by height pixels is drawn to cover the area, or
 // to fit inside it: the part of the picture shown (cover crops about the
