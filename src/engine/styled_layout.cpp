@@ -237,11 +237,11 @@ WallType WallTypeFor(const Style& style, std::int32_t W, std::int32_t H, std::in
 
 // A legend: a swatch and a name for each calendar, in a line from the
 // reading side, at the top of area.
-void AddLegend(StyledSheet& sheet, const std::vector<LegendEntry>& legend, const Box& area,
+void AddLegend(StyledSheet& sheet, const std::vector<CalendarKey>& legend, const Box& area,
                std::int32_t size, bool rtl, const Measure& measure) {
   std::int32_t along = 0;
   const std::int32_t swatch = size * 4 / 5;
-  for (const LegendEntry& entry : legend) {
+  for (const CalendarKey& entry : legend) {
     const std::int32_t width = measure(entry.Name, size, false);
     const std::int32_t step = swatch + size / 3 + width + size;
     if (along + swatch + size / 3 + width > area.Width) break;
@@ -270,18 +270,21 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
 
   // The title: the month's name large and dark, the year lighter beside it.
   const std::int32_t titleSize = Share(H, style.TitleShare);
-  const std::int32_t nameWidth = measure(month.Title, titleSize, true);
+  // Along the reading direction: the first part at the edge, the second
+  // after a space.
   const std::int32_t space = measure(" ", titleSize, false);
-  sheet.Texts.push_back({month.Title,
-                         {0, y, W, titleSize},
-                         titleSize,
-                         true,
-                         style.Ink,
-                         rtl ? Align::Right : Align::Left});
-  const Box yearArea = rtl ? Box{0, y, W - nameWidth - space, titleSize}
-                           : Box{nameWidth + space, y, W - nameWidth - space, titleSize};
-  sheet.Texts.push_back(
-      {month.YearText, yearArea, titleSize, false, style.Quiet, rtl ? Align::Right : Align::Left});
+  const Align edge = rtl ? Align::Right : Align::Left;
+  const auto part = [&](const std::string& text, bool bold, TColor color, std::int32_t offset) {
+    const Box area = rtl ? Box{0, y, W - offset, titleSize} : Box{offset, y, W - offset, titleSize};
+    sheet.Texts.push_back({text, area, titleSize, bold, color, edge});
+  };
+  if (month.YearFirst) {
+    part(month.YearText, false, style.Quiet, 0);
+    part(month.Title, true, style.Ink, measure(month.YearText, titleSize, false) + space);
+  } else {
+    part(month.Title, true, style.Ink, 0);
+    part(month.YearText, false, style.Quiet, measure(month.Title, titleSize, true) + space);
+  }
   y += LineOf(titleSize) + gap;
 
   // The grid: a week-number column, then seven day columns; the legend

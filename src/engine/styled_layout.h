@@ -55,16 +55,18 @@ struct DayNote {
   std::int32_t Day;  // the first day, within the month
   std::string Text;
   bool Holiday = false;
-  std::int32_t LastDay = 0;     // the last day within the month; 0 (or Day) for one day
-  std::optional<TColor> Color;  // the event's calendar's; none: the shape's event colour
+  // The colour of its calendar (its events file's); none for the week's
+  // holiday or event colour.
+  std::optional<TColor> Color;
+  std::int32_t LastDay = 0;  // the last day within the month; 0 (or Day) for one day
   bool operator==(const DayNote&) const = default;
 };
 
-// A calendar named under the grid in its colour.
-struct LegendEntry {
+// A calendar of events, as a legend names it: its name in its colour.
+struct CalendarKey {
   std::string Name;
   TColor Color;
-  bool operator==(const LegendEntry&) const = default;
+  bool operator==(const CalendarKey&) const = default;
 };
 
 // What a sheet's days share: the names and the week's shape.
@@ -82,13 +84,22 @@ struct WeekShape {
   std::array<std::optional<TColor>, 7> DayColors{};
 };
 
+// A month's title as the locale writes it: the month's name large and dark,
+// the year lighter beside it, on the side the locale puts it.
+struct MonthTitle {
+  std::string Month, Year;
+  bool YearFirst = false;  // "2027年 3月"
+  bool operator==(const MonthTitle&) const = default;
+};
+
 struct WallMonth {
   std::int32_t Width, Height;  // the printable area, in dots
   std::int32_t Year, Month;    // Month 0 to 11
   std::string Title, YearText;
   bool Picture = false;
   std::vector<DayNote> Notes;       // the month's, a day's in the order written
-  std::vector<LegendEntry> Legend;  // under the grid; none when empty
+  std::vector<CalendarKey> Legend;  // under the grid; none when empty
+  bool YearFirst = false;           // the year before the month's name
 };
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
@@ -99,7 +110,7 @@ struct PlannerYear {
   std::int32_t Year;
   std::array<std::string, 12> Titles;
   std::array<std::vector<DayNote>, 12> Notes;
-  std::vector<LegendEntry> Legend;
+  std::vector<CalendarKey> Legend;
   std::int32_t FirstMonth = 0;  // the sheet's first column, 0 to 11
   std::int32_t Columns = 12;    // months on the sheet: 12, or 6 for a half year
 };

@@ -116,7 +116,7 @@ TEST(WallLayout, WeekendsAreTintedAndOnlyHolidaysColourTheNumber) {
   EXPECT_NE(Find(sheet, "Anna's birthday", week.EventColor), nullptr);
   // An event's own colour; a weekday's colour of the locale, which a
   // holiday's colour goes before.
-  month.Notes = {{14, "Choir", false, 0, 0x00A000}, {21, "Easter Sunday", true}};
+  month.Notes = {{14, "Choir", false, 0x00A000}, {21, "Easter Sunday", true}};
   week.DayColors[0] = 0x0000C0;
   const StyledSheet coloured = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
   EXPECT_NE(Find(coloured, "Choir", 0x00A000), nullptr);
@@ -182,8 +182,8 @@ TEST(WallLayout, ARangeIsOneBarPerWeekRowWithItsNameOnceInEach) {
   // 12 to 20 July 2027, Monday to Tuesday: two rows of a Sunday-first grid.
   auto week = English();
   velmora::WallMonth july{kA4Width, kA4Height, 2027, 6, "July", "2027", true, {}};
-  july.Notes = {{12, "Summer house", false, 20, 0x00A000},
-                {19, "Erik away", false, 30},
+  july.Notes = {{12, "Summer house", false, 0x00A000, 20},
+                {19, "Erik away", false, std::nullopt, 30},
                 {19, "Dentist", false}};
   for (const bool rtl : {false, true}) {
     week.RightToLeft = rtl;
@@ -333,7 +333,7 @@ TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   const auto style = velmora::PlannerStyle();
   const auto week = English();
   velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
-  planner.Notes[6] = {{19, "Erik", false, 30}, {22, "Office closed", false, 31},
+  planner.Notes[6] = {{19, "Erik", false, std::nullopt, 30}, {22, "Office closed", false, std::nullopt, 31},
                       {5, "Choir", false},     {5, "Dentist", false},
                       {5, "Sauna", false},     {5, "Piano", false},
                       {5, "Tennis", false}};
