@@ -5,8 +5,8 @@ namespace velmora {
 Style WallStyle() {
   Style s;
   s.Kind = StyleKind::Wall;
-  s.Face = "Liberation Sans";
-  s.PictureShare = 0.46;
+  s.Face = "Noto Sans";  // chosen at arm's length: see docs/decisions.md
+  s.PictureShare = 0.42;
   s.GapShare = 0.014;
   s.TitleShare = 0.052;
   s.HeaderShare = 0.026;

@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include "engine/style.h"
+
 namespace velmora {
 
 void SubstituteFaces() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  FallBackForHan("Liberation Sans");
+  for (const Style& style : {WallStyle(), PlannerStyle()}) FallBackForHan(style.Face);
 }
 
 void FallBackForHan(const std::string& family) {
