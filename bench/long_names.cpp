@@ -32,7 +32,7 @@ std::string Name(std::int64_t length) {
 void LongNameOnTheWall(benchmark::State& state) {
   velmora::WallMonth month{4658, 6717, 2027, 6, "July", "2027", true, {}};
   const std::string name = Name(state.range(0));
-  month.Notes = {{15, name, false}, {12, name, false, 21}};
+  month.Notes = {{15, name, false}, {12, name, false, std::nullopt, 21}};
   velmora::WeekShape week;
   week.Weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (auto _ : state) {
