@@ -93,7 +93,7 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
   for (const auto& [entry, holiday] : all) {
     const auto im = static_cast<std::size_t>(entry.Month);
     spec.EventLines[im].push_back(EntryText(entry));
-    spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, entry.LastDay});
+    spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, std::nullopt, entry.LastDay});
   }
   std::vector<std::string> warnings = holidays.Warnings;
   warnings.insert(warnings.end(), events.Warnings.begin(), events.Warnings.end());
