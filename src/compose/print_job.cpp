@@ -302,6 +302,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   // Week numbers keep the locale's first day; a row's number is its Monday's.
   spec.WeekNumbers = options.Has(Opt::WeekNumbers);
   if (options.Has(Opt::EventColor)) spec.EventColor = ColorOption(options, Opt::EventColor);
+  spec.Legend = !options.Has(Opt::NoLegend);
   if (options.Has(Opt::HolidayColor)) spec.HolidayColor = ColorOption(options, Opt::HolidayColor);
   if ((options.Has(Opt::Pictures) || options.Has(Opt::Picture)) && spec.YearOnPage) {
     throw UsageError("pictures go above the months of --kind month");

@@ -41,6 +41,7 @@ enum class Opt : std::size_t {
   Holidays,
   HolidayColor,
   EventColor,
+  NoLegend,
   Timezone,
   Pictures,
   Picture,

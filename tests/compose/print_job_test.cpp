@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.Style, velmora::StyleKind::Wall);
                       EXPECT_FALSE(job.Spec.YearOnPage);
                       EXPECT_FALSE(job.Spec.PictureCover);
+                      EXPECT_TRUE(job.Spec.Legend);
                       EXPECT_EQ(job.Spec.Names.Titles[2], "March");
                       EXPECT_FALSE(job.Landscape);
                     }},
@@ -146,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.StyleFace, "DejaVu Serif");
                       EXPECT_EQ(velmora::StyleOf(job.Spec).Face, "DejaVu Serif");
                     }},
+        ComposeCase{"a legend unless left out",
+                    {{Opt::Style, {"wall"}}, {Opt::NoLegend, {""}}},
+                    [](const PrintJob& job) { EXPECT_FALSE(job.Spec.Legend); }},
         ComposeCase{"a family alone keeps the classic size",
                     {{Opt::Font, {"DejaVu Serif"}}},
                     [](const PrintJob& job) {
