@@ -14,9 +14,11 @@ std::int32_t Share(std::int32_t whole, double share) {
   return static_cast<std::int32_t>(std::lround(whole * share));
 }
 
-// A line of text takes a little more than its size.
+// A line of text takes a little more than its size: the text's cell, which
+// the drawing paints in the ground's colour, is 1.36 times the size in Noto
+// Sans, and no line may cover the descenders of the one above it.
 std::int32_t LineOf(std::int32_t size) {
-  return size * 6 / 5;
+  return size * 7 / 5;
 }
 
 const std::string kEllipsis = "\xE2\x80\xA6";

@@ -148,22 +148,18 @@ TEST(WallLayout, NamesWrapOntoTheLinesTheCellHoldsAndWhatDoesNotFitIsCounted) {
   } cases[] = {
       {{{10, "Dentist", false}}, {"Dentist"}},
       // Onto as many lines as it needs, at its words.
+      {{{10, "Annual general meeting", false}}, {"Annual general", "meeting"}},
+      // A name too long for the cell's three lines: "…" on the last only.
       {{{10, "Annual general meeting of the allotment society", false}},
-       {"Annual general", "meeting of the", "allotment", "society"}},
-      // A name too long for the cell: "…" on its last line only.
+       {"Annual general", "meeting of the", "allotment\xE2\x80\xA6"}},
       {{{10, std::string(80, 'x') + " y", false}},
-       {std::string(15, 'x'), std::string(15, 'x'), std::string(15, 'x'),
-        std::string(14, 'x') + "\xE2\x80\xA6"}},
+       {std::string(15, 'x'), std::string(15, 'x'), std::string(14, 'x') + "\xE2\x80\xA6"}},
       // Each note keeps a line before any takes a second.
-      {{{10, "Choir practice in the old church by the lake", false}, {10, "Dentist", false}},
-       {"Choir practice", "in the old", "church by the\xE2\x80\xA6", "Dentist"}},
+      {{{10, "Choir practice in the old church", false}, {10, "Dentist", false}},
+       {"Choir practice", "in the old\xE2\x80\xA6", "Dentist"}},
       // Too many: those left out counted on the last line.
-      {{{10, "One", false},
-        {10, "Two", false},
-        {10, "Three", false},
-        {10, "Four", false},
-        {10, "Five", false}},
-       {"One", "Two", "Three", "+2"}},
+      {{{10, "One", false}, {10, "Two", false}, {10, "Three", false}, {10, "Four", false}},
+       {"One", "Two", "+2"}},
   };
   for (const auto& c : cases) {
     velmora::WallMonth month = March();
@@ -232,6 +228,34 @@ TEST(WallLayout, ARangeIsOneBarPerWeekRowWithItsNameOnceInEach) {
     EXPECT_GT(erik->Area.Top, names[1]->Area.Top);
     EXPECT_GT(dentist->Area.Top, erik->Area.Top);
     EXPECT_EQ(Day(sheet, 19)->Color, velmora::WallStyle().Ink);
+  }
+}
+
+TEST(WallLayout, ALegendUnderTheGridNamesEachCalendarInItsColour) {
+  auto week = English();
+  for (const bool rtl : {false, true}) {
+    week.RightToLeft = rtl;
+    velmora::WallMonth month = March();
+    month.Legend = {{"Family", 0x00A000}, {"Office", 0x0000C0}};
+    const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+    const SheetText* family = Find(sheet, "Family", 0x00A000);
+    const SheetText* office = Find(sheet, "Office", 0x0000C0);
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(office, nullptr);
+    // Under the last row, on the sheet, one after the other in reading order.
+    const velmora::SheetRule& last = *std::max_element(
+        sheet.Rules.begin(), sheet.Rules.end(),
+        [](const velmora::SheetRule& a, const velmora::SheetRule& b) { return a.Y0 < b.Y0; });
+    EXPECT_GT(family->Area.Top, last.Y0) << rtl;
+    EXPECT_LE(family->Area.Top + family->Size, kA4Height) << rtl;
+    EXPECT_EQ(office->Area.Left > family->Area.Left, !rtl);
+    // A swatch of each colour beside its name.
+    for (const TColor color : {TColor{0x00A000}, TColor{0x0000C0}}) {
+      EXPECT_TRUE(std::any_of(
+          sheet.Fills.begin(), sheet.Fills.end(),
+          [&](const velmora::SheetFill& f) { return f.Color == color && f.Area.Top > last.Y0; }))
+          << rtl;
+    }
   }
 }
 
@@ -333,9 +357,12 @@ TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   const auto style = velmora::PlannerStyle();
   const auto week = English();
   velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
-  planner.Notes[6] = {{19, "Erik", false, std::nullopt, 30}, {22, "Office closed", false, std::nullopt, 31},
-                      {5, "Choir", false},     {5, "Dentist", false},
-                      {5, "Sauna", false},     {5, "Piano", false},
+  planner.Notes[6] = {{19, "Erik", false, std::nullopt, 30},
+                      {22, "Office closed", false, std::nullopt, 31},
+                      {5, "Choir", false},
+                      {5, "Dentist", false},
+                      {5, "Sauna", false},
+                      {5, "Piano", false},
                       {5, "Tennis", false}};
   const StyledSheet sheet = velmora::LayOutPlanner(style, week, planner, HalfWidth);
   std::map<std::string, const SheetText*> texts;
