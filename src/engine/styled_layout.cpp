@@ -477,7 +477,8 @@ struct PlannerType {
   std::int32_t Top, Height, Day, Note, Pad, DayName, Number, Lane, More;
 };
 
-PlannerType PlannerTypeFor(const Style& style, const PlannerYear& year, const Measure& measure) {
+PlannerType PlannerTypeFor(const Style& style, const WeekShape& week, const PlannerYear& year,
+                           const Measure& measure) {
   const std::int32_t H = year.Height;
   const std::int32_t gap = Share(H, style.GapShare);
   const std::int32_t headerHeight = Share(H, style.HeaderShare);
@@ -489,7 +490,12 @@ PlannerType PlannerTypeFor(const Style& style, const PlannerYear& year, const Me
   type.Day = Share(rowHeight, style.DayShare);
   type.Note = Share(rowHeight, style.NoteShare);
   type.Pad = std::max(1, rowHeight / 8);
-  type.DayName = measure("Wed", type.Note, false) + 2 * type.Pad;
+  // As wide as the widest weekday's name ("Wed", "יום ה׳").
+  std::int32_t widest = 0;
+  for (const std::string& name : week.Weekdays) {
+    widest = std::max(widest, measure(name, type.Note, false));
+  }
+  type.DayName = widest + 2 * type.Pad;
   type.Number = measure("00", type.Day, true) + type.Pad;
   type.Lane = std::max(2, type.Pad);
   type.More = measure("+99", type.Note, true) + type.Pad;
@@ -519,7 +525,7 @@ std::string FirstWord(const std::string& text) {
 
 std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
                             const Measure& measure) {
-  const PlannerType type = PlannerTypeFor(style, year, measure);
+  const PlannerType type = PlannerTypeFor(style, week, year, measure);
   const std::int32_t w = year.Width / 12;
   const std::int32_t weekNumber = week.WeekNumbers ? measure("53", type.Note, false) + type.Pad : 0;
   for (const auto& notes : year.Notes) {
@@ -555,7 +561,7 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
                            style.Ink,
                            Align::Center});
   }
-  const PlannerType type = PlannerTypeFor(style, year, measure);
+  const PlannerType type = PlannerTypeFor(style, week, year, measure);
   const std::int32_t top = type.Top, height = type.Height;
   if (!year.Legend.empty()) {
     AddLegend(sheet, year.Legend, {0, H - headerHeight, W, headerHeight}, headerSize, rtl, measure);
