@@ -155,8 +155,7 @@ std::string CutWithEllipsis(const std::vector<char32_t>& characters, std::size_t
   return Encode(characters, from, all[within]) + kEllipsis;
 }
 
-// The largest a bar's lane or a note's line may be in a cell, and the type
-// of a wall calendar: one for every sheet, whatever its rows.
+// The type of a wall calendar: one for every sheet, whatever its rows.
 struct WallType {
   std::int32_t Day, Note, Pad, Header, WeekHeader;
 };
@@ -402,7 +401,9 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
       const TColor color = ColorOf(note, week);
       sheet.Fills.push_back({bar, Pale(color, 0.22)});
       const Box edge{rtl ? bar.Left + bar.Width - pad / 3 : bar.Left, barTop, pad / 3, lineHeight};
-      if (from == note.Day) sheet.Fills.push_back({edge, color});
+      // A mark where it begins; a note from the 1st may go on from the month
+      // before, so it has none.
+      if (from == note.Day && note.Day > 1) sheet.Fills.push_back({edge, color});
       const Box textArea{bar.Left + pad / 2, barTop + (lineHeight - type.Note) / 2, bar.Width - pad,
                          type.Note};
       sheet.Texts.push_back({CutToWidth(note.Text, textArea.Width, type.Note, false, measure),
