@@ -527,17 +527,32 @@ std::string FirstWord(const std::string& text) {
 std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
                             const Measure& measure) {
   const PlannerType type = PlannerTypeFor(style, week, year, measure);
-  const std::int32_t w = year.Width / 12;
   const std::int32_t weekNumber = week.WeekNumbers ? measure("53", type.Note, false) + type.Pad : 0;
-  for (const auto& notes : year.Notes) {
-    const std::int32_t room = NoteRoom(type, w, LaneCount(LanesOf(notes))) - weekNumber;
+  // Each month's widest first word, with room for "+N" beside a day's
+  // notes when there are several.
+  std::array<std::int32_t, 12> need{}, lanes{};
+  for (std::size_t m = 0; m < 12; ++m) {
+    const auto& notes = year.Notes[m];
+    lanes[m] = LaneCount(LanesOf(notes));
+    std::array<std::int32_t, 32> onDay{};
     for (const DayNote& note : notes) {
-      const bool shared = !IsRange(note) && NotesOf(notes, note.Day).size() > 1;
-      const std::int32_t need = measure(FirstWord(note.Text), type.Note, false);
-      if (need > room - (shared ? type.More : 0)) return 6;
+      if (!IsRange(note)) ++onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))];
+    }
+    for (const DayNote& note : notes) {
+      const bool shared =
+          !IsRange(note) && onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))] > 1;
+      need[m] = std::max(need[m], measure(FirstWord(note.Text), type.Note, false) +
+                                      (shared ? type.More : 0) + weekNumber);
     }
   }
-  return 12;
+  for (const std::int32_t columns : {12, 6, 4}) {
+    bool fits = true;
+    for (std::size_t m = 0; m < 12; ++m) {
+      fits = fits && NoteRoom(type, year.Width / columns, lanes[m]) >= need[m];
+    }
+    if (fits) return columns;
+  }
+  return 3;
 }
 
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,

@@ -112,12 +112,12 @@ struct PlannerYear {
   std::array<std::vector<DayNote>, 12> Notes;
   std::vector<CalendarKey> Legend;
   std::int32_t FirstMonth = 0;  // the sheet's first column, 0 to 11
-  std::int32_t Columns = 12;    // months on the sheet: 12, or 6 for a half year
+  std::int32_t Columns = 12;    // months on the sheet: 12, 6, 4 or 3
 };
 
-// The months a planner sheet holds: 12, or 6 when a twelfth of the sheet
-// cannot hold the first word of every name of the year (each half year then
-// has a sheet of its own, its columns twice as wide).
+// The months a planner sheet holds: 12, or the first of 6, 4 and 3 whose
+// columns hold the first word of every name of the year (each half year,
+// third or quarter then has a sheet of its own, in wider columns).
 std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
                             const Measure& measure);
 

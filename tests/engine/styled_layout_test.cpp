@@ -397,7 +397,7 @@ TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   EXPECT_EQ(more, "+" + std::to_string(5 - shown));
 }
 
-TEST(PlannerLayout, HalfYearsWhenATwelfthCannotHoldAFirstWord) {
+TEST(PlannerLayout, FewerWiderColumnsWhenATwelfthCannotHoldAFirstWord) {
   const auto style = velmora::PlannerStyle();
   const struct {
     const char* name;
@@ -406,12 +406,15 @@ TEST(PlannerLayout, HalfYearsWhenATwelfthCannotHoldAFirstWord) {
       {"Easter", 12},
       {"Kristi himmelsfärdsdag", 12},  // the rest may be cut
       {"Bundesverfassungstag", 6},
+      {"Bundesverfassungsgerichtstag", 4},
+      {"Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
   };
   for (const auto& c : cases) {
     velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
     planner.Notes[5] = {{23, c.name, true}};
     EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns) << c.name;
     planner.Columns = c.columns;
+    planner.FirstMonth = 5 / c.columns * c.columns;  // the sheet that holds June
     const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
     const std::string first = std::string(c.name).substr(0, std::string(c.name).find(' '));
     EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(), [&](const SheetText& t) {
