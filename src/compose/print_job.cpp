@@ -59,7 +59,12 @@ bool IsEnglishOrC(const std::string& name) {
   return name == "C" || name.rfind("C.", 0) == 0 || name == "POSIX" || name.rfind("en", 0) == 0;
 }
 
+// "FAMILY,SIZE", or a family alone keeping the size.
 CalendarFont WithFont(CalendarFont font, const std::string& text) {
+  if (text.find(',') == std::string::npos && !text.empty()) {
+    font.Name = text;
+    return font;
+  }
   const FontText given = ReadFont(text);
   font.Name = given.Family;
   font.Size = given.Size;
@@ -67,9 +72,9 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
 }
 
 // The holidays, events and birthdays of the files: marked on their days,
-// written in each day they cover in their file's colour, and listed by month
-// (holidays first on a day). With --event-color every event takes that
-// colour. A birthday's name carries the age reached.
+// noted with the run of days they cover in each month in their file's
+// colour, and listed by month (holidays first on a day). With --event-color
+// every event takes that colour. A birthday's name carries the age reached.
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
                                    const FileReading& files) {
   std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
@@ -116,9 +121,7 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
     spec.EventLines[im].push_back(EntryText(entry));
     std::optional<TColor> color;
     if (!holiday && !oneColor) color = colors[static_cast<std::size_t>(entry.Source)];
-    for (std::int32_t day = entry.FirstDay; day <= entry.LastDay; ++day) {
-      spec.Notes[im].push_back({day, entry.Summary, holiday, color});
-    }
+    spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, color, entry.LastDay});
   }
   return warnings;
 }
@@ -205,11 +208,10 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
 // The options that only one look takes.
 void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
   static const std::pair<Opt, StyleKind> kOnly[] = {
-      {Opt::Size, StyleKind::Classic},         {Opt::Border, StyleKind::Classic},
-      {Opt::Font, StyleKind::Classic},         {Opt::Color, StyleKind::Classic},
-      {Opt::Heading, StyleKind::Classic},      {Opt::HeadingFont, StyleKind::Classic},
-      {Opt::HeadingColor, StyleKind::Classic}, {Opt::PictureFit, StyleKind::Wall},
-      {Opt::Portrait, StyleKind::Planner},
+      {Opt::Size, StyleKind::Classic},        {Opt::Border, StyleKind::Classic},
+      {Opt::Color, StyleKind::Classic},       {Opt::Heading, StyleKind::Classic},
+      {Opt::HeadingFont, StyleKind::Classic}, {Opt::HeadingColor, StyleKind::Classic},
+      {Opt::PictureFit, StyleKind::Wall},     {Opt::Portrait, StyleKind::Planner},
   };
   static const char* const kNames[] = {"classic", "wall", "planner"};
   for (const auto& [option, only] : kOnly) {
@@ -262,7 +264,17 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   if (options.Has(Opt::Border)) spec.Border = ReadBorder(options.Value(Opt::Border));
   // A month per page starts, as in the window, at three times the size.
   if (!spec.YearOnPage) spec.Font.Size *= 3;
-  if (options.Has(Opt::Font)) spec.Font = WithFont(spec.Font, options.Value(Opt::Font));
+  if (options.Has(Opt::Font) && spec.Style == StyleKind::Classic) {
+    spec.Font = WithFont(spec.Font, options.Value(Opt::Font));
+  } else if (options.Has(Opt::Font)) {
+    // The designed styles' sizes are their own: a family alone.
+    const std::string family = options.Value(Opt::Font);
+    if (family.find(',') != std::string::npos || family.empty()) {
+      throw UsageError("--font for --style " + options.Value(Opt::Style) +
+                       " is a family alone, such as \"DejaVu Serif\"; the style sizes its texts");
+    }
+    spec.StyleFace = family;
+  }
   if (options.Has(Opt::Color)) spec.Font.Color = ColorOption(options, Opt::Color);
   for (const Opt option : {Opt::HeadingFont, Opt::HeadingColor}) {
     if (options.Has(option) && !options.Has(Opt::Heading)) {
@@ -281,18 +293,29 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   // The names and first day of --locale, or else of the user's locale
   // unless it is English (whose names and Sunday the calendar has).
   std::optional<LocaleCalendar> calendar;
+  std::string localeName;
   if (options.Has(Opt::Locale)) {
-    calendar = LocaleCalendarFor(options.Value(Opt::Locale));
+    localeName = options.Value(Opt::Locale);
+    calendar = LocaleCalendarFor(localeName);
     if (!calendar) {
       throw UsageError("unknown locale \"" + options.Value(Opt::Locale) +
                        "\"; give one such as de_DE, fr_FR or ja_JP");
     }
   } else if (!userLocale.empty() && !IsEnglishOrC(userLocale)) {
+    localeName = userLocale;
     calendar = LocaleCalendarFor(userLocale);
   }
   // The designed styles name the months as people write them ("March"),
   // not as the window's frames do ("MARCH").
-  if (!calendar && spec.Style != StyleKind::Classic) calendar = LocaleCalendarFor("en_US");
+  if (!calendar && spec.Style != StyleKind::Classic) {
+    localeName = "en_US";
+    calendar = LocaleCalendarFor(localeName);
+  }
+  if (calendar && spec.Style != StyleKind::Classic) {
+    spec.Names.YearTitles = MonthTitlesFor(localeName, spec.Year);
+    spec.Names.WeekHeader = calendar->WeekHeader;
+    spec.Names.DayColors = calendar->DayColors;
+  }
   if (calendar) {
     spec.Names.Titles = calendar->Months;
     spec.Names.SundayFirst = calendar->SundayFirst;
@@ -302,11 +325,10 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     spec.Names.RightToLeft = calendar->RightToLeft;
     spec.WeekStart = calendar->FirstDay;
   }
-  if (options.Has(Opt::WeekNumbers)) {
-    spec.WeekNumbers = true;
-    spec.WeekStart = 1;  // ISO weeks begin on Monday
-  }
+  // Week numbers keep the locale's first day; a row's number is its Monday's.
+  spec.WeekNumbers = options.Has(Opt::WeekNumbers);
   if (options.Has(Opt::EventColor)) spec.EventColor = ColorOption(options, Opt::EventColor);
+  spec.Legend = !options.Has(Opt::NoLegend);
   if (options.Has(Opt::HolidayColor)) spec.HolidayColor = ColorOption(options, Opt::HolidayColor);
   if ((options.Has(Opt::Pictures) || options.Has(Opt::Picture)) && spec.YearOnPage) {
     throw UsageError("pictures go above the months of --kind month");
@@ -319,13 +341,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
                      "\"; give one such as Europe/Berlin or America/New_York");
   }
   if (options.Has(Opt::WeekStart)) {
-    const std::int32_t day = ReadWeekDay(options.Value(Opt::WeekStart));
-    if (spec.WeekNumbers && day != 1) {
-      throw UsageError(
-          "--week-numbers counts ISO weeks, which begin on Monday; leave "
-          "out --week-start or make it monday");
-    }
-    spec.WeekStart = day;
+    spec.WeekStart = ReadWeekDay(options.Value(Opt::WeekStart));
   }
   if (options.Has(Opt::Dpi))
     spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
@@ -345,6 +361,10 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
   job.Landscape = options.Has(Opt::Landscape) ||
                   (job.Spec.Style == StyleKind::Planner && !options.Has(Opt::Portrait));
   job.Paper = options.Value(Opt::Paper);
+  // --locale gives the paper as LANG does, for a file.
+  if (job.Paper.empty() && options.Has(Opt::Locale) && !options.Has(Opt::Printer)) {
+    job.Paper = LocaleCalendarFor(options.Value(Opt::Locale))->Paper;
+  }
   if (options.Has(Opt::Printer)) {
     job.Queue = options.Value(Opt::Printer);
     if (options.Has(Opt::Copies))
@@ -397,6 +417,11 @@ std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
                        " points are too large for a frame of " + SizeText(frame) +
                        " inches: the month runs over it");
   }
+  if (!spec.StyleFace.empty() && !FaceDrawnFor(spec.StyleFace).empty()) {
+    warnings.push_back("there is no font \"" + spec.StyleFace + "\"; the style's \"" +
+                       (spec.Style == StyleKind::Planner ? PlannerStyle() : WallStyle()).Face +
+                       "\" is used");
+  }
   for (const std::string& family : {spec.Font.Name, spec.Heading ? spec.Heading->Name : ""}) {
     if (family.empty()) continue;
     const std::string drawn = FaceDrawnFor(family);
@@ -418,10 +443,7 @@ std::vector<std::string> CheckScripts(const CalendarSpec& spec) {
   }
   std::sort(texts.begin(), texts.end());
   texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-  const std::string face =
-      spec.Style == StyleKind::Classic
-          ? spec.Font.Name
-          : (spec.Style == StyleKind::Wall ? WallStyle() : PlannerStyle()).Face;
+  const std::string face = spec.Style == StyleKind::Classic ? spec.Font.Name : StyleOf(spec).Face;
   std::vector<std::string> warnings;
   for (const std::string& text : TextsWithoutFace(texts, face)) {
     warnings.push_back("no installed font has every character of \"" + text +
@@ -479,6 +501,10 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
   const std::unique_ptr<TPrinter> printer =
       run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job);
   for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);
+  // A face that is not here gives way to the style's, as told.
+  if (!FaceDrawnFor(job.Spec.StyleFace).empty()) job.Spec.StyleFace.clear();
+  FallBackForHan(job.Spec.Style == StyleKind::Classic ? job.Spec.Font.Name
+                                                      : StyleOf(job.Spec).Face);
   const ImageFiles files;
   const PictureReader& pictures = run.Pictures != nullptr ? *run.Pictures : files;
   const FileReading reading{run.SkipBrokenFiles ? run.Warn : Warning()};

@@ -29,8 +29,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        "W,H|fit"},
       {Opt::Border, "border", "", "none, thin (default) or heavy.", "STYLE"},
       {Opt::Font, "font", "",
-       "The calendar's font (default \"MS Sans Serif,8\"; 24 points for a month calendar).",
-       "FAMILY,SIZE"},
+       "The calendar's font (default \"MS Sans Serif,8\"; 24 points for a month calendar; a "
+       "family alone keeps the size). wall and planner: a family alone, for every text.",
+       "FAMILY[,SIZE]"},
       {Opt::Color, "color", "", "The calendar's colour: a name or #rrggbb.", "COLOR"},
       {Opt::Heading, "heading", "", "Print the year above a year sheet.", ""},
       {Opt::HeadingFont, "heading-font", "", "The heading's font.", "FAMILY,SIZE"},
@@ -44,7 +45,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        "FILE", kInput},
       {Opt::WeekStart, "week-start", "", "The first column's day, such as monday.", "DAY"},
       {Opt::WeekNumbers, "week-numbers", "",
-       "ISO 8601 week numbers before each week (Monday first).", ""},
+       "ISO 8601 week numbers before each week: the week of each row's Monday.", ""},
       {Opt::Events, "events", "",
        "Mark the days of the events of an iCalendar file (may be given more than once); a month "
        "calendar lists them too.",
@@ -64,6 +65,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        "One colour for every file's events (default: each file's own colour, else the next of "
        "a palette that starts with #1f60c0).",
        "COLOR"},
+      {Opt::NoLegend, "no-legend", "",
+       "wall and planner: no legend of the events files' calendars under the grid.", ""},
       {Opt::Timezone, "timezone", "",
        "See timed events in this time zone (default: the system's), such as Europe/Berlin.",
        "NAME"},

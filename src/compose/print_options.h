@@ -42,6 +42,7 @@ enum class Opt : std::size_t {
   Holidays,
   HolidayColor,
   EventColor,
+  NoLegend,
   Timezone,
   Pictures,
   Picture,

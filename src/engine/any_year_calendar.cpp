@@ -97,6 +97,18 @@ TextPlacer MirroredPlacer(const TextPlacer& placer, TCanvas& canvas, std::int32_
   return mirrored;
 }
 
+// The ISO week of each row's Monday, in a grid from weekStart whose day 1
+// stands in column d + 1.
+std::vector<std::int32_t> RowWeeks(std::int32_t year, std::int32_t im, std::int32_t d,
+                                   std::int32_t weekStart) {
+  const std::int32_t monday = (1 - weekStart + 7) % 7;
+  std::vector<std::int32_t> weeks;
+  for (std::int32_t first = 1 - d; first <= GregorianMonth(year, im).Days; first += 7) {
+    weeks.push_back(IsoWeek(year, im, first + monday));
+  }
+  return weeks;
+}
+
 WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
   WeekShape week;
   const NameWidth width = spec.WeekdayNames.value_or(NameWidth::Short);
@@ -109,25 +121,36 @@ WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
   week.RightToLeft = spec.Names.RightToLeft;
   week.HolidayColor = spec.HolidayColor;
   week.EventColor = spec.EventColor;
+  week.WeekHeader = spec.Names.WeekHeader;
+  week.DayColors = spec.Names.DayColors;
   (void)style;
   return week;
 }
 
-// The wall (a month a sheet) and the planner (the year on one sheet).
+// The wall (a month a sheet) and the planner (the year on one sheet, or
+// on two when its names need wider columns).
 CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                            const PictureReader* pictures) {
-  const Style style = spec.Style == StyleKind::Wall ? WallStyle() : PlannerStyle();
+  const Style style = StyleOf(spec);
   const WeekShape week = ShapeOf(spec, style);
   const std::int32_t width = printer.PageWidth(), height = printer.PageHeight();
   const std::int32_t dpi = printer.GetDeviceCaps(LOGPIXELSY);
   const std::string yearText = IntToStr(spec.Year);
   bool anyPicture = false;
   for (const std::string& picture : spec.Pictures) anyPicture = anyPicture || !picture.empty();
+  // One calendar needs no key: every event is its.
+  const std::vector<CalendarKey> legend = spec.Legend && spec.EventCalendars.size() > 1
+                                              ? spec.EventCalendars
+                                              : std::vector<CalendarKey>{};
   PrintDocument(printer, JobName(spec.Style == StyleKind::Planner, yearText), [&](TCanvas& canvas) {
     const Measure measure = MeasureOn(canvas, style, dpi);
     if (spec.Style == StyleKind::Planner) {
-      PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes};
-      DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+      PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes, legend};
+      year.Columns = PlannerColumns(style, week, year, measure);
+      for (year.FirstMonth = 0; year.FirstMonth < 12; year.FirstMonth += year.Columns) {
+        if (year.FirstMonth > 0) printer.NewPage();
+        DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+      }
       return;
     }
     bool first = true;
@@ -144,7 +167,14 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                       spec.Names.Titles[static_cast<std::size_t>(im)],
                       yearText,
                       anyPicture,
-                      spec.Notes[static_cast<std::size_t>(im)]};
+                      spec.Notes[static_cast<std::size_t>(im)],
+                      legend};
+      if (spec.Names.YearTitles) {
+        const MonthTitle& title = (*spec.Names.YearTitles)[static_cast<std::size_t>(im)];
+        month.Title = title.Month;
+        month.YearText = title.Year;
+        month.YearFirst = title.YearFirst;
+      }
       const auto draw = [&](const Box& area) {
         if (file.empty()) return;
         if (!pictures) throw EPlatformError("Cannot read the picture \"" + file + "\" here");
@@ -165,6 +195,12 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
 }
 
 }  // namespace
+
+Style StyleOf(const CalendarSpec& spec) {
+  Style style = spec.Style == StyleKind::Planner ? PlannerStyle() : WallStyle();
+  if (!spec.StyleFace.empty()) style.Face = spec.StyleFace;
+  return style;
+}
 
 CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
                              const PictureReader* pictures) {
@@ -226,7 +262,8 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
                                   : PlacerOn(canvas);
     DrawMonth(
         placer, g, ux, uy, data.Days, d, title, [&] { return initials; },
-        spec.WeekNumbers ? IsoWeeksOfRows(spec.Year, im, d) : std::vector<std::int32_t>{}, &events);
+        spec.WeekNumbers ? RowWeeks(spec.Year, im, d, spec.WeekStart) : std::vector<std::int32_t>{},
+        &events);
     if (!spec.YearOnPage) {
       result.LinesLeftOut += DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy);
     }

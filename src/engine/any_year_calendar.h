@@ -24,6 +24,12 @@ struct CalendarNames {
   // The year's text direction, and the days of the weekend (Sunday first).
   bool RightToLeft = false;
   std::array<bool, 7> Weekend{true, false, false, false, false, false, true};
+  // The designed styles' words of the locale: each month's title of the
+  // year (none: Titles and the year), the week column's header, and the
+  // weekdays whose numbers have a colour of their own (Sunday first).
+  std::optional<std::array<MonthTitle, 12>> YearTitles;
+  std::string WeekHeader = "Wk";
+  std::array<std::optional<TColor>, 7> DayColors{};
 };
 
 enum class NameWidth { Narrow, Short, Long };
@@ -56,6 +62,7 @@ struct CalendarSpec {
   // weekday names of the header (narrow for classic, short for the others
   // unless given).
   StyleKind Style = StyleKind::Classic;
+  std::string StyleFace;  // the designed style's family instead of its own; "" for its own
   std::optional<NameWidth> WeekdayNames;
   bool PictureCover = true;  // fill the wall's picture area (else fit inside it)
 
@@ -69,6 +76,7 @@ struct CalendarSpec {
   // events files' calendars for a legend, in the order given.
   std::array<std::vector<DayNote>, 12> Notes;
   std::vector<CalendarKey> EventCalendars;
+  bool Legend = true;  // the calendars named under the grid, when there are two or more
   // For a month per page, the lines listed above each month ("14  Birthday")
   // and the picture drawn above them (a file; empty for none).
   std::array<std::vector<std::string>, 12> EventLines;
@@ -92,6 +100,9 @@ SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
 // Whether the calendar's font fits the frame: a line of the month's text no
 // taller than a ninth of the frame, so that its lines stay inside it.
 bool FontFitsFrame(const CalendarSpec& spec, SizePositions frame, std::int32_t dpiY);
+
+// The designed style of the calendar, with its face.
+Style StyleOf(const CalendarSpec& spec);
 
 class PictureReader;
 

@@ -5,13 +5,13 @@ namespace velmora {
 Style WallStyle() {
   Style s;
   s.Kind = StyleKind::Wall;
-  s.Face = "Liberation Sans";
-  s.PictureShare = 0.46;
+  s.Face = "Noto Sans";  // chosen at arm's length: see docs/decisions.md
+  s.PictureShare = 0.42;
   s.GapShare = 0.014;
   s.TitleShare = 0.052;
   s.HeaderShare = 0.026;
-  s.DayShare = 0.2;
-  s.NoteShare = 0.135;
+  s.DayShare = 0.24;
+  s.NoteShare = 0.17;
   s.WeekColumnShare = 0.045;
   return s;
 }

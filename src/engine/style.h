@@ -18,7 +18,8 @@ struct Style {
   double GapShare = 0;      // between the picture, the title and the grid
   double TitleShare = 0;    // the month's name (wall) or the year (planner)
   double HeaderShare = 0;   // the weekday names (wall) or month names (planner)
-  // Shares of a day cell's height (wall) or row's height (planner).
+  // Shares of a day cell's height (wall: of a sixth of the grid, so that
+  // every month has the same type) or of a row's height (planner).
   double DayShare = 0;         // the day number
   double NoteShare = 0;        // an event's line
   double WeekColumnShare = 0;  // of the sheet's width, for ISO weeks (wall)

@@ -14,37 +14,87 @@ std::int32_t Share(std::int32_t whole, double share) {
   return static_cast<std::int32_t>(std::lround(whole * share));
 }
 
-// A line of text takes a little more than its size.
+// A line of text takes a little more than its size: the text's cell, which
+// the drawing paints in the ground's colour, is 1.36 times the size in Noto
+// Sans, and no line may cover the descenders of the one above it.
 std::int32_t LineOf(std::int32_t size) {
-  return size * 6 / 5;
+  return size * 7 / 5;
 }
 
-// Day numbers of holidays in the holiday colour, then of events in theirs.
-TColor DayColor(const std::vector<DayNote>& notes, std::int32_t day, const WeekShape& week,
-                TColor plain) {
-  TColor color = plain;
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+std::int32_t LastOf(const DayNote& note) {
+  return std::max(note.Day, note.LastDay);
+}
+
+bool IsRange(const DayNote& note) {
+  return LastOf(note) > note.Day;
+}
+
+bool Covers(const DayNote& note, std::int32_t day) {
+  return note.Day <= day && day <= LastOf(note);
+}
+
+// A note's colour: a holiday's is the holiday colour, an event's its
+// calendar's or else the shape's.
+TColor ColorOf(const DayNote& note, const WeekShape& week) {
+  if (note.Holiday) return week.HolidayColor;
+  return note.Color.value_or(week.EventColor);
+}
+
+// The colour mixed with white, a share of it kept: the ground of a bar.
+TColor Pale(TColor color, double kept) {
+  const auto mix = [kept](int c) { return static_cast<int>(std::lround(255 - (255 - c) * kept)); };
+  return RGB(mix(RedOf(color)), mix(GreenOf(color)), mix(BlueOf(color)));
+}
+
+// A day's number: the holiday colour on a holiday, the weekday's own where
+// the locale has one, the ink otherwise. Events never colour it.
+TColor DayColor(const std::vector<DayNote>& notes, std::int32_t day, std::size_t weekday,
+                const WeekShape& week, TColor ink) {
   for (const DayNote& note : notes) {
-    if (note.Day != day) continue;
-    if (note.Holiday) return week.HolidayColor;
-    color = week.EventColor;
+    if (note.Holiday && Covers(note, day)) return week.HolidayColor;
   }
-  return color;
+  return week.DayColors[weekday].value_or(ink);
 }
 
-// A note's colour: its own (its file's), else the holiday or event colour.
-TColor NoteColor(const DayNote& note, const WeekShape& week) {
-  return note.Color.value_or(note.Holiday ? week.HolidayColor : week.EventColor);
-}
-
-// A day's notes, holidays first, each in its colour.
+// A day's one-day notes, holidays first.
 std::vector<const DayNote*> NotesOf(const std::vector<DayNote>& notes, std::int32_t day) {
   std::vector<const DayNote*> found;
   for (const DayNote& note : notes) {
-    if (note.Day == day) found.push_back(&note);
+    if (note.Day == day && !IsRange(note)) found.push_back(&note);
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const DayNote* a, const DayNote* b) { return a->Holiday && !b->Holiday; });
   return found;
+}
+
+// The month's ranges, each with its lane: the first lane free of any range
+// that overlaps it, taken in order of their first days, the longer first.
+struct Lane {
+  const DayNote* Note;
+  std::int32_t Index;
+};
+std::vector<Lane> LanesOf(const std::vector<DayNote>& notes) {
+  std::vector<const DayNote*> ranges;
+  for (const DayNote& note : notes) {
+    if (IsRange(note)) ranges.push_back(&note);
+  }
+  std::stable_sort(ranges.begin(), ranges.end(), [](const DayNote* a, const DayNote* b) {
+    if (a->Day != b->Day) return a->Day < b->Day;
+    if (a->Holiday != b->Holiday) return a->Holiday;
+    return LastOf(*a) > LastOf(*b);
+  });
+  std::vector<std::int32_t> freeFrom;  // per lane, the first day it is free again
+  std::vector<Lane> lanes;
+  for (const DayNote* note : ranges) {
+    std::size_t k = 0;
+    while (k < freeFrom.size() && freeFrom[k] > note->Day) ++k;
+    if (k == freeFrom.size()) freeFrom.push_back(0);
+    freeFrom[k] = LastOf(*note) + 1;
+    lanes.push_back({note, static_cast<std::int32_t>(k)});
+  }
+  return lanes;
 }
 
 // The x of column c of n within [left, left + width), mirrored right to left.
@@ -55,30 +105,157 @@ std::int32_t ColumnX(std::int32_t left, std::int32_t width, std::int32_t c, std:
   return rtl ? left + (left + width - x1) : x0;
 }
 
+std::string Encode(const std::vector<char32_t>& characters, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) AppendUtf8(text, characters[i]);
+  return text;
+}
+
+// No character worth reading is narrower than an eighth of its size: a
+// line of width holds at most this many.
+std::size_t MostOnALine(std::int32_t width, std::int32_t size) {
+  return static_cast<std::size_t>(std::max(0, width) * 8 / std::max(1, size) + 2);
+}
+
+// The largest k in [lo, hi] with fits(k), given fits(lo); fits is
+// monotone: true up to some k, false after it.
+template <typename Fits>
+std::size_t LastFitting(const std::vector<std::size_t>& ends, std::size_t lo, std::size_t hi,
+                        const Fits& fits) {
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(ends[mid])) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+// Characters [from, end) cut with "…" to fit width: at the last word end
+// that fits, within the first word when none does; "" when nothing does.
+std::string CutWithEllipsis(const std::vector<char32_t>& characters, std::size_t from,
+                            std::size_t end, std::int32_t width, std::int32_t size, bool bold,
+                            const Measure& measure) {
+  const auto fits = [&](std::size_t to) {
+    return measure(Encode(characters, from, to) + kEllipsis, size, bold) <= width;
+  };
+  // The ends of words: before each space that follows a character.
+  std::vector<std::size_t> words{from};
+  for (std::size_t i = from + 1; i < end; ++i) {
+    if (characters[i] == U' ' && characters[i - 1] != U' ') words.push_back(i);
+  }
+  const std::size_t atWord = LastFitting(words, 0, words.size() - 1, fits);
+  if (atWord > 0) return Encode(characters, from, words[atWord]) + kEllipsis;
+  std::vector<std::size_t> all;
+  for (std::size_t i = from; i <= end; ++i) all.push_back(i);
+  const std::size_t within = LastFitting(all, 0, all.size() - 1, fits);
+  if (within == 0) return "";
+  return Encode(characters, from, all[within]) + kEllipsis;
+}
+
+// The type of a wall calendar: one for every sheet, whatever its rows.
+struct WallType {
+  std::int32_t Day, Note, Pad, Header, WeekHeader;
+};
+
 }  // namespace
 
 std::string CutToWidth(const std::string& text, std::int32_t width, std::int32_t size, bool bold,
                        const Measure& measure) {
-  if (measure(text, size, bold) <= width) return text;
-  static const std::string kEllipsis = "\xE2\x80\xA6";
   const std::vector<char32_t> characters = Utf8CodePoints(text);
-  std::string best;
-  std::string atWord;
-  std::string head;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (characters[i] == U' ' && !head.empty()) {
-      if (measure(head + kEllipsis, size, bold) > width) break;
-      atWord = head;
-    }
-    std::string next = head;
-    AppendUtf8(next, characters[i]);
-    if (measure(next + kEllipsis, size, bold) <= width) best = next;
-    head = std::move(next);
-  }
-  // At the last word that fits; within the first word only when no word does.
-  const std::string& kept = atWord.empty() ? best : atWord;
-  return kept.empty() ? "" : kept + kEllipsis;
+  const std::size_t most = MostOnALine(width, size);
+  if (characters.size() <= most && measure(text, size, bold) <= width) return text;
+  return CutWithEllipsis(characters, 0, std::min(characters.size(), most), width, size, bold,
+                         measure);
 }
+
+std::vector<std::string> WrapToWidth(const std::string& text, std::int32_t width,
+                                     std::int32_t maxLines, std::int32_t size, bool bold,
+                                     const Measure& measure) {
+  std::vector<std::string> lines;
+  if (maxLines <= 0) return lines;
+  // Cut before measuring: past what every line could hold, nothing shows.
+  std::vector<char32_t> characters = Utf8CodePoints(text);
+  const std::size_t most = MostOnALine(width, size) * static_cast<std::size_t>(maxLines);
+  const bool longer = characters.size() > most;
+  if (longer) characters.resize(most);
+  std::size_t end = characters.size();
+  while (end > 0 && characters[end - 1] == U' ') --end;
+  std::size_t at = 0;
+  while (static_cast<std::int32_t>(lines.size()) < maxLines) {
+    while (at < end && characters[at] == U' ') ++at;
+    if (at == end) break;
+    const std::size_t lineEnd = std::min(end, at + MostOnALine(width, size));
+    const bool last = static_cast<std::int32_t>(lines.size()) + 1 == maxLines;
+    const auto fits = [&](std::size_t to) {
+      return measure(Encode(characters, at, to), size, bold) <= width;
+    };
+    if (lineEnd == end && !longer && fits(end)) {
+      lines.push_back(Encode(characters, at, end));
+      break;
+    }
+    if (last) {
+      lines.push_back(CutWithEllipsis(characters, at, lineEnd, width, size, bold, measure));
+      break;
+    }
+    // The most words that fit; a word longer than the line, broken in it.
+    std::vector<std::size_t> words{at};
+    for (std::size_t i = at + 1; i <= lineEnd; ++i) {
+      if ((i == end || characters[i] == U' ') && characters[i - 1] != U' ') words.push_back(i);
+    }
+    std::size_t to = words[LastFitting(words, 0, words.size() - 1, fits)];
+    if (to == at) {
+      std::vector<std::size_t> all;
+      for (std::size_t i = at; i <= lineEnd; ++i) all.push_back(i);
+      to = all[std::max<std::size_t>(1, LastFitting(all, 0, all.size() - 1, fits))];
+    }
+    lines.push_back(Encode(characters, at, to));
+    at = to;
+  }
+  return lines;
+}
+
+namespace {
+
+// The grid's height on a wall sheet, and the type that every sheet of the
+// calendar shares: sized for six rows, and by the sheet's height alone
+// unless the sheet is narrower than an ISO sheet's printable area.
+WallType WallTypeFor(const Style& style, std::int32_t W, std::int32_t H, std::int32_t gridHeight) {
+  const std::int32_t cell = gridHeight / 6;
+  const std::int32_t column = std::min(W, Share(H, 0.69)) / 7;
+  WallType type{};
+  type.Day = std::min(Share(cell, style.DayShare), Share(column, style.DayShare * 1.3));
+  // A long word ("Skärtorsdagen") fits a cell's width: a note's size stays
+  // below an eighth of the column, however tall the cell.
+  type.Note = std::min({Share(cell, style.NoteShare), type.Day * 3 / 4, Share(column, 0.12)});
+  type.Pad = std::max(1, type.Day / 5);
+  type.Header = Share(H, style.HeaderShare) * 3 / 5;
+  type.WeekHeader = std::min(type.Header, type.Note);
+  return type;
+}
+
+// A legend: a swatch and a name for each calendar, in a line from the
+// reading side, at the top of area.
+void AddLegend(StyledSheet& sheet, const std::vector<CalendarKey>& legend, const Box& area,
+               std::int32_t size, bool rtl, const Measure& measure) {
+  std::int32_t along = 0;
+  const std::int32_t swatch = size * 4 / 5;
+  for (const CalendarKey& entry : legend) {
+    const std::int32_t width = measure(entry.Name, size, false);
+    const std::int32_t step = swatch + size / 3 + width + size;
+    if (along + swatch + size / 3 + width > area.Width) break;
+    const std::int32_t x = rtl ? area.Left + area.Width - along - swatch : area.Left + along;
+    sheet.Fills.push_back({{x, area.Top + (size - swatch) / 2, swatch, swatch}, entry.Color});
+    const std::int32_t textX = rtl ? x - size / 3 - width : x + swatch + size / 3;
+    sheet.Texts.push_back(
+        {entry.Name, {textX, area.Top, width, size}, size, false, entry.Color, Align::Left});
+    along += step;
+  }
+}
+
+}  // namespace
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
                        const Measure& measure) {
@@ -94,45 +271,51 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
 
   // The title: the month's name large and dark, the year lighter beside it.
   const std::int32_t titleSize = Share(H, style.TitleShare);
-  const std::int32_t nameWidth = measure(month.Title, titleSize, true);
+  // Along the reading direction: the first part at the edge, the second
+  // after a space.
   const std::int32_t space = measure(" ", titleSize, false);
-  sheet.Texts.push_back({month.Title,
-                         {0, y, W, titleSize},
-                         titleSize,
-                         true,
-                         style.Ink,
-                         rtl ? Align::Right : Align::Left});
-  const Box yearArea = rtl ? Box{0, y, W - nameWidth - space, titleSize}
-                           : Box{nameWidth + space, y, W - nameWidth - space, titleSize};
-  sheet.Texts.push_back(
-      {month.YearText, yearArea, titleSize, false, style.Quiet, rtl ? Align::Right : Align::Left});
+  const Align edge = rtl ? Align::Right : Align::Left;
+  const auto part = [&](const std::string& text, bool bold, TColor color, std::int32_t offset) {
+    const Box area = rtl ? Box{0, y, W - offset, titleSize} : Box{offset, y, W - offset, titleSize};
+    sheet.Texts.push_back({text, area, titleSize, bold, color, edge});
+  };
+  if (month.YearFirst) {
+    part(month.YearText, false, style.Quiet, 0);
+    part(month.Title, true, style.Ink, measure(month.YearText, titleSize, false) + space);
+  } else {
+    part(month.Title, true, style.Ink, 0);
+    part(month.YearText, false, style.Quiet, measure(month.Title, titleSize, true) + space);
+  }
   y += LineOf(titleSize) + gap;
 
-  // The grid: a week-number column, then seven day columns.
+  // The grid: a week-number column, then seven day columns; the legend
+  // under it.
   const std::int32_t weekColumn = week.WeekNumbers ? Share(W, style.WeekColumnShare) : 0;
   const std::int32_t daysLeft = rtl ? 0 : weekColumn;
   const std::int32_t daysWidth = W - weekColumn;
   const std::int32_t weekLeft = rtl ? W - weekColumn : 0;
   const std::int32_t headerHeight = Share(H, style.HeaderShare);
-  const std::int32_t headerSize = headerHeight * 3 / 5;
+  const std::int32_t legendHeight = month.Legend.empty() ? 0 : headerHeight + gap / 2;
+  const WallType type = WallTypeFor(style, W, H, H - y - headerHeight - legendHeight);
   for (std::int32_t c = 0; c < 7; ++c) {
     const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
     const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
     const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
     sheet.Texts.push_back({week.Weekdays[weekday],
                            {x, y, w, headerHeight},
-                           headerSize,
+                           type.Header,
                            false,
                            style.Quiet,
                            Align::Center});
   }
   if (week.WeekNumbers) {
-    sheet.Texts.push_back({week.WeekHeader,
-                           {weekLeft, y, weekColumn, headerHeight},
-                           headerSize * 4 / 5,
-                           false,
-                           style.Quiet,
-                           Align::Center});
+    sheet.Texts.push_back(
+        {week.WeekHeader,
+         {weekLeft, y + (type.Header - type.WeekHeader), weekColumn, headerHeight},
+         type.WeekHeader,
+         false,
+         style.Quiet,
+         Align::Center});
   }
   y += headerHeight;
 
@@ -141,8 +324,12 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
   const std::int32_t rows = (lead + data.Days + 6) / 7;
   const std::int32_t prevDays =
       month.Month == 0 ? 31 : GregorianMonth(month.Year, month.Month - 1).Days;
-  const std::int32_t gridTop = y, gridHeight = H - y;
+  const std::int32_t gridTop = y, gridHeight = H - y - legendHeight;
   const std::int32_t rule = std::max(1, H / 2400);
+  if (!month.Legend.empty()) {
+    AddLegend(sheet, month.Legend, {0, H - headerHeight, W, headerHeight}, type.Header, rtl,
+              measure);
+  }
 
   // Weekend columns tinted, under everything else.
   for (std::int32_t c = 0; c < 7; ++c) {
@@ -165,66 +352,116 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
     sheet.Rules.push_back({x, gridTop, x, gridTop + gridHeight, rule, style.Rule});
   }
 
-  const std::int32_t cellHeight = gridHeight / rows;
-  const std::int32_t cellWidth = daysWidth / 7;
-  const std::int32_t daySize =
-      std::min(Share(cellHeight, style.DayShare), Share(cellWidth, style.DayShare * 1.3));
-  const std::int32_t noteSize = std::min(Share(cellHeight, style.NoteShare), daySize * 3 / 5);
-  const std::int32_t pad = std::max(1, daySize / 4);
+  const std::int32_t pad = type.Pad;
+  const std::int32_t lineHeight = LineOf(type.Note);
+  const std::int32_t laneHeight = lineHeight + pad / 2;
+  const std::vector<Lane> lanes = LanesOf(month.Notes);
+  const Align corner = rtl ? Align::Right : Align::Left;
   for (std::int32_t r = 0; r < rows; ++r) {
     const std::int32_t top = gridTop + gridHeight * r / rows;
     const std::int32_t height = gridTop + gridHeight * (r + 1) / rows - top;
+    const std::int32_t firstOfRow = r * 7 - lead + 1, lastOfRow = firstOfRow + 6;
     if (week.WeekNumbers) {
-      // The ISO week of the row's first day of this month.
-      const std::int32_t firstDay = std::clamp(r * 7 - lead + 1, 1, data.Days);
-      sheet.Texts.push_back({std::to_string(IsoWeek(month.Year, month.Month, firstDay)),
-                             {weekLeft, top + pad, weekColumn, noteSize},
-                             noteSize,
+      // The ISO week of the row's Monday.
+      const std::int32_t monday = firstOfRow + (1 - week.WeekStart + 7) % 7;
+      sheet.Texts.push_back({std::to_string(IsoWeek(month.Year, month.Month, monday)),
+                             {weekLeft, top + pad, weekColumn, type.Note},
+                             type.Note,
                              false,
                              style.Quiet,
                              Align::Center});
     }
+    // The bars that cross the row, in their lanes under the numbers; as
+    // many lanes as the cells hold, the rest told in the days' counts.
+    const std::int32_t lanesTop = top + pad + LineOf(type.Day) + pad / 2;
+    const std::int32_t cellBottom = top + height - pad;
+    const std::int32_t laneRoom = std::max(0, (cellBottom - lanesTop) / laneHeight);
+    std::int32_t lanesUsed = 0;
+    std::array<std::int32_t, 7> hidden{};
+    for (const Lane& lane : lanes) {
+      const DayNote& note = *lane.Note;
+      const std::int32_t from = std::max(note.Day, firstOfRow);
+      const std::int32_t to = std::min(LastOf(note), lastOfRow);
+      if (from > to) continue;
+      if (lane.Index >= laneRoom) {
+        for (std::int32_t d = from; d <= to; ++d)
+          ++hidden[static_cast<std::size_t>(d - firstOfRow)];
+        continue;
+      }
+      lanesUsed = std::max(lanesUsed, lane.Index + 1);
+      const std::int32_t c0 = from - firstOfRow, c1 = to - firstOfRow;
+      // Along the reading direction, from the first day's cell to the last
+      // one's; a bar that goes on in the next row or came from the last
+      // stops short of the grid's edge, so the break shows.
+      const std::int32_t start = daysLeft + daysWidth * c0 / 7 + pad / 2;
+      const std::int32_t end = daysLeft + daysWidth * (c1 + 1) / 7 - pad / 2;
+      const std::int32_t left = rtl ? daysLeft + daysLeft + daysWidth - end : start;
+      const std::int32_t barTop = lanesTop + lane.Index * laneHeight;
+      const Box bar{left, barTop, end - start, lineHeight};
+      const TColor color = ColorOf(note, week);
+      sheet.Fills.push_back({bar, Pale(color, 0.22)});
+      const Box edge{rtl ? bar.Left + bar.Width - pad / 3 : bar.Left, barTop, pad / 3, lineHeight};
+      // A mark where it begins; a note from the 1st may go on from the month
+      // before, so it has none.
+      if (from == note.Day && note.Day > 1) sheet.Fills.push_back({edge, color});
+      const Box textArea{bar.Left + pad / 2, barTop + (lineHeight - type.Note) / 2, bar.Width - pad,
+                         type.Note};
+      sheet.Texts.push_back({CutToWidth(note.Text, textArea.Width, type.Note, false, measure),
+                             textArea, type.Note, false, color, corner});
+    }
     for (std::int32_t c = 0; c < 7; ++c) {
-      const std::int32_t n = r * 7 + c - lead + 1;  // the day, counted on past the month
+      const std::int32_t n = firstOfRow + c;  // the day, counted on past the month
       const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
       const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
       const Box inner{x + pad, top + pad, w - 2 * pad, height - 2 * pad};
-      const Align corner = rtl ? Align::Right : Align::Left;
       if (n < 1 || n > data.Days) {
         const std::int32_t shown = n < 1 ? prevDays + n : n - data.Days;
         sheet.Texts.push_back({std::to_string(shown),
-                               {inner.Left, inner.Top, inner.Width, daySize},
-                               daySize,
+                               {inner.Left, inner.Top, inner.Width, type.Day},
+                               type.Day,
                                false,
                                style.Faint,
                                corner});
         continue;
       }
+      const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
       sheet.Texts.push_back({std::to_string(n),
-                             {inner.Left, inner.Top, inner.Width, daySize},
-                             daySize,
+                             {inner.Left, inner.Top, inner.Width, type.Day},
+                             type.Day,
                              true,
-                             DayColor(month.Notes, n, week, style.Ink),
+                             DayColor(month.Notes, n, weekday, week, style.Ink),
                              corner});
+      // The day's own notes under the lanes, each wrapped onto the lines
+      // there is room for; "+N" for those left out.
       const std::vector<const DayNote*> notes = NotesOf(month.Notes, n);
-      const std::int32_t lineHeight = LineOf(noteSize);
-      const std::int32_t first = inner.Top + LineOf(daySize) + pad / 2;
-      const std::int32_t room = std::max(0, (inner.Top + inner.Height - first) / lineHeight);
+      const std::int32_t first = lanesTop + lanesUsed * laneHeight;
+      const std::int32_t room = std::max(0, (cellBottom - first) / lineHeight);
       const auto count = static_cast<std::int32_t>(notes.size());
-      const std::int32_t shown = count <= room ? count : std::max(0, room - 1);
+      const std::int32_t left = hidden[static_cast<std::size_t>(c)];
+      const bool allFit = count + (left > 0 ? 1 : 0) <= room;
+      const std::int32_t shown = allFit ? count : std::max(0, std::min(count, room - 1));
+      const bool more = shown < count || left > 0;
+      std::int32_t spare = room - shown - (more ? 1 : 0);
+      std::int32_t line = 0;
       for (std::int32_t i = 0; i < shown; ++i) {
         const DayNote& note = *notes[static_cast<std::size_t>(i)];
-        sheet.Texts.push_back({CutToWidth(note.Text, inner.Width, noteSize, false, measure),
-                               {inner.Left, first + i * lineHeight, inner.Width, noteSize},
-                               noteSize,
-                               false,
-                               NoteColor(note, week),
-                               corner});
+        const std::vector<std::string> wrapped =
+            WrapToWidth(note.Text, inner.Width, 1 + spare, type.Note, false, measure);
+        spare -= static_cast<std::int32_t>(wrapped.size()) - 1;
+        for (const std::string& text : wrapped) {
+          sheet.Texts.push_back({text,
+                                 {inner.Left, first + line * lineHeight, inner.Width, type.Note},
+                                 type.Note,
+                                 false,
+                                 ColorOf(note, week),
+                                 corner});
+          ++line;
+        }
       }
-      if (shown < count && room > 0) {
-        sheet.Texts.push_back({"+" + std::to_string(count - shown),
-                               {inner.Left, first + shown * lineHeight, inner.Width, noteSize},
-                               noteSize,
+      if (more && room > 0) {
+        sheet.Texts.push_back({"+" + std::to_string(count - shown + left),
+                               {inner.Left, first + line * lineHeight, inner.Width, type.Note},
+                               type.Note,
                                true,
                                style.Quiet,
                                corner});
@@ -234,11 +471,96 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
   return sheet;
 }
 
+namespace {
+
+// Where a planner's rows stand and its type, the same for every column.
+struct PlannerType {
+  std::int32_t Top, Height, Day, Note, Pad, DayName, Number, Lane, More;
+};
+
+PlannerType PlannerTypeFor(const Style& style, const WeekShape& week, const PlannerYear& year,
+                           const Measure& measure) {
+  const std::int32_t H = year.Height;
+  const std::int32_t gap = Share(H, style.GapShare);
+  const std::int32_t headerHeight = Share(H, style.HeaderShare);
+  PlannerType type{};
+  type.Top = LineOf(Share(H, style.TitleShare)) + gap + headerHeight;
+  const std::int32_t legend = year.Legend.empty() ? 0 : headerHeight + gap / 2;
+  type.Height = H - type.Top - legend;
+  const std::int32_t rowHeight = type.Height / 31;
+  type.Day = Share(rowHeight, style.DayShare);
+  type.Note = Share(rowHeight, style.NoteShare);
+  type.Pad = std::max(1, rowHeight / 8);
+  // As wide as the widest weekday's name ("Wed", "יום ה׳").
+  std::int32_t widest = 0;
+  for (const std::string& name : week.Weekdays) {
+    widest = std::max(widest, measure(name, type.Note, false));
+  }
+  type.DayName = widest + 2 * type.Pad;
+  type.Number = measure("00", type.Day, true) + type.Pad;
+  type.Lane = std::max(2, type.Pad);
+  type.More = measure("+99", type.Note, true) + type.Pad;
+  return type;
+}
+
+// The room a month's notes have in a column of width w: beside the
+// weekday, the number and the bars' lanes.
+std::int32_t NoteRoom(const PlannerType& type, std::int32_t w, std::int32_t lanes) {
+  return w - 2 * type.Pad - type.DayName - type.Number -
+         (lanes > 0 ? lanes * type.Lane + type.Pad : 0);
+}
+
+std::int32_t LaneCount(const std::vector<Lane>& lanes) {
+  std::int32_t count = 0;
+  for (const Lane& lane : lanes) count = std::max(count, lane.Index + 1);
+  return count;
+}
+
+std::string FirstWord(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  return text.substr(start, text.find(' ', start) - start);
+}
+
+}  // namespace
+
+std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
+                            const Measure& measure) {
+  const PlannerType type = PlannerTypeFor(style, week, year, measure);
+  const std::int32_t weekNumber = week.WeekNumbers ? measure("53", type.Note, false) + type.Pad : 0;
+  // Each month's widest first word, with room for "+N" beside a day's
+  // notes when there are several.
+  std::array<std::int32_t, 12> need{}, lanes{};
+  for (std::size_t m = 0; m < 12; ++m) {
+    const auto& notes = year.Notes[m];
+    lanes[m] = LaneCount(LanesOf(notes));
+    std::array<std::int32_t, 32> onDay{};
+    for (const DayNote& note : notes) {
+      if (!IsRange(note)) ++onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))];
+    }
+    for (const DayNote& note : notes) {
+      const bool shared =
+          !IsRange(note) && onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))] > 1;
+      need[m] = std::max(need[m], measure(FirstWord(note.Text), type.Note, false) +
+                                      (shared ? type.More : 0) + weekNumber);
+    }
+  }
+  for (const std::int32_t columns : {12, 6, 4}) {
+    bool fits = true;
+    for (std::size_t m = 0; m < 12; ++m) {
+      fits = fits && NoteRoom(type, year.Width / columns, lanes[m]) >= need[m];
+    }
+    if (fits) return columns;
+  }
+  return 3;
+}
+
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
                           const Measure& measure) {
   StyledSheet sheet;
   const std::int32_t W = year.Width, H = year.Height;
   const bool rtl = week.RightToLeft;
+  const std::int32_t columns = std::clamp(year.Columns, 1, 12);
   const std::int32_t gap = Share(H, style.GapShare);
   const std::int32_t titleSize = Share(H, style.TitleShare);
   sheet.Texts.push_back(
@@ -246,73 +568,160 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
   std::int32_t y = LineOf(titleSize) + gap;
   const std::int32_t headerHeight = Share(H, style.HeaderShare);
   const std::int32_t headerSize = headerHeight * 3 / 5;
-  for (std::int32_t m = 0; m < 12; ++m) {
-    const std::int32_t x = ColumnX(0, W, m, 12, rtl);
-    sheet.Texts.push_back({year.Titles[static_cast<std::size_t>(m)],
-                           {x, y, W * (m + 1) / 12 - W * m / 12, headerHeight},
+  for (std::int32_t k = 0; k < columns; ++k) {
+    const std::int32_t x = ColumnX(0, W, k, columns, rtl);
+    sheet.Texts.push_back({year.Titles[static_cast<std::size_t>(year.FirstMonth + k)],
+                           {x, y, W * (k + 1) / columns - W * k / columns, headerHeight},
                            headerSize,
                            true,
                            style.Ink,
                            Align::Center});
   }
-  y += headerHeight;
-  const std::int32_t top = y, height = H - y;
+  const PlannerType type = PlannerTypeFor(style, week, year, measure);
+  const std::int32_t top = type.Top, height = type.Height;
+  if (!year.Legend.empty()) {
+    AddLegend(sheet, year.Legend, {0, H - headerHeight, W, headerHeight}, headerSize, rtl, measure);
+  }
   const std::int32_t rule = std::max(1, H / 2400);
-  const std::int32_t rowHeight = height / 31;
-  const std::int32_t daySize = Share(rowHeight, style.DayShare);
-  const std::int32_t noteSize = Share(rowHeight, style.NoteShare);
-  const std::int32_t pad = std::max(1, rowHeight / 8);
+  const std::int32_t pad = type.Pad;
+  const std::int32_t daySize = type.Day, noteSize = type.Note;
   const Align along = rtl ? Align::Right : Align::Left;
   const Align against = rtl ? Align::Left : Align::Right;
+  const auto rowTop = [&](std::int32_t d) { return top + height * (d - 1) / 31; };
 
-  for (std::int32_t m = 0; m < 12; ++m) {
+  for (std::int32_t k = 0; k < columns; ++k) {
+    const std::int32_t m = year.FirstMonth + k;
+    if (m > 11) break;
     const MonthData data = GregorianMonth(year.Year, m);
-    const std::int32_t x = ColumnX(0, W, m, 12, rtl);
-    const std::int32_t w = W * (m + 1) / 12 - W * m / 12;
+    const std::int32_t x = ColumnX(0, W, k, columns, rtl);
+    const std::int32_t w = W * (k + 1) / columns - W * k / columns;
     const auto& notes = year.Notes[static_cast<std::size_t>(m)];
-    const std::int32_t nameWidth = measure("Wed", noteSize, false) + 2 * pad;
-    const std::int32_t numberWidth = measure("00", daySize, true) + pad;
+    const std::vector<Lane> lanes = LanesOf(notes);
+    const std::int32_t laneCount = LaneCount(lanes);
+    const std::int32_t room = NoteRoom(type, w, laneCount);
+    // Along the reading direction within the column: the weekday, the
+    // number, the notes; the bars' lanes at the far side.
+    const auto alongBox = [&](std::int32_t ry, std::int32_t offset, std::int32_t width,
+                              std::int32_t size) {
+      const Box inner{x + pad, ry, w - 2 * pad, size};
+      return rtl ? Box{inner.Left + inner.Width - offset - width, ry, width, size}
+                 : Box{inner.Left + offset, ry, width, size};
+    };
+    const std::int32_t notesAt = type.DayName + type.Number;
+    std::array<bool, 32> written{};
+    std::array<std::int32_t, 32> roomOf{};
     for (std::int32_t d = 1; d <= data.Days; ++d) {
-      const std::int32_t ry = top + height * (d - 1) / 31;
-      const std::int32_t rh = top + height * d / 31 - ry;
+      const std::int32_t ry = rowTop(d);
+      const std::int32_t rh = rowTop(d + 1) - ry;
+      const std::int32_t textTop = ry + (rh - daySize) / 2;
       const auto weekday = static_cast<std::size_t>((data.FirstWeekday - 1 + d - 1) % 7);
       if (week.Weekend[weekday]) sheet.Fills.push_back({{x, ry, w, rh}, style.WeekendTint});
       sheet.Rules.push_back({x, ry + rh - rule, x + w, ry + rh - rule, rule, style.Rule});
-      const Box inner{x + pad, ry + (rh - daySize) / 2, w - 2 * pad, daySize};
-      // Along the reading direction: the weekday, the number, the notes.
-      const auto along_ = [&](std::int32_t offset, std::int32_t width) {
-        return rtl ? Box{inner.Left + inner.Width - offset - width, inner.Top, width, daySize}
-                   : Box{inner.Left + offset, inner.Top, width, daySize};
-      };
-      Box nameArea = along_(0, nameWidth - pad);
-      nameArea.Top += daySize - noteSize;  // on the number's line
+      // The weekday on the number's line.
       sheet.Texts.push_back(
-          {week.Weekdays[weekday], nameArea, noteSize, false, style.Quiet, along});
-      sheet.Texts.push_back({std::to_string(d), along_(nameWidth, numberWidth - pad), daySize, true,
-                             DayColor(notes, d, week, style.Ink), against});
-      std::int32_t noteRoom = inner.Width - nameWidth - numberWidth;
+          {week.Weekdays[weekday],
+           alongBox(textTop + daySize - noteSize, 0, type.DayName - pad, noteSize), noteSize, false,
+           style.Quiet, along});
+      sheet.Texts.push_back({std::to_string(d),
+                             alongBox(textTop, type.DayName, type.Number - pad, daySize), daySize,
+                             true, DayColor(notes, d, weekday, week, style.Ink), against});
+      std::int32_t dayRoom = room;
       if (week.WeekNumbers && weekday == 1) {  // at each Monday, its ISO week
         const std::string number = std::to_string(IsoWeek(year.Year, m, d));
-        const std::int32_t numberAt = measure(number, noteSize, false);
-        sheet.Texts.push_back({number, along_(inner.Width - numberAt, numberAt), noteSize, false,
-                               style.Quiet, against});
-        noteRoom -= numberAt + pad;
+        const std::int32_t numberWidth = measure(number, noteSize, false);
+        sheet.Texts.push_back({number,
+                               alongBox(textTop + daySize - noteSize, notesAt + room - numberWidth,
+                                        numberWidth, noteSize),
+                               noteSize, false, style.Quiet, against});
+        dayRoom -= numberWidth + pad;
       }
-      std::string text;
-      TColor color = 0;
-      for (const DayNote* note : NotesOf(notes, d)) {
-        if (text.empty()) color = NoteColor(*note, week);  // a holiday's when there is one
-        text += (text.empty() ? "" : ", ") + note->Text;
+      roomOf[static_cast<std::size_t>(d)] = dayRoom;
+      // The day's own notes in a line, each in its colour, as many as fit
+      // whole (the first at least cut at a word); "+N" for the others.
+      const std::vector<const DayNote*> own = NotesOf(notes, d);
+      const auto count = static_cast<std::int32_t>(own.size());
+      const std::int32_t noteTop = textTop + daySize - noteSize;
+      std::int32_t used = 0, shown = 0;
+      const std::int32_t comma = measure(", ", noteSize, false);
+      for (; shown < count; ++shown) {
+        const DayNote& note = *own[static_cast<std::size_t>(shown)];
+        const std::int32_t reserve = shown + 1 < count ? type.More : 0;
+        const std::int32_t start = used + (shown > 0 ? comma : 0);
+        const std::int32_t width = measure(note.Text, noteSize, false);
+        std::string text = note.Text;
+        if (start + width > dayRoom - reserve) {
+          if (shown > 0) break;
+          text = CutToWidth(note.Text, dayRoom - reserve, noteSize, false, measure);
+          if (text.empty()) break;
+        }
+        const std::int32_t drawn = std::min(width, measure(text, noteSize, false));
+        sheet.Texts.push_back({text, alongBox(noteTop, notesAt + start, drawn, noteSize), noteSize,
+                               false, ColorOf(note, week), along});
+        used = start + drawn;
+        written[static_cast<std::size_t>(d)] = true;
+        if (text != note.Text) {
+          ++shown;
+          break;
+        }
       }
-      if (!text.empty() && noteRoom > 0) {
-        sheet.Texts.push_back({CutToWidth(text, noteRoom, noteSize, false, measure),
-                               along_(nameWidth + numberWidth, noteRoom), noteSize, false, color,
-                               along});
+      if (shown < count) {
+        const std::int32_t start = used + (shown > 0 ? pad : 0);
+        sheet.Texts.push_back({"+" + std::to_string(count - shown),
+                               alongBox(noteTop, notesAt + start, type.More, noteSize), noteSize,
+                               true, style.Quiet, along});
+        written[static_cast<std::size_t>(d)] = true;
       }
     }
-    if (m > 0) {
+    // The bars: a lane each at the column's far side, through their days;
+    // each name once along its run, on the run's rows free of other notes.
+    for (const Lane& lane : lanes) {
+      const DayNote& note = *lane.Note;
+      const TColor color = ColorOf(note, week);
+      const std::int32_t laneAt = w - 2 * pad - (lane.Index + 1) * type.Lane;
+      const std::int32_t barTop = rowTop(note.Day) + pad;
+      const std::int32_t barBottom = rowTop(LastOf(note) + 1) - pad;
+      Box bar = alongBox(barTop, laneAt, type.Lane - std::max(1, type.Lane / 4), 0);
+      bar.Height = barBottom - barTop;
+      sheet.Fills.push_back({bar, color});
+      // The first stretch of free rows that holds the whole name, else the
+      // longest one.
+      std::int32_t from = 0;
+      std::vector<std::string> lines;
+      for (std::int32_t d = note.Day; d <= LastOf(note);) {
+        if (written[static_cast<std::size_t>(d)]) {
+          ++d;
+          continue;
+        }
+        std::int32_t rows = 0;
+        std::int32_t width = room;
+        while (d + rows <= LastOf(note) && !written[static_cast<std::size_t>(d + rows)]) {
+          width = std::min(width, roomOf[static_cast<std::size_t>(d + rows)]);
+          ++rows;
+        }
+        std::vector<std::string> wrapped =
+            WrapToWidth(note.Text, width, rows, noteSize, false, measure);
+        const bool whole = wrapped.empty() || !wrapped.back().ends_with(kEllipsis) ||
+                           note.Text.ends_with(kEllipsis);
+        if (from == 0 || wrapped.size() > lines.size() || whole) {
+          from = d;
+          lines = std::move(wrapped);
+        }
+        if (whole) break;
+        d += rows;
+      }
+      const std::int32_t width = from == 0 ? 0 : roomOf[static_cast<std::size_t>(from)];
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::int32_t d = from + static_cast<std::int32_t>(i);
+        const std::int32_t ry = rowTop(d);
+        const std::int32_t noteTop = ry + (rowTop(d + 1) - ry - daySize) / 2 + daySize - noteSize;
+        sheet.Texts.push_back(
+            {lines[i], alongBox(noteTop, notesAt, width, noteSize), noteSize, false, color, along});
+        written[static_cast<std::size_t>(d)] = true;
+      }
+    }
+    if (k > 0) {
       const std::int32_t rx = rtl ? x + w : x;
-      sheet.Rules.push_back({rx, top, rx, H, rule, style.Rule});
+      sheet.Rules.push_back({rx, top, rx, top + height, rule, style.Rule});
     }
   }
   return sheet;

@@ -49,14 +49,16 @@ struct StyledSheet {
 // The width in dots of a text set at a size (dots), bold or not.
 using Measure = std::function<std::int32_t(const std::string&, std::int32_t size, bool bold)>;
 
-// A holiday or an event on a day.
+// A holiday or an event: on one day, or through a run of days of the month
+// (a range that crosses into the next month has a note in each).
 struct DayNote {
-  std::int32_t Day;
+  std::int32_t Day;  // the first day, within the month
   std::string Text;
   bool Holiday = false;
   // The colour of its calendar (its events file's); none for the week's
   // holiday or event colour.
   std::optional<TColor> Color;
+  std::int32_t LastDay = 0;  // the last day within the month; 0 (or Day) for one day
   bool operator==(const DayNote&) const = default;
 };
 
@@ -77,6 +79,17 @@ struct WeekShape {
   bool RightToLeft = false;
   TColor HolidayColor = 0x1B1BD0;
   TColor EventColor = 0xC0601F;
+  // Weekdays whose numbers the locale's calendars print in a colour of
+  // their own (Sunday first); a holiday's colour goes before it.
+  std::array<std::optional<TColor>, 7> DayColors{};
+};
+
+// A month's title as the locale writes it: the month's name large and dark,
+// the year lighter beside it, on the side the locale puts it.
+struct MonthTitle {
+  std::string Month, Year;
+  bool YearFirst = false;  // "2027年 3月"
+  bool operator==(const MonthTitle&) const = default;
 };
 
 struct WallMonth {
@@ -84,7 +97,9 @@ struct WallMonth {
   std::int32_t Year, Month;    // Month 0 to 11
   std::string Title, YearText;
   bool Picture = false;
-  std::vector<DayNote> Notes;  // the month's, a day's in the order written
+  std::vector<DayNote> Notes;       // the month's, a day's in the order written
+  std::vector<CalendarKey> Legend;  // under the grid; none when empty
+  bool YearFirst = false;           // the year before the month's name
 };
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
@@ -95,7 +110,16 @@ struct PlannerYear {
   std::int32_t Year;
   std::array<std::string, 12> Titles;
   std::array<std::vector<DayNote>, 12> Notes;
+  std::vector<CalendarKey> Legend;
+  std::int32_t FirstMonth = 0;  // the sheet's first column, 0 to 11
+  std::int32_t Columns = 12;    // months on the sheet: 12, 6, 4 or 3
 };
+
+// The months a planner sheet holds: 12, or the first of 6, 4 and 3 whose
+// columns hold the first word of every name of the year (each half year,
+// third or quarter then has a sheet of its own, in wider columns).
+std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
+                            const Measure& measure);
 
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
                           const Measure& measure);
@@ -103,6 +127,14 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
 // The text cut at a word, with "…", to fit width; whole when it fits.
 std::string CutToWidth(const std::string& text, std::int32_t width, std::int32_t size, bool bold,
                        const Measure& measure);
+
+// The text broken at words into at most maxLines lines of width, a word
+// too long for a line broken within it; when it does not all fit, the last
+// line is cut with "…". Only what can fit is measured, so that a text of
+// any length takes time in proportion to it.
+std::vector<std::string> WrapToWidth(const std::string& text, std::int32_t width,
+                                     std::int32_t maxLines, std::int32_t size, bool bold,
+                                     const Measure& measure);
 
 // Where a picture of width by height pixels is drawn to cover the area, or
 // to fit inside it: the part of the picture shown (cover crops about the

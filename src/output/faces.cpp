@@ -7,14 +7,22 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include "engine/style.h"
+
 namespace velmora {
 
 void SubstituteFaces() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  // Chinese and Japanese fall back on Droid Sans Fallback before fontconfig's
-  // choice: Noto CJK draws 月 and the radical ⽉ with one glyph, and a PDF's
-  // text then reads back as the radical; Droid's glyphs read back as written.
-  QFont::insertSubstitution("Liberation Sans", "Droid Sans Fallback");
+  for (const Style& style : {WallStyle(), PlannerStyle()}) FallBackForHan(style.Face);
+}
+
+void FallBackForHan(const std::string& family) {
+  // Noto CJK draws 月 and the radical ⽉ with one glyph, and a PDF's text
+  // then reads back as the radical; Droid's glyphs read back as written.
+  static const QString kFallback = "Droid Sans Fallback";
+  const QString name = QString::fromStdString(family);
+  if (name == kFallback || QFont::substitutes(name).contains(kFallback)) return;
+  QFont::insertSubstitution(name, kFallback);
 }
 
 std::string FaceDrawnFor(const std::string& family) {

@@ -9,6 +9,10 @@ namespace velmora {
 // "MS Sans Serif" draws as Liberation Sans, which has nearly its metrics.
 void SubstituteFaces();
 
+// Chinese and Japanese in family fall back on Droid Sans Fallback before
+// fontconfig's choice, so that a PDF's text reads back as written.
+void FallBackForHan(const std::string& family);
+
 // The texts that hold a character no installed face has, even through
 // fontconfig's fallback from family: they would print as empty boxes.
 std::vector<std::string> TextsWithoutFace(const std::vector<std::string>& texts,

@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.Style, velmora::StyleKind::Wall);
                       EXPECT_FALSE(job.Spec.YearOnPage);
                       EXPECT_FALSE(job.Spec.PictureCover);
+                      EXPECT_TRUE(job.Spec.Legend);
                       EXPECT_EQ(job.Spec.Names.Titles[2], "March");
                       EXPECT_FALSE(job.Landscape);
                     }},
@@ -111,12 +112,50 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.Heading->Size, 8);
                       EXPECT_EQ(job.Spec.Heading->Color, TColor{0x302010});
                     }},
-        ComposeCase{"a locale's names and first day; week numbers start on Monday",
+        ComposeCase{"a locale's names, first day and paper; week numbers keep the first day",
                     {{Opt::Locale, {"de_DE"}}, {Opt::WeekNumbers, {""}}},
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.Names.Titles[2], "März");
                       EXPECT_EQ(job.Spec.WeekStart, 1);
                       EXPECT_TRUE(job.Spec.WeekNumbers);
+                      EXPECT_EQ(job.Paper, "A4");
+                    }},
+        ComposeCase{"the United States: Sunday first with week numbers, and Letter",
+                    {{Opt::Style, {"wall"}}, {Opt::Locale, {"en_US"}}, {Opt::WeekNumbers, {""}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.WeekStart, 0);
+                      EXPECT_TRUE(job.Spec.WeekNumbers);
+                      EXPECT_EQ(job.Paper, "Letter");
+                      EXPECT_EQ(job.Spec.Names.WeekHeader, "Wk");
+                    }},
+        ComposeCase{"Japanese: the year-month title, the week's name, the weekday colours",
+                    {{Opt::Style, {"wall"}}, {Opt::Locale, {"ja_JP"}}},
+                    [](const PrintJob& job) {
+                      ASSERT_TRUE(job.Spec.Names.YearTitles.has_value());
+                      const velmora::MonthTitle march = (*job.Spec.Names.YearTitles)[2];
+                      EXPECT_EQ(march.Year, std::to_string(kThisYear) + "年");
+                      EXPECT_EQ(march.Month, "3月");
+                      EXPECT_TRUE(march.YearFirst);
+                      EXPECT_EQ(job.Spec.Names.WeekHeader, "週");
+                      EXPECT_TRUE(job.Spec.Names.DayColors[0].has_value());
+                      EXPECT_TRUE(job.Spec.Names.DayColors[6].has_value());
+                      EXPECT_NE(*job.Spec.Names.DayColors[0], *job.Spec.Names.DayColors[6]);
+                      EXPECT_FALSE(job.Spec.Names.DayColors[3].has_value());
+                    }},
+        ComposeCase{"a face for the wall, and a family alone for classic",
+                    {{Opt::Style, {"wall"}}, {Opt::Font, {"DejaVu Serif"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.StyleFace, "DejaVu Serif");
+                      EXPECT_EQ(velmora::StyleOf(job.Spec).Face, "DejaVu Serif");
+                    }},
+        ComposeCase{"a legend unless left out",
+                    {{Opt::Style, {"wall"}}, {Opt::NoLegend, {""}}},
+                    [](const PrintJob& job) { EXPECT_FALSE(job.Spec.Legend); }},
+        ComposeCase{"a family alone keeps the classic size",
+                    {{Opt::Font, {"DejaVu Serif"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Font.Name, "DejaVu Serif");
+                      EXPECT_EQ(job.Spec.Font.Size, 8);
                     }},
         ComposeCase{"the week start, the border, the fitted size and the title",
                     {{Opt::WeekStart, {"saturday"}},
@@ -187,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"both kinds of pictures",
                     {{Opt::Kind, {"month"}}, {Opt::Picture, {"a.png"}}, {Opt::Pictures, {"dir"}}},
                     "either --pictures or --picture"},
-        RefusedCase{"ISO weeks on Sunday",
-                    {{Opt::WeekNumbers, {""}}, {Opt::WeekStart, {"sunday"}}},
-                    "begin on Monday"},
+        RefusedCase{"a size for the wall's face",
+                    {{Opt::Style, {"wall"}}, {Opt::Font, {"DejaVu Serif,12"}}},
+                    "is a family alone"},
         RefusedCase{"a colour that is none",
                     {{Opt::EventColor, {"nocolour"}}},
                     "--event-color takes a colour name"},
@@ -344,7 +383,7 @@ TEST(JobFiles, TheOutputIsNoneOfTheInputs) {
 }
 
 // Holidays and events are two kinds: each marks its days, and both are
-// written in every day they cover, holidays first.
+// noted once through the days they cover, holidays first on a day.
 TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   TempFolder folder;
   const auto calendar = [](const std::string& events) {
@@ -368,9 +407,10 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   EXPECT_TRUE(job.Spec.EventDays[2][26]);
   // An event in its file's colour, the palette's first; a holiday in the holiday colour.
   const TColor blue = velmora::kEventPalette[0];
-  EXPECT_EQ(job.Spec.Notes[2], (std::vector<velmora::DayNote>{{25, "Visit", false, blue},
-                                                              {26, "Visit", false, blue},
-                                                              {26, "Good Friday", true}}));
+  // A range is one note through its days.
+  EXPECT_EQ(job.Spec.Notes[2],
+            (std::vector<velmora::DayNote>{{25, "Visit", false, blue, 26},
+                                           {26, "Good Friday", true, std::nullopt, 26}}));
   EXPECT_EQ(job.Spec.EventCalendars, (std::vector<velmora::CalendarKey>{{"family", blue}}));
 }
 

@@ -99,43 +99,200 @@ TEST(WallLayout, WithoutPicturesTheGridTakesTheSheet) {
   EXPECT_LT(Day(bare, 1)->Area.Top, Day(pictured, 1)->Area.Top);
 }
 
-TEST(WallLayout, WeekendsAreTintedAndHolidaysAndEventsHaveTheirColours) {
+TEST(WallLayout, WeekendsAreTintedAndOnlyHolidaysColourTheNumber) {
   velmora::WallMonth month = March();
   month.Notes = {{26, "Good Friday", true}, {14, "Anna's birthday", false}};
-  const auto week = English();
+  auto week = English();
   const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
   EXPECT_TRUE(Tinted(sheet, Day(sheet, 14)->Area));   // a Sunday
   EXPECT_FALSE(Tinted(sheet, Day(sheet, 17)->Area));  // a Wednesday
   EXPECT_EQ(Day(sheet, 26)->Color, week.HolidayColor);
-  EXPECT_EQ(Day(sheet, 14)->Color, week.EventColor);
-  EXPECT_NE(week.HolidayColor, week.EventColor);
-  // The names stand in their days' cells, under the number.
+  EXPECT_EQ(Day(sheet, 14)->Color, velmora::WallStyle().Ink);  // an event leaves it in ink
+  // The names stand in their days' cells, under the number, in their colours.
   const SheetText* holiday = Find(sheet, "Good Friday", week.HolidayColor);
   ASSERT_NE(holiday, nullptr);
   EXPECT_GT(holiday->Area.Top, Day(sheet, 26)->Area.Top);
   EXPECT_EQ(holiday->Area.Left, Day(sheet, 26)->Area.Left);
+  EXPECT_NE(Find(sheet, "Anna's birthday", week.EventColor), nullptr);
+  // An event's own colour; a weekday's colour of the locale, which a
+  // holiday's colour goes before.
+  month.Notes = {{14, "Choir", false, 0x00A000}, {21, "Easter Sunday", true}};
+  week.DayColors[0] = 0x0000C0;
+  const StyledSheet coloured = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+  EXPECT_NE(Find(coloured, "Choir", 0x00A000), nullptr);
+  EXPECT_EQ(Day(coloured, 14)->Color, 0x0000C0u);
+  EXPECT_EQ(Day(coloured, 21)->Color, week.HolidayColor);
+  EXPECT_EQ(Day(coloured, 15)->Color, velmora::WallStyle().Ink);
 }
 
-TEST(WallLayout, NotesAreCutAtAWordAndWhatDoesNotFitIsCounted) {
-  velmora::WallMonth month = March();
-  for (int i = 0; i < 9; ++i) month.Notes.push_back({10, "Meeting " + std::to_string(i), false});
-  month.Notes.push_back({11, "A dentist appointment with a very long name indeed", false});
-  const auto week = English();
-  const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
-  int shown = 0;
-  std::string more;
+// The texts of a day's cell below its number, top to bottom.
+std::vector<const SheetText*> CellTexts(const StyledSheet& sheet, std::int32_t day) {
+  const SheetText* number = Day(sheet, day);
+  std::vector<const SheetText*> found;
   for (const SheetText& t : sheet.Texts) {
-    if (t.Text.rfind("Meeting", 0) == 0) ++shown;
-    if (t.Text.rfind("+", 0) == 0) more = t.Text;
-  }
-  EXPECT_GT(shown, 0);
-  EXPECT_EQ(more, "+" + std::to_string(9 - shown));
-  for (const SheetText& t : sheet.Texts) {
-    if (t.Text.rfind("A dentist", 0) == 0) {
-      EXPECT_EQ(t.Text.substr(t.Text.size() - 3), "\xE2\x80\xA6");
-      EXPECT_NE(t.Text[t.Text.size() - 4], ' ');  // cut at a word, not after a space
-      EXPECT_LE(HalfWidth(t.Text, t.Size, false), t.Area.Width);
+    if (&t != number && t.Area.Left == number->Area.Left && t.Area.Top > number->Area.Top &&
+        t.Area.Top < number->Area.Top + 4 * number->Size) {
+      found.push_back(&t);
     }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const SheetText* a, const SheetText* b) { return a->Area.Top < b->Area.Top; });
+  return found;
+}
+
+TEST(WallLayout, NamesWrapOntoTheLinesTheCellHoldsAndWhatDoesNotFitIsCounted) {
+  const auto week = English();
+  const struct {
+    std::vector<DayNote> notes;
+    std::vector<std::string> lines;  // what the 10th's cell shows
+  } cases[] = {
+      {{{10, "Dentist", false}}, {"Dentist"}},
+      // Onto as many lines as it needs, at its words.
+      {{{10, "Annual general meeting", false}}, {"Annual general", "meeting"}},
+      // A name too long for the cell's three lines: "…" on the last only.
+      {{{10, "Annual general meeting of the allotment society", false}},
+       {"Annual general", "meeting of the", "allotment\xE2\x80\xA6"}},
+      {{{10, std::string(80, 'x') + " y", false}},
+       {std::string(15, 'x'), std::string(15, 'x'), std::string(14, 'x') + "\xE2\x80\xA6"}},
+      // Each note keeps a line before any takes a second.
+      {{{10, "Choir practice in the old church", false}, {10, "Dentist", false}},
+       {"Choir practice", "in the old\xE2\x80\xA6", "Dentist"}},
+      // Too many: those left out counted on the last line.
+      {{{10, "One", false}, {10, "Two", false}, {10, "Three", false}, {10, "Four", false}},
+       {"One", "Two", "+2"}},
+  };
+  for (const auto& c : cases) {
+    velmora::WallMonth month = March();
+    month.Notes = c.notes;
+    const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+    std::vector<std::string> lines;
+    for (const SheetText* t : CellTexts(sheet, 10)) {
+      lines.push_back(t->Text);
+      EXPECT_LE(HalfWidth(t->Text, t->Size, false), t->Area.Width) << t->Text;
+    }
+    EXPECT_EQ(lines, c.lines) << c.notes.front().Text;
+  }
+}
+
+TEST(WallLayout, ARangeIsOneBarPerWeekRowWithItsNameOnceInEach) {
+  // 12 to 20 July 2027, Monday to Tuesday: two rows of a Sunday-first grid.
+  auto week = English();
+  velmora::WallMonth july{kA4Width, kA4Height, 2027, 6, "July", "2027", true, {}};
+  july.Notes = {{12, "Summer house", false, 0x00A000, 20},
+                {19, "Erik away", false, std::nullopt, 30},
+                {19, "Dentist", false}};
+  for (const bool rtl : {false, true}) {
+    week.RightToLeft = rtl;
+    const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, july, HalfWidth);
+    std::vector<const SheetText*> names;
+    for (const SheetText& t : sheet.Texts) {
+      if (t.Text == "Summer house") names.push_back(&t);
+    }
+    ASSERT_EQ(names.size(), 2u) << rtl;  // once in each row, never per day
+    EXPECT_EQ(names[0]->Color, 0x00A000u);
+    // The bar under each name runs from its first day's cell to its last's
+    // in that row, pale in the event's colour; a break between the rows.
+    const auto barUnder = [&](const SheetText* name) -> const velmora::SheetFill* {
+      for (const velmora::SheetFill& fill : sheet.Fills) {
+        if (fill.Color != velmora::WallStyle().WeekendTint && Inside(name->Area, fill.Area) &&
+            fill.Area.Width > name->Area.Width / 2) {
+          return &fill;
+        }
+      }
+      return nullptr;
+    };
+    const velmora::SheetFill* first = barUnder(names[0]);
+    const velmora::SheetFill* second = barUnder(names[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const SheetText* d12 = Day(sheet, 12);
+    const SheetText* d17 = Day(sheet, 17);
+    const SheetText* d20 = Day(sheet, 20);
+    const SheetText* d18 = Day(sheet, 18);
+    const auto spans = [](const velmora::SheetFill* bar, const SheetText* a, const SheetText* b) {
+      const std::int32_t lo = std::min(a->Area.Left, b->Area.Left);
+      const std::int32_t hi = std::max(a->Area.Left + a->Area.Width, b->Area.Left + b->Area.Width);
+      return bar->Area.Left <= lo && bar->Area.Left + bar->Area.Width >= hi;
+    };
+    EXPECT_TRUE(spans(first, d12, d17)) << rtl;
+    EXPECT_TRUE(spans(second, d18, d20)) << rtl;
+    EXPECT_GT(first->Area.Top, d12->Area.Top);
+    // Right to left the bar runs from the right: the 12th right of the 17th.
+    EXPECT_EQ(d12->Area.Left > d17->Area.Left, rtl);
+    // The overlapping range has a lane of its own; the day's own note
+    // stands under both lanes.
+    const SheetText* erik = Find(sheet, "Erik away", week.EventColor);
+    const SheetText* dentist = Find(sheet, "Dentist", week.EventColor);
+    ASSERT_NE(erik, nullptr);
+    ASSERT_NE(dentist, nullptr);
+    EXPECT_GT(erik->Area.Top, names[1]->Area.Top);
+    EXPECT_GT(dentist->Area.Top, erik->Area.Top);
+    EXPECT_EQ(Day(sheet, 19)->Color, velmora::WallStyle().Ink);
+  }
+}
+
+TEST(WallLayout, ALegendUnderTheGridNamesEachCalendarInItsColour) {
+  auto week = English();
+  for (const bool rtl : {false, true}) {
+    week.RightToLeft = rtl;
+    velmora::WallMonth month = March();
+    month.Legend = {{"Family", 0x00A000}, {"Office", 0x0000C0}};
+    const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+    const SheetText* family = Find(sheet, "Family", 0x00A000);
+    const SheetText* office = Find(sheet, "Office", 0x0000C0);
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(office, nullptr);
+    // Under the last row, on the sheet, one after the other in reading order.
+    const velmora::SheetRule& last = *std::max_element(
+        sheet.Rules.begin(), sheet.Rules.end(),
+        [](const velmora::SheetRule& a, const velmora::SheetRule& b) { return a.Y0 < b.Y0; });
+    EXPECT_GT(family->Area.Top, last.Y0) << rtl;
+    EXPECT_LE(family->Area.Top + family->Size, kA4Height) << rtl;
+    EXPECT_EQ(office->Area.Left > family->Area.Left, !rtl);
+    // A swatch of each colour beside its name.
+    for (const TColor color : {TColor{0x00A000}, TColor{0x0000C0}}) {
+      EXPECT_TRUE(std::any_of(
+          sheet.Fills.begin(), sheet.Fills.end(),
+          [&](const velmora::SheetFill& f) { return f.Color == color && f.Area.Top > last.Y0; }))
+          << rtl;
+    }
+  }
+}
+
+TEST(WallLayout, OneTypeForEveryMonthAndOnA3TheHeightsRatio) {
+  const auto style = velmora::WallStyle();
+  auto week = English();
+  week.WeekNumbers = true;
+  // February 2026 has four rows of a Sunday-first grid, March 2027 five,
+  // January 2027 six.
+  const velmora::WallMonth months[] = {{kA4Width, kA4Height, 2026, 1, "February", "2026", true, {}},
+                                       {kA4Width, kA4Height, 2027, 2, "March", "2027", true, {}},
+                                       {kA4Width, kA4Height, 2027, 0, "January", "2027", true, {}}};
+  const auto sizes = [&](const velmora::WallMonth& month) {
+    velmora::WallMonth noted = month;
+    noted.Notes = {{5, "Dentist", false}};
+    const StyledSheet sheet = velmora::LayOutWall(style, week, noted, HalfWidth);
+    const SheetText* header = Find(sheet, "Wk", style.Quiet);
+    std::int32_t weekNumber = 0;
+    for (const SheetText& t : sheet.Texts) {
+      if (t.Color == style.Quiet && t.Area.Left == header->Area.Left && &t != header) {
+        weekNumber = t.Size;
+      }
+    }
+    EXPECT_LE(header->Size, weekNumber) << month.Title;
+    return std::vector<std::int32_t>{Day(sheet, 5)->Size,
+                                     Find(sheet, "Dentist", week.EventColor)->Size, weekNumber,
+                                     header->Size};
+  };
+  const std::vector<std::int32_t> four = sizes(months[0]);
+  EXPECT_EQ(sizes(months[1]), four);
+  EXPECT_EQ(sizes(months[2]), four);
+  velmora::WallMonth a3 = months[2];
+  a3.Width = kA3Width;
+  a3.Height = kA3Height;
+  const std::vector<std::int32_t> large = sizes(a3);
+  for (std::size_t i = 0; i < four.size(); ++i) {
+    EXPECT_NEAR(large[i], four[i] * static_cast<double>(kA3Height) / kA4Height, 1.0) << i;
   }
 }
 
@@ -194,6 +351,124 @@ TEST(PlannerLayout, TwelveColumnsOfTheTrueMonthLengths) {
     EXPECT_LT(std::abs(holiday->Area.Top + holiday->Size - first->Area.Top - first->Size),
               first->Size);
   }
+}
+
+TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
+  const auto style = velmora::PlannerStyle();
+  const auto week = English();
+  velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
+  planner.Notes[6] = {{19, "Erik", false, std::nullopt, 30},
+                      {22, "Office closed", false, std::nullopt, 31},
+                      {5, "Choir", false},
+                      {5, "Dentist", false},
+                      {5, "Sauna", false},
+                      {5, "Piano", false},
+                      {5, "Tennis", false}};
+  const StyledSheet sheet = velmora::LayOutPlanner(style, week, planner, HalfWidth);
+  std::map<std::string, const SheetText*> texts;
+  for (const SheetText& t : sheet.Texts) texts[t.Text] = &t;
+  ASSERT_TRUE(texts.count("Erik"));
+  // The longer name wraps down the rows of its run.
+  ASSERT_TRUE(texts.count("Office"));
+  ASSERT_TRUE(texts.count("closed"));
+  EXPECT_LT(texts["Office"]->Area.Top, texts["closed"]->Area.Top);
+  // Each in its first day's row, and a bar for each, side by side.
+  EXPECT_LT(texts["Erik"]->Area.Top, texts["Office"]->Area.Top);
+  std::vector<Box> bars;
+  for (const velmora::SheetFill& fill : sheet.Fills) {
+    if (fill.Color == week.EventColor) bars.push_back(fill.Area);
+  }
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_NE(bars[0].Left, bars[1].Left);
+  EXPECT_GT(bars[0].Height, 5 * bars[0].Width);  // down through the days
+  // The 5th: the notes that fit (the first at least cut), then how many
+  // are left out.
+  int shown = 0;
+  std::string more;
+  for (const SheetText& t : sheet.Texts) {
+    if (t.Color == week.EventColor && t.Text != "Erik" && t.Text != "Office" &&
+        t.Text != "closed") {
+      ++shown;
+    }
+    if (t.Text.rfind("+", 0) == 0) more = t.Text;
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, 5);
+  EXPECT_EQ(more, "+" + std::to_string(5 - shown));
+}
+
+TEST(PlannerLayout, FewerWiderColumnsWhenATwelfthCannotHoldAFirstWord) {
+  const auto style = velmora::PlannerStyle();
+  const struct {
+    const char* name;
+    std::int32_t columns;
+  } cases[] = {
+      {"Easter", 12},
+      {"Kristi himmelsfärdsdag", 12},  // the rest may be cut
+      {"Bundesverfassungstag", 6},
+      {"Bundesverfassungsgerichtstag", 4},
+      {"Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
+  };
+  for (const auto& c : cases) {
+    velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
+    planner.Notes[5] = {{23, c.name, true}};
+    EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns) << c.name;
+    planner.Columns = c.columns;
+    planner.FirstMonth = 5 / c.columns * c.columns;  // the sheet that holds June
+    const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
+    const std::string first = std::string(c.name).substr(0, std::string(c.name).find(' '));
+    EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(), [&](const SheetText& t) {
+      return t.Text.rfind(first, 0) == 0;
+    })) << c.name;
+  }
+  // The second half year's sheet heads July first.
+  velmora::PlannerYear half{9630, 6780, 2027, {}, {}};
+  half.Titles[6] = "July";
+  half.Columns = 6;
+  half.FirstMonth = 6;
+  const StyledSheet sheet = velmora::LayOutPlanner(style, English(), half, HalfWidth);
+  EXPECT_NE(Find(sheet, "July", style.Ink), nullptr);
+}
+
+TEST(WrapToWidth, LinesAtWordsAndAnEllipsisOnlyOnTheLast) {
+  const std::string e = "\xE2\x80\xA6";
+  const struct {
+    std::string text;
+    std::int32_t width, lines;
+    std::vector<std::string> wrapped;
+  } cases[] = {
+      {"Birthday", 40, 3, {"Birthday"}},
+      {"Annual general meeting", 60, 3, {"Annual", "general", "meeting"}},
+      {"Annual general meeting", 100, 3, {"Annual general", "meeting"}},
+      {"Annual general meeting", 60, 2, {"Annual", "general" + e}},
+      {"Zahnarzttermin", 30, 3, {"Zahnar", "ztterm", "in"}},  // a long word, broken
+      {"Zahnarzttermin heute", 30, 2, {"Zahnar", "ztter" + e}},
+      {"  two  spaces ", 40, 3, {"two", "spaces"}},
+      {"Birthday", 40, 0, {}},
+      {"元日 振替休日", 25, 2, {"元日", "振替休日"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::WrapToWidth(c.text, c.width, c.lines, 10, false, HalfWidth), c.wrapped)
+        << c.text << " in " << c.width << " x " << c.lines;
+  }
+}
+
+TEST(WrapToWidth, ALongNameIsMeasuredOnlyWhereItCanShow) {
+  // 40,000 characters into two lines of 60: what is measured is no longer
+  // than the lines could hold, and the result fits.
+  const std::string name(40000, 'a');
+  std::size_t longest = 0;
+  const velmora::Measure counting = [&](const std::string& text, std::int32_t size, bool bold) {
+    longest = std::max(longest, text.size());
+    return HalfWidth(text, size, bold);
+  };
+  const auto lines = velmora::WrapToWidth(name, 60, 2, 10, false, counting);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LE(HalfWidth(lines[1], 10, false), 60);
+  EXPECT_LT(longest, 200u);
+  longest = 0;
+  EXPECT_LE(HalfWidth(velmora::CutToWidth(name, 60, 10, false, counting), 10, false), 60);
+  EXPECT_LT(longest, 200u);
 }
 
 TEST(CutToWidth, AtAWordWithAnEllipsis) {

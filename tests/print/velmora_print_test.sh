@@ -33,8 +33,13 @@ grep -q 'Title: *Velmora calendar 2027' <<<"$(pdfinfo calendar-2027.pdf)" || fai
 grep -q 'März 2027' <<<"$(pdftotext -layout de.pdf -)" || fail "no März in German"
 grep -qE '^ *M +D +M +D +F +S +S +M' <<<"$(pdftotext -layout de.pdf -)" || fail "German initials are not Monday first"
 
+# Week numbers keep the calendar's first day: each row's number is the ISO
+# week of its Monday (Sunday 3 January 2027's row is week 1, not 53).
 "$vp" -y 2027 -k month -m 1 --week-numbers -o weeks.pdf
-grep -qE '^ *53 +1 +2 +3 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "January 2027 does not begin in week 53"
+grep -qE '^ *53 +1 +2 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "January 2027 does not begin in week 53"
+grep -qE '^ *1 +3 +4 +5 ' <<<"$(pdftotext -layout weeks.pdf -)" || fail "Sunday 3 January is not in week 1"
+"$vp" -y 2027 -k month -m 1 --week-numbers --week-start monday -o weeks.pdf
+grep -qE '^ *53 +1 +2 +3 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "Monday first, January 2027 does not begin in week 53"
 
 # Months alone mean month sheets; image sheets are named by their month, a
 # single one exactly as given.
@@ -171,20 +176,25 @@ done
 awk -v a="$(height fit-a3.pdf 15)" -v b="$(height year-a4.pdf 15)" 'BEGIN { exit !(a >= 1.3 * b) }' \
   || fail "a fitted A3 year's days are not 1.3 times the A4 year's"
 
-# The planner: one landscape sheet, February 28 days long in 2027, 29 in 2028.
-for year in 2027:28 2028:29; do
-  "$vp" -y "${year%:*}" --style planner --holidays "$fixtures/holidays-se.ics" -o planner.pdf
+# The planner: one landscape sheet, February 28 days long in 2027, 29 in 2028;
+# a sheet per half year when a twelfth of the sheet cannot hold the first
+# word of every name ("Midsommarafton").
+for year in 2027:28:1 2028:29:2; do
+  IFS=: read -r y _ with <<<"$year"
+  holidays=()
+  [ "$with" = 2 ] && holidays=(--holidays "$fixtures/holidays-se.ics")
+  "$vp" -y "$y" --style planner "${holidays[@]}" -o planner.pdf
   size=$(pdfinfo planner.pdf | awk '/^Page size:/ {print $3, $5}')
-  [ "$(pdfinfo planner.pdf | awk '/^Pages:/ {print $2}')" = 1 ] && awk -v s="$size" 'BEGIN { split(s, a, " "); exit !(a[1] > a[2]) }' \
-    || fail "the planner is not one landscape sheet: $size"
-  xfeb=$(grep -m1 '>February<' <<<"$(pdftotext -bbox planner.pdf -)" | sed -E 's/.*xMin="([0-9.]+)".*xMax="([0-9.]+)".*/\1 \2/')
-  days=$(pdftotext -bbox planner.pdf - | awk -v r="$xfeb" 'BEGIN { split(r, c, " ") }
+  [ "$(pdfinfo planner.pdf | awk '/^Pages:/ {print $2}')" = "$with" ] && awk -v s="$size" 'BEGIN { split(s, a, " "); exit !(a[1] > a[2]) }' \
+    || fail "the planner is not $with landscape sheet(s): $size"
+  xfeb=$(grep -m1 '>February<' <<<"$(pdftotext -bbox -f 1 -l 1 planner.pdf -)" | sed -E 's/.*xMin="([0-9.]+)".*xMax="([0-9.]+)".*/\1 \2/')
+  days=$(pdftotext -bbox -f 1 -l 1 planner.pdf - | awk -v r="$xfeb" 'BEGIN { split(r, c, " ") }
     /<word/ { match($0, /xMin="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7) + 0
       match($0, />[0-9]+</); if (RSTART && x > c[1] - 40 && x < c[2] + 20) n[substr($0, RSTART + 1, RLENGTH - 2)] = 1 }
     END { m = 0; for (d in n) if (d + 0 > m && d + 0 <= 31) m = d + 0; print m }')
-  [ "$days" = "${year#*:}" ] || fail "February ${year%:*} has $days days in the planner"
+  [ "$days" = "$(cut -d: -f2 <<<"$year")" ] || fail "February $y has $days days in the planner"
 done
-grep -q '23 Midso' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
+grep -q '23 Midsommarafton' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
 
 # Right to left in every style: the next day of a week stands left of the
 # day before. January 2027 begins on a Friday: he_IL's week (from Monday)
@@ -204,7 +214,7 @@ done
 
 # Every script: the month names are the PDF's text, in embedded faces, and
 # nothing is said.
-for case in ja_JP:3月 zh_CN:三月 ko_KR:3월 ru_RU:Март el_GR:Μάρτιος; do
+for case in ja_JP:3月 zh_CN:3月 ko_KR:3월 ru_RU:Март el_GR:Μάρτιος; do
   "$vp" -y 2027 --locale "${case%%:*}" -m 3 --style wall -o script.pdf 2>err.txt
   [ ! -s err.txt ] || fail "${case%%:*} wrote: $(cat err.txt)"
   grep -q "${case#*:}" <<<"$(pdftotext script.pdf -)" || fail "${case%%:*}: no ${case#*:} in the text"
@@ -216,6 +226,52 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 BEGIN:VEVENT 'DTSTART;VALUE=DATE:202
 "$vp" -y 2027 --style wall -m 3 --events private.ics -o private.pdf 2>err.txt || fail "a private character failed"
 [ "$(wc -l <err.txt)" = 1 ] && grep -q 'no installed font has every character' err.txt \
   || fail "a character no face has is not told: $(cat err.txt)"
+
+# Ranges as bars, names that wrap, steady type, colour with meaning.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:1 'DTSTART;VALUE=DATE:20270712' 'DTEND;VALUE=DATE:20270721' 'SUMMARY:Summer house in Dalarna' END:VEVENT \
+  BEGIN:VEVENT UID:2 'DTSTART;VALUE=DATE:20270707' 'SUMMARY:Annual general meeting of the allotment society' END:VEVENT \
+  BEGIN:VEVENT UID:3 'DTSTART;VALUE=DATE:20270719' 'DTEND;VALUE=DATE:20270731' 'SUMMARY:Erik on holiday' END:VEVENT \
+  BEGIN:VEVENT UID:4 'DTSTART;VALUE=DATE:20270722' 'DTEND;VALUE=DATE:20270801' 'SUMMARY:Office closed' END:VEVENT \
+  BEGIN:VEVENT UID:5 'DTSTART;VALUE=DATE:20270106' 'SUMMARY:Dentist' END:VEVENT \
+  END:VCALENDAR >summer.ics
+# 12 to 20 July: two rows of a Sunday-first grid, the name once in each.
+"$vp" -y 2027 --style wall -m 7 --events summer.ics -o july.pdf
+[ "$(pdftotext july.pdf - | grep -c 'Summer house in Dalarna')" = 2 ] \
+  || fail "the 9-day event is not named once a row: $(pdftotext july.pdf - | grep -c 'Summer house')"
+"$vp" -y 2027 --style wall -m 7 --events summer.ics --paper A3 -o july-a3.pdf
+for w in Annual general meeting of the allotment society; do
+  grep -qw "$w" <<<"$(pdftotext july-a3.pdf -)" || fail "\"$w\" of the long name is not on A3"
+done
+# January 2027 has six rows, March five: the same day numbers' height.
+"$vp" -y 2027 --style wall -m 1,3 --events summer.ics -o rows.pdf
+words=$(pdftotext -bbox rows.pdf -)
+jan=$(grep '>15<' <<<"$words" | head -n 1 | sed -E 's/.*yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)".*/\1 \2/' | awk '{print $2 - $1}')
+mar=$(grep '>15<' <<<"$words" | sed -n 2p | sed -E 's/.*yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)".*/\1 \2/' | awk '{print $2 - $1}')
+[ -n "$jan" ] && [ "$jan" = "$mar" ] || fail "six and five rows have numbers of ${jan} and ${mar} points"
+# The 6th of January has only an event: its number in ink, the event in its colour.
+"$vp" -y 2027 --style wall -m 1 --events summer.ics -o jan.svg
+grep -B1 '^ *>6</text>' jan.svg | grep -q 'text fill="#202020"' || fail "the event coloured its day's number"
+grep -B1 '^ *>Dentist</text>' jan.svg | grep -q 'text fill="#1f60c0"' || fail "the event is not in its colour"
+# The planner keeps both of two overlapping ranges.
+"$vp" -y 2027 --style planner --events summer.ics -o overlap.pdf
+for w in Erik Office; do grep -q "$w" <<<"$(pdftotext overlap.pdf -)" || fail "the planner hides $w's range"; done
+
+# The locale's own words; the faces.
+"$vp" -y 2027 --style wall -m 3 --locale ja_JP -o ja.pdf
+grep -q '2027年3月' <<<"$(pdftotext ja.pdf - | tr -d ' ')" || fail "no 2027年3月 in the Japanese title"
+"$vp" -y 2027 --style wall -m 3 --locale de_DE --week-numbers -o de.pdf
+header=$(pdftotext -layout de.pdf - | sed -n '/März/,$p' | grep -m1 -E '\bMo\b' | awk '{print $1}')
+[ -n "$header" ] && [ "$header" != Wk ] && [ "$header" != Mo ] || fail "the German week header is \"$header\""
+"$vp" -y 2027 --style wall -m 3 --locale en_US --week-numbers -o us.pdf
+grep -q 'letter' <<<"$(pdfinfo us.pdf)" || fail "--locale en_US does not give Letter"
+grep -qE '^ *Wk +Sun +Mon' <<<"$(pdftotext -layout us.pdf -)" || fail "en_US with week numbers is not Sunday first"
+"$vp" -y 2027 --style wall -m 3 --font "DejaVu Serif" -o serif.pdf
+grep -q DejaVuSerif <<<"$(pdffonts serif.pdf)" || fail "--font DejaVu Serif is not used by the wall"
+"$vp" -y 2027 --style wall -m 3 --font "No Such Face" -o noface.pdf 2>err.txt || fail "a missing wall face failed"
+[ "$(wc -l <err.txt)" = 1 ] && grep -q 'there is no font "No Such Face"' err.txt || fail "a missing wall face: $(cat err.txt)"
+"$vp" -y 2027 -k month -m 3 --locale ja_JP -o classic-ja.pdf
+grep -q '3月' <<<"$(pdftotext classic-ja.pdf -)" || fail "the classic Japanese month does not read back as 3月"
 cd ..
 
 # A picture given as the output is refused and stays as it was.
@@ -269,7 +325,7 @@ expect 2 --bogus
 expect 2 --year 1582 -o keep.pdf
 expect 2 --locale xx_YY -o keep.pdf
 expect 2 --paper B9 -o keep.pdf
-expect 2 --week-numbers --week-start sunday -o keep.pdf
+expect 2 --style wall --font "DejaVu Serif,12" -o keep.pdf
 expect 2 --size 2,1.3 -o keep.pdf
 expect 2 -o keep.txt
 expect 1 --months-file missing.txt -o keep.pdf
