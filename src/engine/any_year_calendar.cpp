@@ -127,14 +127,22 @@ WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
   return week;
 }
 
+// The designed styles are laid out at this resolution, whatever the printer's.
+constexpr std::int32_t kLayoutDpi = 600;
+
 // The wall (a month a sheet) and the planner (the year on one sheet, or
 // on two when its names need wider columns).
 CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                            const PictureReader* pictures) {
   const Style style = StyleOf(spec);
   const WeekShape week = ShapeOf(spec, style);
-  const std::int32_t width = printer.PageWidth(), height = printer.PageHeight();
   const std::int32_t dpi = printer.GetDeviceCaps(LOGPIXELSY);
+  // Laid out at the PDF's resolution, drawn at the printer's.
+  const auto atLayout = [dpi](std::int32_t dots) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(dots) * kLayoutDpi /
+                                     std::max(1, dpi));
+  };
+  const std::int32_t width = atLayout(printer.PageWidth()), height = atLayout(printer.PageHeight());
   const std::string yearText = IntToStr(spec.Year);
   bool anyPicture = false;
   for (const std::string& picture : spec.Pictures) anyPicture = anyPicture || !picture.empty();
@@ -143,13 +151,17 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                                               ? spec.EventCalendars
                                               : std::vector<CalendarKey>{};
   PrintDocument(printer, JobName(spec.Style == StyleKind::Planner, yearText), [&](TCanvas& canvas) {
-    const Measure measure = MeasureOn(canvas, style, dpi);
+    const Measure measure = MeasureOn(canvas, style, kLayoutDpi);
+    const auto drawn = [dpi](const StyledSheet& sheet) {
+      return ScaledSheet(sheet, dpi, kLayoutDpi);
+    };
     if (spec.Style == StyleKind::Planner) {
       PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes, legend};
       year.Columns = PlannerColumns(style, week, year, measure);
       for (year.FirstMonth = 0; year.FirstMonth < 12; year.FirstMonth += year.Columns) {
         if (year.FirstMonth > 0) printer.NewPage();
-        DrawStyledSheet(canvas, LayOutPlanner(style, week, year, measure), style, dpi, nullptr);
+        DrawStyledSheet(canvas, drawn(LayOutPlanner(style, week, year, measure)), style, dpi,
+                        nullptr);
       }
       return;
     }
@@ -188,7 +200,7 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                                t.Height * spec.PictureDpi / std::max(1, dpi) + 1);
         canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, picture);
       };
-      DrawStyledSheet(canvas, LayOutWall(style, week, month, measure), style, dpi, draw);
+      DrawStyledSheet(canvas, drawn(LayOutWall(style, week, month, measure)), style, dpi, draw);
     }
   });
   return {};

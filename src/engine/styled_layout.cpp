@@ -761,4 +761,29 @@ PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t heig
   return {{0, 0, width, height}, target};
 }
 
+StyledSheet ScaledSheet(const StyledSheet& sheet, std::int32_t to, std::int32_t from) {
+  if (to == from) return sheet;
+  const auto at = [to, from](std::int32_t value) {
+    return static_cast<std::int32_t>(
+        std::lround(static_cast<double>(value) * to / std::max<std::int32_t>(1, from)));
+  };
+  const auto box = [&at](const Box& b) {
+    const std::int32_t left = at(b.Left), top = at(b.Top);
+    return Box{left, top, at(b.Left + b.Width) - left, at(b.Top + b.Height) - top};
+  };
+  StyledSheet scaled;
+  scaled.Picture = box(sheet.Picture);
+  for (const SheetFill& fill : sheet.Fills) scaled.Fills.push_back({box(fill.Area), fill.Color});
+  for (const SheetRule& rule : sheet.Rules) {
+    scaled.Rules.push_back({at(rule.X0), at(rule.Y0), at(rule.X1), at(rule.Y1),
+                            std::max<std::int32_t>(1, at(rule.Width)), rule.Color});
+  }
+  for (SheetText text : sheet.Texts) {
+    text.Area = box(text.Area);
+    text.Size = std::max<std::int32_t>(1, at(text.Size));
+    scaled.Texts.push_back(std::move(text));
+  }
+  return scaled;
+}
+
 }  // namespace velmora

@@ -46,6 +46,12 @@ struct StyledSheet {
   std::vector<SheetText> Texts;
 };
 
+// The sheet laid out at one resolution drawn at another: every place and
+// size times to / from, edges rounded so that what touches still touches.
+// Sheets are laid out at the PDF's resolution and scaled, so that the
+// screen and every file cut and wrap names at the same words.
+StyledSheet ScaledSheet(const StyledSheet& sheet, std::int32_t to, std::int32_t from);
+
 // The width in dots of a text set at a size (dots), bold or not.
 using Measure = std::function<std::int32_t(const std::string&, std::int32_t size, bool bold)>;
 

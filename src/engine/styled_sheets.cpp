@@ -27,13 +27,8 @@ TColor GroundAt(const StyledSheet& sheet, std::int32_t x, std::int32_t y) {
 }  // namespace
 
 Measure MeasureOn(TCanvas& canvas, const Style& style, std::int32_t dpi) {
-  // Texts are measured as a PDF sets them and scaled to this sheet's dots,
-  // so that the screen, the images and the PDF cut names at the same words.
-  constexpr std::int32_t kMeasureDpi = 600;
   return [&canvas, face = style.Face, dpi](const std::string& text, std::int32_t size, bool bold) {
-    const std::int64_t width = canvas.TextWidthIn(
-        {face, FontHeightForSize(PointsOf(size, dpi), kMeasureDpi), bold}, text);
-    return static_cast<std::int32_t>((width * dpi + kMeasureDpi - 1) / kMeasureDpi);
+    return canvas.TextWidthIn({face, FontHeightForSize(PointsOf(size, dpi), dpi), bold}, text);
   };
 }
 
