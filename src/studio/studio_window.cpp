@@ -108,8 +108,13 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   qApp->installEventFilter(this);
   resize(1100, 760);
   setWindowTitle("Velmora Studio");
-  // The rest once the window has been shown and painted.
-  QTimer::singleShot(0, this, [this] { Complete(); });
+}
+
+// The rest once the window is on the screen: its first expose is painted
+// before the queued Complete runs.
+void StudioWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (panel_ == nullptr && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
 }
 
 StudioWindow::~StudioWindow() {
@@ -296,6 +301,11 @@ void StudioWindow::dropEvent(QDropEvent* event) {
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && panel_ == nullptr &&
+      windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { Complete(); });
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_E) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Velmora Studio from exec to its window mapped, and its peak memory, against
+# a Qt window with one label: medians of alternated runs, with a fresh home
+# folder and with remembered settings (a wall with a folder of photos).
+# Usage: studio_startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+runs=${2:-9}
+work=$(mktemp -d)
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+read -r -t 10 -u "$fd" number
+export DISPLAY=:$number
+unset QT_QPA_PLATFORM
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+mkdir -p "$work/photos" "$work/remembered/.config/Tarnwick"
+for n in 01 02 03; do convert -size 400x300 plasma:fractal "$work/photos/$n.jpg"; done
+cat >"$work/remembered/.config/Tarnwick/velmora-studio.conf" <<CONF
+[General]
+options=--year, 2027, --style, wall, --pictures, $work/photos
+CONF
+studio() { HOME=$1 XDG_CONFIG_HOME=$1/.config "$build/bench/map_timer" 300 "$build/src/studio/velmora-studio"; }
+for _ in 1 2; do studio "$work/remembered" >/dev/null; done  # warm the caches
+: >"$work/fresh.txt"; : >"$work/kept.txt"; : >"$work/label.txt"
+for _ in $(seq "$runs"); do
+  rm -rf "$work/fresh"; mkdir "$work/fresh"
+  studio "$work/fresh" >>"$work/fresh.txt"
+  studio "$work/remembered" >>"$work/kept.txt"
+  "$build/bench/map_timer" 300 "$build/bench/empty_window" --label >>"$work/label.txt"
+done
+for case in fresh kept label; do
+  eval "${case}_t=$(cut -d' ' -f1 "$work/$case.txt" | median)"
+  eval "${case}_m=$(cut -d' ' -f2 "$work/$case.txt" | median)"
+done
+echo "| Velmora Studio, exec to mapped | ours | a window with one label | ratio |"
+echo "|---|---|---|---|"
+echo "| fresh home | $fresh_t ms, $fresh_m KiB | $label_t ms, $label_m KiB | $(ratio "$fresh_t" "$label_t"), $(ratio "$fresh_m" "$label_m") |"
+echo "| settings remembered | $kept_t ms, $kept_m KiB | $label_t ms, $label_m KiB | $(ratio "$kept_t" "$label_t"), $(ratio "$kept_m" "$label_m") |"
