@@ -144,7 +144,8 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     });
     return button;
   };
-  font_ = Named(new QPushButton("Style's own"), "Font", "The classic calendar's font and size");
+  font_ = Named(new QPushButton("Style's own"), "Font",
+                "The calendar's font; the classic frame takes its size too");
   form->addRow("F&ont:", font_);
   connect(font_, &QPushButton::clicked, this, [this] {
     bool chosen = false;

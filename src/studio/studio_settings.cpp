@@ -95,7 +95,7 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
 StyleControls ControlsFor(const std::string& style) {
   const bool classic = style == "classic", planner = style == "planner";
   // The planner is the year on one landscape sheet: no months, no pictures.
-  return {classic, !planner, !planner, classic, classic, !planner};
+  return {classic, !planner, !planner, true, classic, !planner};
 }
 
 StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
@@ -138,6 +138,7 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
     for (const std::string& value : values) o.Add(key, value);
   };
   const StyleControls controls = ControlsFor(s.Style);
+  const bool classic = s.Style == "classic";
   set(Opt::Year, std::to_string(s.Year));
   set(Opt::Style, s.Style == "classic" ? "" : s.Style);
   set(Opt::Kind, s.Kind, controls.Kind);
@@ -152,7 +153,8 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   files(Opt::Holidays, s.Holidays);
   files(Opt::Events, s.Events);
   set(Opt::Pictures, s.Pictures, controls.Pictures);
-  set(Opt::Font, s.Font, controls.Font);
+  // The designed styles size their own type: they take the family alone.
+  set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), controls.Font);
   set(Opt::Color, s.Color, controls.Color);
   set(Opt::HolidayColor, s.HolidayColor);
   set(Opt::EventColor, s.EventColor);

@@ -29,8 +29,8 @@ struct StudioSettings {
   bool Landscape = false;
   bool WeekNumbers = false;
   std::vector<std::string> Holidays, Events;
-  std::string Pictures;                         // a folder
-  std::string Font;                             // classic: "FAMILY,SIZE"
+  std::string Pictures;  // a folder
+  std::string Font;      // "FAMILY,SIZE"; the designed styles take the family alone
   std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
   bool operator==(const StudioSettings&) const = default;
 };

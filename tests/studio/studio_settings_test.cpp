@@ -50,15 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Months, {"3,5"}},
                      {Opt::Font, {"DejaVu Sans,20"}},
                      {Opt::Color, {"#112233"}}}},
-        MappingCase{"the wall leaves out the classic frame's kind, font and colour",
+        MappingCase{"the wall leaves out the classic frame's kind, colour and font size",
                     [](StudioSettings& s) {
                       s.Style = "wall";
-                      s.Font = "DejaVu Sans,20";
+                      s.Font = "DejaVu Serif,20";
                       s.Color = "#112233";
                       s.Pictures = "/photos";
                       s.Landscape = true;
                     },
-                    {{Opt::Style, {"wall"}}, {Opt::Landscape, {""}}, {Opt::Pictures, {"/photos"}}}},
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Landscape, {""}},
+                     {Opt::Font, {"DejaVu Serif"}},
+                     {Opt::Pictures, {"/photos"}}}},
         MappingCase{"the planner has no months, pictures or turned paper",
                     [](StudioSettings& s) {
                       s.Style = "planner";
