@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <tuple>
 
 #include "compose/calendar_file.h"
@@ -143,13 +144,29 @@ QFileInfoList FolderImages(const QDir& folder) {
 // fails, naming it. Returns a warning when months printed have none.
 std::vector<std::string> AddPictures(const GivenOptions& options, const PictureReader& pictures,
                                      CalendarSpec& spec, const FileReading& reading) {
-  if (options.Has(Opt::Picture)) {
-    const std::string file = options.Value(Opt::Picture);
-    if (!reading.Read([&] { pictures.SizeOf(file); })) return {};
-    for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = spec.Months[im] ? file : "";
+  // One picture for every month, or one month's in place of the folder's.
+  std::map<int, std::string> chosen;
+  for (const std::string& value : options.Values(Opt::Picture)) {
+    const KeyedPath picture = KeyedPathOf(value);
+    if (!reading.Read([&] { pictures.SizeOf(picture.Path); })) continue;
+    if (picture.Month == 0) {
+      for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = picture.Path;
+    } else {
+      chosen[picture.Month] = picture.Path;
+    }
+  }
+  const auto withChosen = [&] {
+    for (const auto& [month, path] : chosen) {
+      spec.Pictures[static_cast<std::size_t>(month - 1)] = path;
+    }
+    for (std::size_t im = 0; im < 12; ++im) {
+      if (!spec.Months[im]) spec.Pictures[im].clear();
+    }
+  };
+  if (!options.Has(Opt::Pictures)) {
+    withChosen();
     return {};
   }
-  if (!options.Has(Opt::Pictures)) return {};
   const std::string name = options.Value(Opt::Pictures);
   const QDir folder(QString::fromStdString(name));
   if (!reading.Read([&] {
@@ -181,9 +198,10 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
     } else if (im < static_cast<std::size_t>(files.size())) {
       spec.Pictures[im] = files[static_cast<qsizetype>(im)].filePath().toStdString();
     }
-    if (spec.Pictures[im].empty())
+    if (spec.Pictures[im].empty() && chosen.count(static_cast<int>(im) + 1) == 0)
       missing += (missing.empty() ? "" : ", ") + std::to_string(im + 1);
   }
+  withChosen();
   if (missing.empty()) return {};
   const bool one = missing.find(',') == std::string::npos;
   return {name + ": " + std::to_string(files.size()) +
@@ -196,8 +214,8 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
   std::error_code error;
   for (const OptionInfo& info : PrintOptions()) {
     if ((info.Kind & kInput) == 0) continue;
-    for (const std::string& file : options.Values(info.Key)) {
-      if (std::filesystem::equivalent(output, file, error)) {
+    for (const std::string& value : options.Values(info.Key)) {
+      if (std::filesystem::equivalent(output, KeyedPathOf(value).Path, error)) {
         throw UsageError("--output \"" + output + "\" is the " + Flag(info.Key) +
                          " file; give another name");
       }
@@ -333,8 +351,19 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   if ((options.Has(Opt::Pictures) || options.Has(Opt::Picture)) && spec.YearOnPage) {
     throw UsageError("pictures go above the months of --kind month");
   }
-  if (options.Has(Opt::Pictures) && options.Has(Opt::Picture)) {
-    throw UsageError("give either --pictures or --picture, not both");
+  for (const std::string& value : options.Values(Opt::Picture)) {
+    const KeyedPath picture = KeyedPathOf(value);
+    if (picture.Month == 0 && options.Has(Opt::Pictures)) {
+      throw UsageError(
+          "give either --pictures or --picture FILE, not both; --picture MONTH=FILE "
+          "sets one month's picture");
+    }
+    if (picture.Month > 12) {
+      throw UsageError("--picture " + value + ": the calendar has 12 months");
+    }
+    if (picture.Month == 0 && picture.Path != value) {
+      throw UsageError("--picture " + value + ": the months are numbered from 1");
+    }
   }
   if (options.Has(Opt::Timezone) && !IsKnownTimeZone(options.Value(Opt::Timezone))) {
     throw UsageError("unknown time zone \"" + options.Value(Opt::Timezone) +

@@ -74,8 +74,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        "For a month calendar: the images of a folder, one a month, in name order (or named 01 to "
        "12).",
        "DIR", kInput},
-      {Opt::Picture, "picture", "", "For a month calendar: one image above every month.", "FILE",
-       kInput},
+      {Opt::Picture, "picture", "",
+       "For a month calendar: one image above every month, or with MONTH= (repeatable) the image "
+       "of one month, such as 3=dog.jpg, in place of the --pictures folder's.",
+       "[MONTH=]FILE", kRepeats | kInput},
       {Opt::PictureFit, "picture-fit", "",
        "wall: cover (default) fills the picture area, cropped about the centre; contain fits "
        "the whole picture inside it.",
@@ -110,6 +112,15 @@ std::optional<Opt> OptionNamed(std::string_view name) {
 
 std::string Flag(Opt key) {
   return std::string("--") + InfoOf(key).Name;
+}
+
+KeyedPath KeyedPathOf(const std::string& value) {
+  const auto equals = value.find('=');
+  if (equals == std::string::npos || equals == 0 || equals > 2 ||
+      value.find_first_not_of("0123456789") != equals) {
+    return {0, value};
+  }
+  return {std::stoi(value.substr(0, equals)), value.substr(equals + 1)};
 }
 
 GivenOptions::GivenOptions(std::initializer_list<std::pair<Opt, std::vector<std::string>>> given) {

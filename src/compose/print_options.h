@@ -75,6 +75,14 @@ std::optional<Opt> OptionNamed(std::string_view name);
 // "--year": how messages name an option.
 std::string Flag(Opt key);
 
+// An input option's value names its file after a month's number ("3=dog.jpg"),
+// or alone: the number (0 for none) and the file.
+struct KeyedPath {
+  int Month = 0;
+  std::string Path;
+};
+KeyedPath KeyedPathOf(const std::string& value);
+
 // The options given, each with its values in the order given (an option
 // without a value has one empty value per use).
 class GivenOptions {

@@ -214,6 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a file and a queue",
                     {{Opt::Output, {"a.pdf"}}, {Opt::Printer, {"Office"}}},
                     "either --output or --printer"},
+        RefusedCase{"a month past the calendar's",
+                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"13=a.jpg"}}},
+                    "--picture 13=a.jpg: the calendar has 12 months"},
+        RefusedCase{"a month numbered 0",
+                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"0=a.jpg"}}},
+                    "the months are numbered from 1"},
+        RefusedCase{"one picture for all beside a folder",
+                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"a.jpg"}}, {Opt::Pictures, {"p"}}},
+                    "give either --pictures or --picture FILE"},
         RefusedCase{"months of a year sheet",
                     {{Opt::Kind, {"year"}}, {Opt::Months, {"3"}}},
                     "--months is for --kind month"},
@@ -332,6 +341,31 @@ TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
 
 // A camera's folder: photos with sidecars, a thumbnail cache, a hidden file
 // and notes. The k-th photo is month k's, whichever months are printed.
+// A month's own picture replaces the folder's; the other months keep theirs.
+TEST(JobFiles, AMonthsOwnPictureReplacesTheFolders) {
+  TempFolder folder;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) WriteImage(folder.File(name));
+  TempFolder own;
+  WriteImage(own.File("dog.png"));
+  WriteImage(own.File("bottle=1.png"));
+  const GivenOptions given{
+      {Opt::Style, {"wall"}},
+      {Opt::Pictures, {folder.Path()}},
+      {Opt::Picture, {"2=" + own.File("dog.png"), "6=" + own.File("bottle=1.png")}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+  EXPECT_EQ(job.Spec.Pictures[0], folder.File("a.png"));
+  EXPECT_EQ(job.Spec.Pictures[1], own.File("dog.png"));
+  EXPECT_EQ(job.Spec.Pictures[2], folder.File("c.png"));
+  EXPECT_EQ(job.Spec.Pictures[5], own.File("bottle=1.png"));
+  EXPECT_EQ(job.Spec.Pictures[6], "");
+  // Months 5 and 7 to 12 have none; 6 has its own.
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("months 5, 7, 8, 9, 10, 11, 12 are printed without one"),
+            std::string::npos)
+      << warnings[0];
+}
+
 TEST(JobFiles, ACameraFolderGivesTheKthPhotoToTheKthMonth) {
   TempFolder folder;
   for (int i = 1; i <= 7; ++i) {
