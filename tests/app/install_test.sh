@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/velmora bin/velmora-print bin/velmora-studio share/man/man1/velmora-print.1.gz \
   share/man/man1/velmora-studio.1.gz share/applications/example.tarnwick.velmora-studio.desktop \
   share/metainfo/example.tarnwick.velmora-studio.metainfo.xml \
-  share/icons/hicolor/scalable/apps/velmora-studio.svg \
+  share/icons/hicolor/scalable/apps/velmora-studio.svg share/mime/packages/velmora-calendar.xml \
   share/applications/example.tarnwick.velmora.desktop \
   share/metainfo/example.tarnwick.velmora.metainfo.xml \
   share/icons/hicolor/scalable/apps/velmora.svg \
@@ -24,6 +24,10 @@ for id in velmora velmora-studio; do
   appstreamcli validate --no-net "$prefix/share/metainfo/example.tarnwick.$id.metainfo.xml" \
     || fail "the metainfo of $id is not valid"
 done
+grep -q '^MimeType=application/x-velmora-calendar;$' \
+  "$prefix/share/applications/example.tarnwick.velmora-studio.desktop" \
+  || fail "the Studio's menu entry does not open calendar files"
+xmllint --noout "$prefix/share/mime/packages/velmora-calendar.xml" || fail "the file type is not XML"
 grep -q '^Icon=velmora$' "$prefix/share/applications/example.tarnwick.velmora.desktop" \
   || fail "the menu entry names another icon"
 grep -q -- '--version' <<<"$(man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev/null)" \

@@ -33,6 +33,7 @@ for file in usr/bin/velmora usr/bin/velmora-print usr/bin/velmora-studio \
   usr/share/applications/example.tarnwick.velmora-studio.desktop \
   usr/share/metainfo/example.tarnwick.velmora-studio.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/velmora-studio.svg \
+  usr/share/mime/packages/velmora-calendar.xml \
   usr/share/man/man1/velmora-studio.1.gz \
   usr/share/metainfo/example.tarnwick.velmora.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/velmora.svg \
