@@ -384,4 +384,36 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
     [ -n "$named" ] || fail "no job on the queue is named after the calendar"
   fi
 fi
+# A calendar file written by hand prints what the same options print; an
+# option beside it replaces the file's; a broken file names its line and key.
+mkdir -p calfile/photos
+convert -size 60x40 xc:'#3060a0' calfile/photos/dog.png
+cp "$fixtures/holidays-se.ics" calfile/se.ics
+cat >calfile/family.velmora <<'JSON'
+{
+  "year": "2027",
+  "style": "wall",
+  "months": "3",
+  "week-numbers": true,
+  "holidays": ["se.ics"],
+  "picture": ["3=photos/dog.png"],
+  "from-a-newer-version": "x"
+}
+JSON
+"$vp" --calendar calfile/family.velmora -o cal-file.pdf 2>err.txt || fail "--calendar failed: $(cat err.txt)"
+grep -q 'from-a-newer-version' err.txt || fail "an unknown key is not named: $(cat err.txt)"
+"$vp" -y 2027 --style wall -m 3 --week-numbers --holidays calfile/se.ics \
+  --picture 3=calfile/photos/dog.png -o cal-options.pdf || fail "the same options failed"
+[ "$(pdftotext -bbox cal-file.pdf - | grep '<word')" = "$(pdftotext -bbox cal-options.pdf - | grep '<word')" ] \
+  || fail "the calendar file does not print what its options print"
+"$vp" --calendar calfile/family.velmora -y 2028 -o cal-2028.pdf 2>/dev/null
+grep -q 2028 <<<"$(pdftotext cal-2028.pdf -)" || fail "--year beside --calendar does not replace the file's"
+printf '{\n"year": 2027\n}\n' >calfile/bad.velmora
+set +e
+"$vp" --calendar calfile/bad.velmora -o bad-cal.pdf 2>err.txt
+code=$?
+set -e
+[ "$code" -eq 1 ] || fail "a wrong value in a calendar file exits $code, not 1"
+grep -q 'bad.velmora:2: "year" takes a string' err.txt || fail "the broken calendar file said: $(cat err.txt)"
+[ ! -e bad-cal.pdf ] || fail "a broken calendar file wrote a PDF"
 echo "velmora-print: all checks passed"
