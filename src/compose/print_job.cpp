@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -384,6 +385,11 @@ double PrinterMarginPoints(const PrintJob& job) {
   return PointsOfMm(PaperLayout(job.Paper, job.Landscape).margins(QPageLayout::Millimeter).left());
 }
 
+bool IsPdf(const std::string& name) {
+  return name.size() >= 4 && QString::fromStdString(name.substr(name.size() - 4))
+                                     .compare(".pdf", Qt::CaseInsensitive) == 0;
+}
+
 // What a print shop's options ask for: checked here so far as it does not
 // depend on the paper.
 ShopSetup ShopFrom(const GivenOptions& options, const PrintJob& job) {
@@ -412,11 +418,7 @@ ShopSetup ShopFrom(const GivenOptions& options, const PrintJob& job) {
     }
   }
   const std::string name = job.Output;
-  const bool pdf =
-      name.size() >= 4 &&
-      QString::fromStdString(name.substr(name.size() - 4)).compare(".pdf", Qt::CaseInsensitive) ==
-          0;
-  if (!pdf && job.Queue.empty()) {
+  if (!IsPdf(name) && job.Queue.empty()) {
     if (shop.Marks) throw UsageError("--marks is for a PDF, not \"" + name + "\"");
     if (shop.Saddle) throw UsageError("--pages saddle is for a PDF, not \"" + name + "\"");
   }
@@ -504,14 +506,16 @@ QPageLayout JobPageLayout(const PrintJob& job) {
   // The page for a shop: the paper with its bleed (and slug), drawn from
   // inside the safe margin and the binding band.
   const ShopPage page = ShopPageOf(job);
-  const QPageSize size(QSizeF(page.MediaWidth, page.MediaHeight), QPageSize::Point, QString(),
-                       QPageSize::ExactMatch);
-  // Qt's page is in whole points, drawn from its top (the PDF's boxes set
-  // the exact page): the right and bottom margins end the content where
-  // the exact page has it.
-  const QSize whole = size.sizePoints();
+  // Qt's page is in whole points and drawn from its top: a PDF's page is
+  // made a whole number of steps of whole dots, past the exact page that
+  // its boxes then set, so that every margin lands on whole dots. An
+  // image holds the page as near as whole points come.
+  const auto steps = [](double points) { return std::ceil(points / kDotPoints) * kDotPoints; };
+  const bool image = !job.Output.empty() && !IsPdf(job.Output);
+  const QSizeF whole = image ? QSizeF(std::round(page.MediaWidth), std::round(page.MediaHeight))
+                             : QSizeF(steps(page.MediaWidth), steps(page.MediaHeight));
   return QPageLayout(
-      size, QPageLayout::Portrait,
+      QPageSize(whole, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
       QMarginsF(page.Content.Left, page.Content.Top, whole.width() - page.Content.Right(),
                 whole.height() - page.Content.Bottom()),
       QPageLayout::Point);

@@ -21,7 +21,7 @@ double PointsOfMm(double mm) {
 ShopPage ShopPageFor(double paperWidth, double paperHeight, double printerMargin,
                      const ShopSetup& setup) {
   const double bleed = PointsOfMm(setup.BleedMm);
-  const double slug = setup.Marks ? PointsOfMm(kSlugMm) : 0;
+  const double slug = setup.Marks ? kSlugPoints : 0;
   const double outside = bleed + slug;
   ShopPage page;
   page.MediaWidth = paperWidth + 2 * outside;
@@ -45,12 +45,12 @@ ShopPage ShopPageFor(double paperWidth, double paperHeight, double printerMargin
     page.Content = Inset(page.Trim, std::max(safe, band), safe, safe, safe);
     page.Reach = Inset(page.Bleed, bleed + band, 0, 0, 0);
   }
-  // Qt draws a page from whole points: the content keeps to whole points
-  // inside its margins.
+  // Inward to the step that lands on whole dots.
   const PtBox& c = page.Content;
-  const double left = std::ceil(c.Left - 1e-6), top = std::ceil(c.Top - 1e-6);
-  page.Content = {left, top, std::floor(c.Right() + 1e-6) - left,
-                  std::floor(c.Bottom() + 1e-6) - top};
+  const auto up = [](double x) { return std::ceil(x / kDotPoints - 1e-6) * kDotPoints; };
+  const auto down = [](double x) { return std::floor(x / kDotPoints + 1e-6) * kDotPoints; };
+  const double left = up(c.Left), top = up(c.Top);
+  page.Content = {left, top, down(c.Right()) - left, down(c.Bottom()) - top};
   return page;
 }
 

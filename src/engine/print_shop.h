@@ -34,7 +34,13 @@ inline constexpr double kMaxBleedMm = 10;
 inline constexpr double kMaxBindingMm = 30;
 inline constexpr double kMarkGapMm = 3;     // from the bleed's edge to a crop mark
 inline constexpr double kMarkLengthMm = 5;  // a crop mark's length
-inline constexpr double kSlugMm = 12;       // the page beyond the bleed that holds the marks
+// The page beyond the bleed that holds the marks: half an inch, a whole
+// number of kDotPoints, so that the sheet inside stands on the same dots
+// with marks or without.
+inline constexpr double kSlugPoints = 36;
+// A PDF page is drawn at 600 dots per inch: 3 points are 25 dots, the
+// step the content's edges are kept to.
+inline constexpr double kDotPoints = 3;
 inline constexpr double kMinRulePoints = 0.25;
 
 double PointsOfMm(double mm);
@@ -52,7 +58,7 @@ struct ShopPage {
   PtBox Trim;                              // the paper after cutting
   PtBox Safe;                              // the trim inside the safe margin
   PtBox Band;     // the binding band inside the trim; zero width or height for none
-  PtBox Content;  // where the layout draws: the safe area out of the band, in whole points
+  PtBox Content;  // where the layout draws: the safe area out of the band, in kDotPoints
   PtBox Reach;    // where a picture that runs off may go: the bleed, out of the band
 };
 

@@ -17,19 +17,19 @@ void ExpectBox(const PtBox& box, double left, double top, double right, double b
   EXPECT_NEAR(box.Bottom(), bottom, 0.01);
 }
 
-// The content box: the exact one rounded inward to whole points.
+// The content box: the exact one rounded inward to the step of whole dots.
 void ExpectContent(const PtBox& box, double left, double top, double right, double bottom) {
   for (const double edge : {box.Left, box.Top, box.Right(), box.Bottom()}) {
-    EXPECT_EQ(edge, std::round(edge));
+    EXPECT_NEAR(std::remainder(edge, kDotPoints), 0, 1e-9) << edge;
   }
   EXPECT_GE(box.Left, left - 1e-6);
-  EXPECT_LT(box.Left, left + 1);
+  EXPECT_LT(box.Left, left + kDotPoints);
   EXPECT_GE(box.Top, top - 1e-6);
-  EXPECT_LT(box.Top, top + 1);
+  EXPECT_LT(box.Top, top + kDotPoints);
   EXPECT_LE(box.Right(), right + 1e-6);
-  EXPECT_GT(box.Right(), right - 1);
+  EXPECT_GT(box.Right(), right - kDotPoints);
   EXPECT_LE(box.Bottom(), bottom + 1e-6);
-  EXPECT_GT(box.Bottom(), bottom - 1);
+  EXPECT_GT(box.Bottom(), bottom - kDotPoints);
 }
 
 TEST(ShopPage, WithoutShopOptionsThePageIsThePrintersPage) {
@@ -100,14 +100,14 @@ TEST(ShopPage, WithoutBleedTheSafeMarginIsFromThePapersEdge) {
   setup.SafeMm = 10;
   const ShopPage page = ShopPageFor(kA4Width, kA4Height, kQuarterInch, setup);
   EXPECT_EQ(page.Trim, (PtBox{0, 0, kA4Width, kA4Height}));
-  EXPECT_NEAR(page.Content.Left, 10 * 72 / 25.4, 1);
+  EXPECT_NEAR(page.Content.Left, 10 * 72 / 25.4, kDotPoints);
   // A binding alone keeps the printer's margin on the other sides.
   ShopSetup binding;
   binding.Binding = BindingEdge::Top;
   binding.BindingMm = 11;
   const ShopPage bound = ShopPageFor(kA4Width, kA4Height, kQuarterInch, binding);
   EXPECT_NEAR(bound.Content.Left, 18, 0.01);
-  EXPECT_NEAR(bound.Content.Top, 11 * 72 / 25.4, 1);
+  EXPECT_NEAR(bound.Content.Top, 11 * 72 / 25.4, kDotPoints);
   EXPECT_GE(bound.Content.Top, 11 * 72 / 25.4);
 }
 
@@ -117,7 +117,15 @@ TEST(CropMarks, StandOutsideTheBleedOnTheTrimLines) {
   setup.Marks = true;
   const ShopPage page = ShopPageFor(kA4Width, kA4Height, kQuarterInch, setup);
   const double gap = 3 * 72 / 25.4;
-  EXPECT_NEAR(page.MediaWidth, kA4Width + 2 * (3 + kSlugMm) * 72 / 25.4, 0.01);
+  EXPECT_NEAR(page.MediaWidth, kA4Width + 2 * (3 * 72 / 25.4 + kSlugPoints), 0.01);
+  // The sheet inside stands where it stands without marks.
+  ShopSetup plain = setup;
+  plain.Marks = false;
+  const ShopPage unmarked = ShopPageFor(kA4Width, kA4Height, kQuarterInch, plain);
+  EXPECT_DOUBLE_EQ(page.Content.Left - page.Trim.Left, unmarked.Content.Left - unmarked.Trim.Left);
+  EXPECT_DOUBLE_EQ(page.Content.Top - page.Trim.Top, unmarked.Content.Top - unmarked.Trim.Top);
+  EXPECT_DOUBLE_EQ(page.Content.Width, unmarked.Content.Width);
+  EXPECT_DOUBLE_EQ(page.Content.Height, unmarked.Content.Height);
   const std::vector<MarkLine> marks = CropMarks(page, setup);
   ASSERT_EQ(marks.size(), 8u);
   for (const MarkLine& m : marks) {
