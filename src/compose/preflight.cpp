@@ -186,9 +186,10 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   const std::vector<std::string> names = SheetNames(job);
   // The margin a shop asks for, whatever margin the printer's page keeps.
   const double safeMm = job.Shop.SafeMm.value_or(kDefaultSafeMm);
-  for (std::size_t k = 0; k < names.size(); ++k) {
+  // A planner may take a second sheet: it has the year's name too.
+  for (std::size_t k = 0; k < recorder.Pages().size(); ++k) {
     CheckedSheet sheet;
-    sheet.Name = names[k];
+    sheet.Name = k < names.size() ? names[k] : names.back();
     sheet.Trim = DotsBox(page.Trim, corner, kPdfResolution);
     sheet.Band = DotsBox(page.Band, corner, kPdfResolution);
     if (job.Shop == ShopSetup{}) {
@@ -210,6 +211,10 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
       }
     }
     sheets.push_back(sheet);
+  }
+  const auto drawn = static_cast<std::int32_t>(recorder.Pages().size());
+  if (job.Shop.Saddle && SaddleBlankPages(drawn) > 0) {
+    report.Questioned.push_back(SaddleNote(drawn, SaddleBlankPages(drawn)));
   }
   PreflightReport found =
       InspectSheets(recorder.Pages(), sheets, safeMm, kPdfResolution, FaceCanBeEmbedded);

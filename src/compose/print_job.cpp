@@ -437,11 +437,6 @@ std::vector<std::string> SheetNames(const PrintJob& job) {
   return names;
 }
 
-std::int32_t SheetCount(const CalendarSpec& spec) {
-  if (spec.YearOnPage) return 1;
-  return static_cast<std::int32_t>(std::count(spec.Months.begin(), spec.Months.end(), true));
-}
-
 ShopPage ShopPageOf(const PrintJob& job) {
   QPageLayout paper;
   try {
@@ -521,7 +516,14 @@ QPageLayout JobPageLayout(const PrintJob& job) {
       QPageLayout::Point);
 }
 
-std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
+std::string SaddleNote(std::int32_t sheets, std::int32_t blank) {
+  return "--pages saddle: " + std::to_string(blank) + " blank " + (blank == 1 ? "page" : "pages") +
+         " after the " + std::to_string(sheets) + " sheets, to make " +
+         std::to_string(sheets + blank);
+}
+
+std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
+                                         const std::function<void(const std::string&)>& warn) {
   if (!job.Queue.empty()) return MakeQueuePrinter(job.Queue, job.Paper, job.Landscape, job.Copies);
   if (!IsKnownOutputFormat(job.Output)) {
     throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
@@ -534,8 +536,11 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
   }
   if (job.Shop == ShopSetup{})
     return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
-  return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets, SystemFiles(),
-                         ShopSheets{ShopPageOf(job), job.Shop, SheetNames(job)});
+  return MakeFilePrinter(
+      job.Output, layout, job.Spec.PictureDpi, sheets, SystemFiles(),
+      ShopSheets{ShopPageOf(job), job.Shop, SheetNames(job), [warn](int sheets, int blank) {
+                   if (warn) warn(SaddleNote(sheets, blank));
+                 }});
 }
 
 std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
@@ -638,7 +643,7 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
   for (const std::string& warning : fileWarnings) run.Warn(warning);
   PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
   const std::unique_ptr<TPrinter> printer =
-      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job);
+      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job, run.Warn);
   for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);
   // A face that is not here gives way to the style's, as told.
   if (!FaceDrawnFor(job.Spec.StyleFace).empty()) job.Spec.StyleFace.clear();
@@ -651,14 +656,6 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
     run.Warn(warning);
   }
   for (const std::string& warning : CheckScripts(job.Spec)) run.Warn(warning);
-  if (job.Shop.Saddle) {
-    const std::int32_t sheets = SheetCount(job.Spec), blank = SaddleBlankPages(sheets);
-    if (blank > 0) {
-      run.Warn("--pages saddle: " + std::to_string(blank) + " blank " +
-               (blank == 1 ? "page" : "pages") + " added after the " + std::to_string(sheets) +
-               ", to make " + std::to_string(sheets + blank));
-    }
-  }
   const CalendarResult result = PrintCalendar(*printer, job.Spec, &pictures);
   if (result.LinesLeftOut > 0) {
     const bool one = result.LinesLeftOut == 1;

@@ -37,7 +37,12 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
 
 // The printer of the job: a CUPS queue, or a PDF, PNG or SVG file. An unknown
 // file type or paper is a UsageError; a queue that cannot be used fails.
-std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job);
+// A saddle-stitched PDF's blank pages are told to warn.
+std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
+                                         const std::function<void(const std::string&)>& warn = {});
+
+// What --pages saddle says of the blank pages it adds after the sheets.
+std::string SaddleNote(std::int32_t sheets, std::int32_t blank);
 
 // The page of a file for a print shop: the job's paper with its bleed,
 // safe margin and binding. A setup that does not fit the paper, or an
@@ -49,9 +54,6 @@ QPageLayout JobPageLayout(const PrintJob& job);
 
 // Each sheet's name, as the slug shows it: "2027 · March", or the year.
 std::vector<std::string> SheetNames(const PrintJob& job);
-
-// The sheets the job prints, before blank pages for saddle stitching.
-std::int32_t SheetCount(const CalendarSpec& spec);
 
 // The job checked against its printer's page: a frame that does not fit is a
 // UsageError giving the largest that does; a font too large for its frame

@@ -152,10 +152,12 @@ class PdfFilePrinter : public PagePrinter {
   void DoEndDoc() override {
     EndSheet();
     if (shop_ && shop_->Setup.Saddle) {
-      for (int blank = SaddleBlankPages(page_); blank > 0; --blank) {
+      const int sheets = page_, blank = SaddleBlankPages(sheets);
+      for (int k = 0; k < blank; ++k) {
         document_->NewPage();
-        EndSheet();
+        EndSheet(true);
       }
+      if (blank > 0 && shop_->Padded) shop_->Padded(sheets, blank);
     }
     std::unique_ptr<PdfDocument> document = std::move(document_);
     if (!shop_) {
@@ -173,11 +175,14 @@ class PdfFilePrinter : public PagePrinter {
 
  private:
   // The sheet drawn is complete: what stands around it is drawn.
-  void EndSheet() {
+  void EndSheet(bool blank = false) {
     if (shop_) {
       const auto index = static_cast<std::size_t>(page_);
-      DrawAroundSheet(document_->Painter(), *shop_,
-                      index < shop_->Names.size() ? shop_->Names[index] : "",
+      const std::vector<std::string>& names = shop_->Names;
+      const std::string name = blank || names.empty() ? ""
+                               : index < names.size() ? names[index]
+                                                      : names.back();
+      DrawAroundSheet(document_->Painter(), *shop_, name,
                       layout_.paintRectPixels(resolution_).topLeft(), resolution_);
     }
     ++page_;

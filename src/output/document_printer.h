@@ -8,6 +8,7 @@
 // queue printer talks to CUPS through the process's CUPS service.
 #include <QImage>
 #include <QPageLayout>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,8 @@ namespace velmora {
 struct ShopSheets {
   ShopPage Page;
   ShopSetup Setup;
-  std::vector<std::string> Names;
+  std::vector<std::string> Names;  // past the last, the last again (a planner's second sheet)
+  std::function<void(int sheets, int blank)> Padded;  // told the blank pages added, if any
 };
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
