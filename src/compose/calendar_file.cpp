@@ -18,7 +18,8 @@ namespace {
 
 // Options that belong to one print of a calendar rather than to it.
 bool BelongsToThePrint(Opt key) {
-  return key == Opt::Output || key == Opt::Printer || key == Opt::Copies || key == Opt::Calendar;
+  return key == Opt::Output || key == Opt::Printer || key == Opt::Copies || key == Opt::Calendar ||
+         key == Opt::Check;
 }
 
 // The line of the text at a byte offset, from 1.

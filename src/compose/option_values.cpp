@@ -59,6 +59,39 @@ std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t 
   return value;
 }
 
+double ReadMillimetres(const std::string& text, double high, const std::string& what) {
+  // Digits with at most one point: no sign, exponent, "inf" or "nan".
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+                      std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
+  double value = -1;
+  if (digits) std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!digits || value > high) {
+    throw UsageError(what + " takes millimetres from 0 to " + MillimetreText(high) + ", not \"" +
+                     text + "\"");
+  }
+  return value;
+}
+
+BindingText ReadBinding(const std::string& text) {
+  const auto colon = text.find(':');
+  const std::string edge = Lower(text.substr(0, colon));
+  if (edge != "top" && edge != "left") {
+    throw UsageError("--binding takes top or left, with :MM for the band, not \"" + text + "\"");
+  }
+  const double band = colon == std::string::npos
+                          ? kHangerBindingMm
+                          : ReadMillimetres(text.substr(colon + 1), kMaxBindingMm, "--binding");
+  if (band <= 0) throw UsageError("--binding takes a band wider than 0 mm, not \"" + text + "\"");
+  return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
+}
+
+bool ReadPagesAreSaddle(const std::string& text) {
+  const std::string pages = Lower(text);
+  if (pages == "saddle") return true;
+  if (pages == "single") return false;
+  throw UsageError("--pages takes single or saddle, not \"" + text + "\"");
+}
+
 std::int32_t ReadYear(const std::string& text) {
   return ReadNumber(text, 1583, 9999, "--year");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/any_year_calendar.h"
+#include "engine/print_shop.h"
 #include "engine/sheet_geometry.h"
 #include "engine/style.h"
 
@@ -52,6 +53,20 @@ NameWidth ReadNameWidth(const std::string& text);
 
 // "cover" (true) or "contain" (false).
 bool ReadPictureFitIsCover(const std::string& text);
+
+// Millimetres, such as "3" or "3.5", from 0 to high; what names the option.
+double ReadMillimetres(const std::string& text, double high, const std::string& what);
+
+// "top", "left", "top:12" or "left:20": the edge and the band in
+// millimetres (top alone is the wire-O band, left alone the same).
+struct BindingText {
+  BindingEdge Edge;
+  double Millimetres;
+};
+BindingText ReadBinding(const std::string& text);
+
+// "single" (false) or "saddle" (true).
+bool ReadPagesAreSaddle(const std::string& text);
 
 // A whole number from low to high; what names the option.
 std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t high,

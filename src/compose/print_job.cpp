@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -230,6 +231,7 @@ void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
       {Opt::Color, StyleKind::Classic},       {Opt::Heading, StyleKind::Classic},
       {Opt::HeadingFont, StyleKind::Classic}, {Opt::HeadingColor, StyleKind::Classic},
       {Opt::PictureFit, StyleKind::Wall},     {Opt::Portrait, StyleKind::Planner},
+      {Opt::PictureBleed, StyleKind::Wall},
   };
   static const char* const kNames[] = {"classic", "wall", "planner"};
   for (const auto& [option, only] : kOnly) {
@@ -377,7 +379,78 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   return spec;
 }
 
+// The quarter-inch margin of a printer's page, kept by a file for a shop
+// that has neither a bleed nor a safe margin.
+double PrinterMarginPoints(const PrintJob& job) {
+  return PointsOfMm(PaperLayout(job.Paper, job.Landscape).margins(QPageLayout::Millimeter).left());
+}
+
+bool IsPdf(const std::string& name) {
+  return name.size() >= 4 && QString::fromStdString(name.substr(name.size() - 4))
+                                     .compare(".pdf", Qt::CaseInsensitive) == 0;
+}
+
+// What a print shop's options ask for: checked here so far as it does not
+// depend on the paper.
+ShopSetup ShopFrom(const GivenOptions& options, const PrintJob& job) {
+  ShopSetup shop;
+  if (options.Has(Opt::Bleed)) {
+    shop.BleedMm = ReadMillimetres(options.Value(Opt::Bleed), kMaxBleedMm, "--bleed");
+  }
+  if (options.Has(Opt::Safe)) {
+    shop.SafeMm = ReadMillimetres(options.Value(Opt::Safe), 1000, "--safe");
+  }
+  if (options.Has(Opt::Binding)) {
+    const BindingText binding = ReadBinding(options.Value(Opt::Binding));
+    shop.Binding = binding.Edge;
+    shop.BindingMm = binding.Millimetres;
+  }
+  shop.Marks = options.Has(Opt::Marks);
+  shop.PictureBleed = options.Has(Opt::PictureBleed);
+  if (options.Has(Opt::Pages)) shop.Saddle = ReadPagesAreSaddle(options.Value(Opt::Pages));
+  if (!job.Queue.empty()) {
+    if (options.Has(Opt::Bleed) || shop.Marks) {
+      throw UsageError(Flag(options.Has(Opt::Bleed) ? Opt::Bleed : Opt::Marks) +
+                       " is for a file a shop trims; printers do not trim");
+    }
+    for (const Opt option : {Opt::Safe, Opt::Binding, Opt::PictureBleed, Opt::Pages}) {
+      if (options.Has(option)) throw UsageError(Flag(option) + " is for a file, not --printer");
+    }
+  }
+  const std::string name = job.Output;
+  if (!IsPdf(name) && job.Queue.empty()) {
+    if (shop.Marks) throw UsageError("--marks is for a PDF, not \"" + name + "\"");
+    if (shop.Saddle) throw UsageError("--pages saddle is for a PDF, not \"" + name + "\"");
+  }
+  return shop;
+}
+
 }  // namespace
+
+std::vector<std::string> SheetNames(const PrintJob& job) {
+  const std::string year = std::to_string(job.Spec.Year);
+  if (job.Spec.YearOnPage) return {year};
+  std::vector<std::string> names;
+  for (std::size_t im = 0; im < 12; ++im) {
+    if (job.Spec.Months[im]) names.push_back(year + " \u00B7 " + job.Spec.Names.Titles[im]);
+  }
+  return names;
+}
+
+ShopPage ShopPageOf(const PrintJob& job) {
+  QPageLayout paper;
+  try {
+    paper = PaperLayout(job.Paper, job.Landscape);
+  } catch (const EPlatformError& failure) {
+    throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
+  }
+  const QSizeF mm = paper.fullRect(QPageLayout::Millimeter).size();
+  const std::string error = ShopSetupError(mm.width(), mm.height(), job.Shop);
+  if (!error.empty()) throw UsageError(error);
+  // In millimetres, as papers are defined: Qt's points are whole.
+  return ShopPageFor(PointsOfMm(mm.width()), PointsOfMm(mm.height()), PrinterMarginPoints(job),
+                     job.Shop);
+}
 
 PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
                          const std::string& userLocale) {
@@ -406,26 +479,68 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
                                           : "calendar-" + std::to_string(job.Spec.Year) + ".pdf";
     CheckOutputIsNoInput(options, job.Output);
   }
+  job.Shop = ShopFrom(options, job);
+  if (job.Shop.PictureBleed) {
+    // The reach of a photo that runs off, from the printable area.
+    const ShopPage page = ShopPageOf(job);
+    job.Spec.PictureRunOff = {page.Content.Left - page.Reach.Left,
+                              page.Content.Top - page.Reach.Top,
+                              page.Reach.Right() - page.Content.Right()};
+  }
   return job;
 }
 
-std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job) {
+QPageLayout JobPageLayout(const PrintJob& job) {
+  if (job.Shop == ShopSetup{}) {
+    try {
+      return PaperLayout(job.Paper, job.Landscape);
+    } catch (const EPlatformError& failure) {
+      throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
+    }
+  }
+  // The page for a shop: the paper with its bleed (and slug), drawn from
+  // inside the safe margin and the binding band.
+  const ShopPage page = ShopPageOf(job);
+  // Qt's page is in whole points and drawn from its top: a PDF's page is
+  // made a whole number of steps of whole dots, past the exact page that
+  // its boxes then set, so that every margin lands on whole dots. An
+  // image holds the page as near as whole points come.
+  const auto steps = [](double points) { return std::ceil(points / kDotPoints) * kDotPoints; };
+  const bool image = !job.Output.empty() && !IsPdf(job.Output);
+  const QSizeF whole = image ? QSizeF(std::round(page.MediaWidth), std::round(page.MediaHeight))
+                             : QSizeF(steps(page.MediaWidth), steps(page.MediaHeight));
+  return QPageLayout(
+      QPageSize(whole, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+      QMarginsF(page.Content.Left, page.Content.Top, whole.width() - page.Content.Right(),
+                whole.height() - page.Content.Bottom()),
+      QPageLayout::Point);
+}
+
+std::string SaddleNote(std::int32_t sheets, std::int32_t blank) {
+  return "--pages saddle: " + std::to_string(blank) + " blank " + (blank == 1 ? "page" : "pages") +
+         " after the " + std::to_string(sheets) + " sheets, to make " +
+         std::to_string(sheets + blank);
+}
+
+std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
+                                         const std::function<void(const std::string&)>& warn) {
   if (!job.Queue.empty()) return MakeQueuePrinter(job.Queue, job.Paper, job.Landscape, job.Copies);
   if (!IsKnownOutputFormat(job.Output)) {
     throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
   }
-  QPageLayout layout;
-  try {
-    layout = PaperLayout(job.Paper, job.Landscape);
-  } catch (const EPlatformError& failure) {
-    throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
-  }
+  const QPageLayout layout = JobPageLayout(job);
   // Image files of a month calendar are named by month: m-03.png, m-06.png.
   std::vector<std::string> sheets;
   for (std::size_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {
     if (job.Spec.Months[im]) sheets.push_back((im < 9 ? "0" : "") + std::to_string(im + 1));
   }
-  return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
+  if (job.Shop == ShopSetup{})
+    return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
+  return MakeFilePrinter(
+      job.Output, layout, job.Spec.PictureDpi, sheets, SystemFiles(),
+      ShopSheets{ShopPageOf(job), job.Shop, SheetNames(job), [warn](int sheets, int blank) {
+                   if (warn) warn(SaddleNote(sheets, blank));
+                 }});
 }
 
 std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
@@ -528,7 +643,7 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
   for (const std::string& warning : fileWarnings) run.Warn(warning);
   PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
   const std::unique_ptr<TPrinter> printer =
-      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job);
+      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job, run.Warn);
   for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);
   // A face that is not here gives way to the style's, as told.
   if (!FaceDrawnFor(job.Spec.StyleFace).empty()) job.Spec.StyleFace.clear();

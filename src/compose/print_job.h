@@ -2,6 +2,7 @@
 // The composition of velmora-print's options into a calendar and where it
 // goes: one function for every front end that prints from these options, so
 // that they print the same thing.
+#include <QPageLayout>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "compose/print_options.h"
 #include "engine/any_year_calendar.h"
+#include "engine/print_shop.h"
 #include "engine/printer.h"
 
 namespace velmora {
@@ -23,6 +25,7 @@ struct PrintJob {
   std::string Output;  // the file, when there is no queue
   std::string Paper;   // as given; "" for the locale's or the queue's own
   bool Landscape = false;
+  ShopSetup Shop;  // bleed, safe margin, binding and marks for a print shop
 };
 
 // The job the options describe, with no file read. Options that are wrong,
@@ -34,7 +37,23 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
 
 // The printer of the job: a CUPS queue, or a PDF, PNG or SVG file. An unknown
 // file type or paper is a UsageError; a queue that cannot be used fails.
-std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job);
+// A saddle-stitched PDF's blank pages are told to warn.
+std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
+                                         const std::function<void(const std::string&)>& warn = {});
+
+// What --pages saddle says of the blank pages it adds after the sheets.
+std::string SaddleNote(std::int32_t sheets, std::int32_t blank);
+
+// The page of a file for a print shop: the job's paper with its bleed,
+// safe margin and binding. A setup that does not fit the paper, or an
+// unknown paper, is a UsageError.
+ShopPage ShopPageOf(const PrintJob& job);
+
+// The page of the job's file: the paper's, or a shop's (see ShopPageOf).
+QPageLayout JobPageLayout(const PrintJob& job);
+
+// Each sheet's name, as the slug shows it: "2027 · March", or the year.
+std::vector<std::string> SheetNames(const PrintJob& job);
 
 // The job checked against its printer's page: a frame that does not fit is a
 // UsageError giving the largest that does; a font too large for its frame

@@ -90,6 +90,29 @@ const std::vector<OptionInfo>& PrintOptions() {
       {Opt::Calendar, "calendar", "",
        "A calendar file (.velmora) to print; the options given beside it replace its own.", "FILE",
        kInput},
+      {Opt::Bleed, "bleed", "",
+       "For a print shop: the paper plus MM (0 to 10, such as 3) on every side, cut away after "
+       "printing; the PDF gets a trim box and a bleed box. Not for --printer.",
+       "MM"},
+      {Opt::Safe, "safe", "",
+       "No text or rule nearer than MM to the paper's edge (default 4 with --bleed).", "MM"},
+      {Opt::Binding, "binding", "",
+       "Keep a band of MM along the top or left edge free for the binding; top alone is 11 mm "
+       "(wire-O with a hanger).",
+       "top|left[:MM]"},
+      {Opt::Marks, "marks", "",
+       "Crop marks at the corners, outside the bleed, with the sheet's name beside them (PDF "
+       "only).",
+       ""},
+      {Opt::PictureBleed, "picture-bleed", "",
+       "wall: the photo runs to the top and the sides of the paper (below a top binding).", ""},
+      {Opt::Pages, "pages", "",
+       "single (default): one-sided sheets; saddle: blank pages added up to a multiple of 4.",
+       "LAYOUT"},
+      {Opt::Check, "check", "",
+       "Write nothing; say what a print shop would question. Exit 3 when it would refuse the "
+       "file.",
+       ""},
   };
   return options;
 }

@@ -50,6 +50,13 @@ enum class Opt : std::size_t {
   WeekdayNames,
   Portrait,
   Calendar,
+  Bleed,
+  Safe,
+  Binding,
+  Marks,
+  PictureBleed,
+  Pages,
+  Check,
   Count  // not an option: how many there are
 };
 inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Opt::Count);

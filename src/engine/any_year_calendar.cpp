@@ -1,6 +1,7 @@
 #include "engine/any_year_calendar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/calendar_data.h"
@@ -130,6 +131,10 @@ WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
 // The designed styles are laid out at this resolution, whatever the printer's.
 constexpr std::int32_t kLayoutDpi = 600;
 
+std::int32_t DotsOf(double points, std::int32_t dpi) {
+  return static_cast<std::int32_t>(std::lround(points * dpi / 72.0));
+}
+
 // The wall (a month a sheet) and the planner (the year on one sheet, or
 // on two when its names need wider columns).
 CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
@@ -187,6 +192,9 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
         month.YearText = title.Year;
         month.YearFirst = title.YearFirst;
       }
+      month.RunLeft = DotsOf(spec.PictureRunOff[0], kLayoutDpi);
+      month.RunTop = DotsOf(spec.PictureRunOff[1], kLayoutDpi);
+      month.RunRight = DotsOf(spec.PictureRunOff[2], kLayoutDpi);
       const auto draw = [&](const Box& area) {
         if (file.empty()) return;
         if (!pictures) throw EPlatformError("Cannot read the picture \"" + file + "\" here");

@@ -65,6 +65,9 @@ struct CalendarSpec {
   std::string StyleFace;  // the designed style's family instead of its own; "" for its own
   std::optional<NameWidth> WeekdayNames;
   bool PictureCover = true;  // fill the wall's picture area (else fit inside it)
+  // How far the wall's photo runs past the printable area, to the left, the
+  // top and the right, in points: to the paper's edge and into the bleed.
+  std::array<double, 3> PictureRunOff{};
 
   // Days with holidays and with events: their numbers in their colours (and
   // bold in classic); holidays win. Colours are blue, green, red bytes.

@@ -265,8 +265,10 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
   const std::int32_t gap = Share(H, style.GapShare);
   std::int32_t y = 0;
   if (month.Picture) {
-    sheet.Picture = {0, 0, W, Share(H, style.PictureShare)};
-    y = sheet.Picture.Height + gap;
+    const std::int32_t height = Share(H, style.PictureShare);
+    sheet.Picture = {-month.RunLeft, -month.RunTop, W + month.RunLeft + month.RunRight,
+                     height + month.RunTop};
+    y = height + gap;
   }
 
   // The title: the month's name large and dark, the year lighter beside it.

@@ -106,6 +106,9 @@ struct WallMonth {
   std::vector<DayNote> Notes;       // the month's, a day's in the order written
   std::vector<CalendarKey> Legend;  // under the grid; none when empty
   bool YearFirst = false;           // the year before the month's name
+  // How far the picture runs past the area on the left, the top and the
+  // right (to the paper's edge and into the bleed), in dots.
+  std::int32_t RunLeft = 0, RunTop = 0, RunRight = 0;
 };
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,

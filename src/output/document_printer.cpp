@@ -7,13 +7,16 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include "engine/drawn_extents.h"
 #include "engine/failure.h"
 #include "engine/staged_file.h"
 #include "output/cups_service.h"
 #include "output/paper.h"
+#include "output/pdf_boxes.h"
 #include "output/pdf_document.h"
 #include "output/qt_canvas_backend.h"
 
@@ -91,30 +94,105 @@ class PagePrinter : public TPrinter {
   int resolution_;
 };
 
+// What a shop's sheet has around the calendar: the crop marks, the sheet's
+// name in the slug and the hanger notch, in black, drawn from the page's
+// corner (the painter draws from the printable area's).
+void DrawAroundSheet(QPainter& painter, const ShopSheets& shop, const std::string& name,
+                     const QPoint& printableCorner, int resolution) {
+  const double dots = resolution / 72.0;
+  const auto at = [dots](double x, double y) { return QPointF(x * dots, y * dots); };
+  painter.save();
+  painter.resetTransform();
+  painter.translate(-printableCorner);
+  painter.setClipping(false);
+  QPen pen(Qt::black);
+  pen.setWidthF(MinRuleDots(resolution) * 1.2);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  for (const MarkLine& mark : CropMarks(shop.Page, shop.Setup)) {
+    painter.drawLine(at(mark.X0, mark.Y0), at(mark.X1, mark.Y1));
+  }
+  const auto notch = HangerNotch(shop.Page, shop.Setup);
+  if (!notch.empty()) {
+    QPolygonF triangle;
+    for (const auto& [x, y] : notch) triangle << at(x, y);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(triangle);
+  }
+  const auto slug = SlugTextAt(shop.Page, shop.Setup);
+  if (slug && !name.empty()) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(6 * dots));  // six points
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(at((*slug)[0], (*slug)[1]), QString::fromStdString(name));
+  }
+  painter.restore();
+}
+
 class PdfFilePrinter : public PagePrinter {
  public:
   PdfFilePrinter(const std::string& path, const QPageLayout& layout, int resolution,
-                 FileCalls& files)
-      : PagePrinter(path, layout, resolution), path_(path), files_(files) {}
+                 FileCalls& files, std::optional<ShopSheets> shop)
+      : PagePrinter(path, layout, resolution), path_(path), files_(files), shop_(std::move(shop)) {}
   bool WritesFile(int) override { return true; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
     document_ =
         std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_, files_);
+    page_ = 0;
     return &document_->Backend();
   }
-  void DoNewPage() override { document_->NewPage(); }
+  void DoNewPage() override {
+    EndSheet();
+    document_->NewPage();
+  }
   void DoEndDoc() override {
+    EndSheet();
+    if (shop_ && shop_->Setup.Saddle) {
+      const int sheets = page_, blank = SaddleBlankPages(sheets);
+      for (int k = 0; k < blank; ++k) {
+        document_->NewPage();
+        EndSheet(true);
+      }
+      if (blank > 0 && shop_->Padded) shop_->Padded(sheets, blank);
+    }
     std::unique_ptr<PdfDocument> document = std::move(document_);
-    document->Commit();
+    if (!shop_) {
+      document->Commit();
+      return;
+    }
+    // The file with its boxes replaces the target; Qt's own is thrown away.
+    document->Finish();
+    const std::string bytes = PdfWithShopBoxes(document->TempPath(), shop_->Page, path_);
+    StagedFile file(FolderOf(path_), path_);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
   }
   void DoAbort() override { document_.reset(); }
 
  private:
+  // The sheet drawn is complete: what stands around it is drawn.
+  void EndSheet(bool blank = false) {
+    if (shop_) {
+      const auto index = static_cast<std::size_t>(page_);
+      const std::vector<std::string>& names = shop_->Names;
+      const std::string name = blank || names.empty() ? ""
+                               : index < names.size() ? names[index]
+                                                      : names.back();
+      DrawAroundSheet(document_->Painter(), *shop_, name,
+                      layout_.paintRectPixels(resolution_).topLeft(), resolution_);
+    }
+    ++page_;
+  }
+
   std::string path_;
   FileCalls& files_;
+  std::optional<ShopSheets> shop_;
   std::unique_ptr<PdfDocument> document_;
+  int page_ = 0;
 };
 
 // Draws on whichever page is current: the canvas keeps one backend for the
@@ -341,7 +419,59 @@ class QueuePrinter : public PagePrinter {
   std::unique_ptr<PdfDocument> document_;
 };
 
+// A PDF's output that goes nowhere.
+class DiscardDevice : public QIODevice {
+ public:
+  DiscardDevice() { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+class MeasuringPrinter : public PagePrinter {
+ public:
+  MeasuringPrinter(const QPageLayout& layout, ExtentRecorder& recorder)
+      : PagePrinter("Check", layout, kPdfResolution), recorder_(recorder) {}
+  bool WritesFile(int) override { return false; }
+
+ protected:
+  CanvasBackend* DoBeginDoc(const std::string&) override {
+    writer_ = std::make_unique<QPdfWriter>(&device_);
+    writer_->setResolution(resolution_);
+    writer_->setPageLayout(layout_);
+    if (!painter_.begin(writer_.get())) throw EPlatformError("The sheets could not be measured");
+    backend_ = std::make_unique<QtCanvasBackend>(writer_.get(), [this] { return &painter_; });
+    recorder_.DrawThrough(backend_.get());
+    return &recorder_;
+  }
+  void DoNewPage() override {
+    backend_->Flush();
+    writer_->newPage();
+    recorder_.NewPage();
+  }
+  void DoEndDoc() override {
+    backend_->Flush();
+    painter_.end();
+  }
+  void DoAbort() override {
+    if (painter_.isActive()) painter_.end();
+  }
+
+ private:
+  ExtentRecorder& recorder_;
+  DiscardDevice device_;
+  std::unique_ptr<QPdfWriter> writer_;
+  QPainter painter_;
+  std::unique_ptr<QtCanvasBackend> backend_;
+};
+
 }  // namespace
+
+std::unique_ptr<TPrinter> MakeMeasuringPrinter(const QPageLayout& layout,
+                                               ExtentRecorder& recorder) {
+  return std::make_unique<MeasuringPrinter>(layout, recorder);
+}
 
 std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
                                                 std::vector<QImage>& pages) {
@@ -356,9 +486,11 @@ bool IsKnownOutputFormat(const std::string& path) {
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
                                           int resolution, std::vector<std::string> sheetNames,
-                                          FileCalls& files) {
+                                          FileCalls& files, std::optional<ShopSheets> shop) {
   const std::string ext = Extension(path);
-  if (ext == "pdf") return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution, files);
+  if (ext == "pdf") {
+    return std::make_unique<PdfFilePrinter>(path, layout, kPdfResolution, files, std::move(shop));
+  }
   if (ext == "png" || ext == "svg") {
     return std::make_unique<PagedImagePrinter>(
         path, layout, resolution,

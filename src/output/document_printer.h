@@ -8,11 +8,14 @@
 // queue printer talks to CUPS through the process's CUPS service.
 #include <QImage>
 #include <QPageLayout>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/file_calls.h"
+#include "engine/print_shop.h"
 #include "engine/printer.h"
 #include "output/cups_service.h"
 #include "output/paper.h"
@@ -25,9 +28,21 @@ namespace velmora {
 // past the names given, its number from the second on ("m-2.png"). The
 // format comes from the extension. A PDF is drawn at 600 dots per inch, as
 // the window's PDF printer draws; PNG and SVG at resolution.
+// A file for a print shop: the page (the layout's page, drawn in from its
+// margins) with its boxes, and around the sheet, per the setup, the crop
+// marks with each sheet's name from names in the slug, and the hanger notch.
+// Blank pages end a saddle-stitched PDF at a multiple of 4.
+struct ShopSheets {
+  ShopPage Page;
+  ShopSetup Setup;
+  std::vector<std::string> Names;  // past the last, the last again (a planner's second sheet)
+  std::function<void(int sheets, int blank)> Padded;  // told the blank pages added, if any
+};
+
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
                                           int resolution, std::vector<std::string> sheetNames = {},
-                                          FileCalls& files = SystemFiles());
+                                          FileCalls& files = SystemFiles(),
+                                          std::optional<ShopSheets> shop = std::nullopt);
 
 // Delivers the document to the CUPS queue: the queue's paper of that key (its
 // own when empty; a short or a PWG name), or, for a queue with no paper
@@ -40,6 +55,11 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
 // document ends the images are in pages.
 std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
                                                 std::vector<QImage>& pages);
+
+// Draws the document as a PDF file is drawn, at 600 dots per inch on the
+// layout's page, into nothing, through recorder: what a check measures.
+class ExtentRecorder;
+std::unique_ptr<TPrinter> MakeMeasuringPrinter(const QPageLayout& layout, ExtentRecorder& recorder);
 
 // True when the extension names a format MakeFilePrinter writes.
 bool IsKnownOutputFormat(const std::string& path);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -49,6 +50,17 @@ std::vector<std::string> TextsWithoutFace(const std::vector<std::string>& texts,
     if (found) missing.push_back(text);
   }
   return missing;
+}
+
+bool FaceCanBeEmbedded(const std::string& family, bool bold) {
+  QFont font(QString::fromStdString(family));
+  font.setBold(bold);
+  const QByteArray os2 = QRawFont::fromFont(font).fontTable("OS/2");
+  if (os2.size() < 10) return true;  // no licence bits: nothing forbids it
+  const auto fsType = static_cast<unsigned>((static_cast<unsigned char>(os2[8]) << 8) |
+                                            static_cast<unsigned char>(os2[9]));
+  constexpr unsigned kRestricted = 0x0002, kBitmapOnly = 0x0200;
+  return (fsType & 0x000F) != kRestricted && (fsType & kBitmapOnly) == 0;
 }
 
 }  // namespace velmora

@@ -22,4 +22,9 @@ std::vector<std::string> TextsWithoutFace(const std::vector<std::string>& texts,
 // the one fontconfig chooses instead; empty when the family is there.
 std::string FaceDrawnFor(const std::string& family);
 
+// Whether a PDF can carry the face that draws family (bold or not): its
+// licence (the OpenType fsType) allows embedding, and not as bitmaps only.
+// Qt draws a face it may not embed as outlines, and a shop wants text.
+bool FaceCanBeEmbedded(const std::string& family, bool bold);
+
 }  // namespace velmora

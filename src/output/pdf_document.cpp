@@ -54,6 +54,11 @@ CanvasBackend& PdfDocument::Backend() {
   return *backend_;
 }
 
+QPainter& PdfDocument::Painter() {
+  backend_->Flush();
+  return *painter_;
+}
+
 void PdfDocument::NewPage() {
   backend_->Flush();
   if (!writer_->newPage() || file_->Failed()) {

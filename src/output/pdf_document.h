@@ -33,6 +33,9 @@ class PdfDocument {
   ~PdfDocument();  // an unfinished document is discarded
 
   CanvasBackend& Backend();
+  // The page's painter, for what is drawn around the calendar; the
+  // backend's pending lines are drawn first.
+  QPainter& Painter();
   // Starts the next page; fails when the page cannot be made.
   void NewPage();
   // Ends the document: the PDF is complete, synced and closed under its

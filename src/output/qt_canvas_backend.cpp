@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPen>
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/print_shop.h"
 #include "output/picture_data.h"
 
 namespace velmora {
@@ -56,7 +58,9 @@ void QtCanvasBackend::Flush() {
   }
   QPainter* p = painter_();
   QPen pen(ToQColor(pathColor_));
-  pen.setWidth(pathWidth_);
+  // No line thinner than a print shop prints: a dot at 600 dots per inch is
+  // an eighth of a point.
+  pen.setWidth(std::max(pathWidth_, MinRuleDots(device_->logicalDpiY())));
   pen.setJoinStyle(Qt::MiterJoin);
   pen.setCapStyle(Qt::SquareCap);
   p->setPen(pen);

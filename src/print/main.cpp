@@ -7,6 +7,7 @@
 
 #include "compose/command_line.h"
 #include "compose/option_values.h"
+#include "compose/preflight.h"
 #include "compose/print_job.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kUsage = 2;
 constexpr int kFailed = 1;
+constexpr int kRefused = 3;  // --check: a shop would refuse the file
 
 // Qt's notes on the way (a missing runtime folder and the like) are not the
 // user's business; its errors still go to stderr.
@@ -46,6 +48,29 @@ int Print(const velmora::GivenOptions& given) {
   return 0;
 }
 
+// Says what a shop would refuse and question, writing nothing; returns the
+// exit code.
+int Check(const velmora::GivenOptions& given) {
+  velmora::PreflightReport report;
+  try {
+    report =
+        velmora::Preflight(given, {QDate::currentDate().year(), velmora::UserTimeLocale(), Warn});
+  } catch (const velmora::UsageError& failure) {
+    return Stop(kUsage, failure.what());
+  } catch (const std::exception& failure) {
+    return Stop(kFailed, failure.what());
+  }
+  for (const std::string& line : report.Refused) std::printf("refused: %s\n", line.c_str());
+  for (const std::string& line : report.Questioned) std::printf("question: %s\n", line.c_str());
+  if (!report.Refused.empty()) {
+    std::printf("A print shop would refuse this file.\n");
+    return kRefused;
+  }
+  std::printf(report.Questioned.empty() ? "Nothing a print shop would question.\n"
+                                        : "Nothing a print shop would refuse.\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,5 +89,5 @@ int main(int argc, char** argv) {
 
   QGuiApplication application(argc, argv);
   velmora::SubstituteFaces();
-  return Print(line.Options);
+  return line.Options.Has(velmora::Opt::Check) ? Check(line.Options) : Print(line.Options);
 }

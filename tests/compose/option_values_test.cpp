@@ -53,4 +53,32 @@ TEST(CliOptions, BordersFontsAndDays) {
   }
 }
 
+TEST(CliOptions, MillimetresBindingsAndPages) {
+  EXPECT_EQ(velmora::ReadMillimetres("3", 10, "--bleed"), 3);
+  EXPECT_EQ(velmora::ReadMillimetres("3.175", 10, "--bleed"), 3.175);
+  EXPECT_EQ(velmora::ReadMillimetres("0", 10, "--bleed"), 0);
+  for (const char* bad : {"-1", "40", "", ".", "3mm", "1e1", "nan", "inf", "3,5", "1.2.3"}) {
+    EXPECT_THROW(velmora::ReadMillimetres(bad, 10, "--bleed"), UsageError) << bad;
+  }
+  struct Binding {
+    const char* text;
+    velmora::BindingEdge edge;
+    double mm;
+  };
+  for (const Binding& b : {Binding{"top", velmora::BindingEdge::Top, 11},
+                           Binding{"Top:12", velmora::BindingEdge::Top, 12},
+                           Binding{"left", velmora::BindingEdge::Left, 11},
+                           Binding{"left:20.5", velmora::BindingEdge::Left, 20.5}}) {
+    const velmora::BindingText read = velmora::ReadBinding(b.text);
+    EXPECT_EQ(read.Edge, b.edge) << b.text;
+    EXPECT_EQ(read.Millimetres, b.mm) << b.text;
+  }
+  for (const char* bad : {"bottom", "top:", "top:0", "top:200", "top:-3", "", ":12"}) {
+    EXPECT_THROW(velmora::ReadBinding(bad), UsageError) << bad;
+  }
+  EXPECT_TRUE(velmora::ReadPagesAreSaddle("saddle"));
+  EXPECT_FALSE(velmora::ReadPagesAreSaddle("single"));
+  EXPECT_THROW(velmora::ReadPagesAreSaddle("double"), UsageError);
+}
+
 }  // namespace

@@ -185,6 +185,33 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const PrintJob& job) {
                       EXPECT_EQ(job.Spec.Year, 2024);
                       EXPECT_EQ(job.Spec.PictureDpi, 150);
+                    }},
+        ComposeCase{
+            "a wall for a shop: the photo runs into the bleed, below the band",
+            {{Opt::Style, {"wall"}},
+             {Opt::Paper, {"A4"}},
+             {Opt::Bleed, {"3"}},
+             {Opt::Binding, {"top"}},
+             {Opt::PictureBleed, {""}},
+             {Opt::Marks, {""}}},
+            [](const PrintJob& job) {
+              EXPECT_EQ(job.Shop.BleedMm, 3);
+              EXPECT_EQ(job.Shop.Binding, velmora::BindingEdge::Top);
+              EXPECT_EQ(job.Shop.BindingMm, velmora::kHangerBindingMm);
+              EXPECT_TRUE(job.Shop.Marks);
+              const velmora::ShopPage page = velmora::ShopPageOf(job);
+              // Left and right to the bleed's edges, up to the band.
+              EXPECT_NEAR(job.Spec.PictureRunOff[0], page.Content.Left - page.Bleed.Left, 1e-9);
+              EXPECT_NEAR(job.Spec.PictureRunOff[1], page.Content.Top - page.Band.Bottom(), 1e-9);
+              EXPECT_NEAR(job.Spec.PictureRunOff[2], page.Bleed.Right() - page.Content.Right(),
+                          1e-9);
+              EXPECT_EQ(velmora::SheetNames(job).front(), "2031 \u00B7 January");
+            }},
+        ComposeCase{"no shop option: the printer's page, nothing runs off",
+                    {{Opt::Style, {"wall"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Shop, velmora::ShopSetup{});
+                      EXPECT_EQ(job.Spec.PictureRunOff, (std::array<double, 3>{}));
                     }}));
 
 struct RefusedCase {
@@ -247,7 +274,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown time zone \"Mars/Base\""},
         RefusedCase{"copies past the range",
                     {{Opt::Printer, {"Office"}}, {Opt::Copies, {"1000"}}},
-                    "--copies"}));
+                    "--copies"},
+        RefusedCase{"a bleed on a printer",
+                    {{Opt::Printer, {"Office"}}, {Opt::Bleed, {"3"}}},
+                    "printers do not trim"},
+        RefusedCase{"marks on an image", {{Opt::Output, {"a.png"}}, {Opt::Marks, {""}}}, "PDF"},
+        RefusedCase{"saddle pages of an image",
+                    {{Opt::Output, {"a.svg"}}, {Opt::Pages, {"saddle"}}},
+                    "PDF"},
+        RefusedCase{"a classic photo to the edge", {{Opt::PictureBleed, {""}}}, "--style wall"},
+        RefusedCase{"a bleed past 10 mm", {{Opt::Bleed, {"40"}}}, "0 to 10"},
+        RefusedCase{"a band past 30 mm", {{Opt::Binding, {"top:200"}}}, "--binding"}));
+
+// Measures that depend on the paper are refused once it is known.
+TEST(JobPrinter, RefusesASafeMarginOfHalfThePaper) {
+  PrintJob job = velmora::ComposePrintJob(
+      {{Opt::Paper, {"A5"}}, {Opt::Safe, {"74"}}, {Opt::Output, {"a.pdf"}}}, kThisYear);
+  EXPECT_THROW(velmora::ShopPageOf(job), velmora::UsageError);  // A5 is 148 mm wide
+  job.Shop.SafeMm = 73;
+  EXPECT_NO_THROW(velmora::ShopPageOf(job));
+}
 
 // With no --locale the user's locale gives the names and the first day, as
 // cal(1) does; C and English keep the calendar's own.

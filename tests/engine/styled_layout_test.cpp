@@ -99,6 +99,31 @@ TEST(WallLayout, WithoutPicturesTheGridTakesTheSheet) {
   EXPECT_LT(Day(bare, 1)->Area.Top, Day(pictured, 1)->Area.Top);
 }
 
+// A photo that runs off grows up and sideways into the bleed; every text,
+// rule and fill stays where it was.
+TEST(WallLayout, APictureThatRunsOffMovesNothingElse) {
+  const auto style = velmora::WallStyle();
+  velmora::WallMonth month = March();
+  month.RunLeft = 120, month.RunTop = 90, month.RunRight = 70;
+  const StyledSheet plain = velmora::LayOutWall(style, English(), March(), HalfWidth);
+  const StyledSheet running = velmora::LayOutWall(style, English(), month, HalfWidth);
+  EXPECT_EQ(running.Picture.Left, -120);
+  EXPECT_EQ(running.Picture.Top, -90);
+  EXPECT_EQ(running.Picture.Left + running.Picture.Width, kA4Width + 70);
+  EXPECT_EQ(running.Picture.Top + running.Picture.Height, plain.Picture.Top + plain.Picture.Height);
+  ASSERT_EQ(running.Texts.size(), plain.Texts.size());
+  for (std::size_t i = 0; i < plain.Texts.size(); ++i) {
+    EXPECT_EQ(running.Texts[i].Text, plain.Texts[i].Text);
+    EXPECT_EQ(running.Texts[i].Area.Left, plain.Texts[i].Area.Left);
+    EXPECT_EQ(running.Texts[i].Area.Top, plain.Texts[i].Area.Top);
+  }
+  ASSERT_EQ(running.Rules.size(), plain.Rules.size());
+  for (std::size_t i = 0; i < plain.Rules.size(); ++i) {
+    EXPECT_EQ(running.Rules[i].Y0, plain.Rules[i].Y0);
+    EXPECT_EQ(running.Rules[i].X1, plain.Rules[i].X1);
+  }
+}
+
 TEST(WallLayout, WeekendsAreTintedAndOnlyHolidaysColourTheNumber) {
   velmora::WallMonth month = March();
   month.Notes = {{26, "Good Friday", true}, {14, "Anna's birthday", false}};

@@ -5,6 +5,7 @@ set -euo pipefail
 vp=$1
 fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
+source "$(dirname "$0")/stroke_widths.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
@@ -358,6 +359,107 @@ expect 2 --style baroque -o keep.pdf
 expect 2 --style planner --picture-fit cover -o keep.pdf
 expect 2 --style wall --holiday-color nocolour -o keep.pdf
 expect 1 --style wall --holidays ../missing.ics -o keep.pdf
+# For a print shop: measures that cannot be made, marks on images, a bleed
+# on a printer that does not trim.
+expect 2 --bleed -1 -o keep.pdf
+expect 2 --bleed 40 -o keep.pdf
+expect 2 --safe 106 -o keep.pdf
+expect 2 --binding top:200 -o keep.pdf
+expect 2 --binding bottom -o keep.pdf
+expect 2 --marks -o keep.png
+expect 2 --bleed 3 --marks -o keep.svg
+expect 2 --bleed 3 -P Office
+grep -q 'printers do not trim' err.txt || fail "a bleed on a printer: $(cat err.txt)"
+expect 2 --picture-bleed -o keep.pdf
+expect 2 --pages saddle -o keep.png
+
+# For a print shop. Twelve photos of 12 megapixels (4000 by 3000).
+cd "$work" && mkdir shop && cd shop
+mkdir photos
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+  convert -size 4000x3000 "gradient:#${n}4080-#f0${n}30" -quality 80 "photos/$n.jpg"
+done
+# Each page's boxes as qpdf reads them, "MediaBox x0 y0 x1 y1" a line.
+boxes() {
+  qpdf --json --json-key=qpdf "$1" | tr -d ' \n' \
+    | grep -oE '"/(Media|Trim|Bleed)Box":\[[^]]*\]' | sed -E 's/"\/([A-Za-z]+)":\[(.*)\]/\1 \2/; s/,/ /g'
+}
+"$vp" -y 2027 --style wall --paper A4 --bleed 3 --pictures photos -o w.pdf 2>err.txt \
+  || fail "the wall with a bleed failed: $(cat err.txt)"
+# A4 plus 3 mm on every side; the trim A4 inset by 3 mm (8.5 pt).
+awk '/^MediaBox/ { if ($2 != 0 || $3 != 0 || $4 < 612.27 || $4 > 612.29 || $5 < 858.89 || $5 > 858.91) exit 1; m++ }
+     /^TrimBox/ { if ($2 < 8.50 || $2 > 8.51 || $3 < 8.50 || $3 > 8.51 ||
+                      $4 < 603.77 || $4 > 603.79 || $5 < 850.39 || $5 > 850.40) exit 1; t++ }
+     END { exit !(m == 12 && t == 12) }' <<<"$(boxes w.pdf)" \
+  || fail "not A4 with a 3 mm bleed on every page: $(boxes w.pdf | head -n 3)"
+# The photo reaches the top edge and the sides with --picture-bleed, and
+# without it stops inside the safe margin.
+"$vp" -y 2027 --style wall -m 3 --bleed 3 --picture-bleed --pictures photos -o full.pdf
+"$vp" -y 2027 --style wall -m 3 --bleed 3 --pictures photos -o inner.pdf
+pdftoppm -r 30 -png full.pdf full && pdftoppm -r 30 -png inner.pdf inner
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+for at in "127 0" "0 40" "254 40"; do
+  [ "$(pixel full-1.png $at)" != FFFFFF ] || fail "the full-bleed photo does not reach $at"
+  [ "$(pixel inner-1.png $at)" = FFFFFF ] || fail "the photo reaches $at without --picture-bleed"
+done
+# A binding band of 12 mm: the top 12 mm of the trim (3 mm down) hold
+# nothing, the photo starts below it; a hanger notch stands in the bleed
+# above, in the middle.
+"$vp" -y 2027 --style wall -m 3 --bleed 3 --picture-bleed --binding top:12 --pictures photos \
+  -o bound.pdf
+pdftoppm -r 60 -png bound.pdf bound
+white=$(convert bound-1.png -crop 510x27+0+8 -format '%[fx:minima.r*minima.g*minima.b]' info:)
+[ "$white" = 1 ] || fail "something stands in the binding band"
+[ "$(pixel bound-1.png 255 38)" != FFFFFF ] || fail "the photo does not start below the band"
+[ "$(pixel bound-1.png 255 2)" != FFFFFF ] || fail "no hanger notch in the bleed"
+[ "$(pdftotext -f 1 -l 1 -bbox bound.pdf - | grep -o 'yMin="[0-9.]*"' | cut -d'"' -f2 | sort -n | head -n 1 \
+  | awk '{ print ($1 >= 8.5 + 12 * 72 / 25.4) }')" = 1 ] || fail "a word stands in the binding band"
+# Crop marks: outside the trim at the four corners, and the trim inside
+# drawn on the same dots as without them (the slug is whole points).
+"$vp" -y 2027 --style wall -m 3 --bleed 3 --marks --pictures photos -o marked.pdf
+pdftoppm -r 72 -png marked.pdf marked && pdftoppm -r 72 -png inner.pdf plain
+convert marked-1.png -crop 595x841+44+44 +repage trim-marked.png
+convert plain-1.png -crop 595x841+8+8 +repage trim-plain.png
+compare -metric AE trim-marked.png trim-plain.png null: 2>ae.txt \
+  || fail "the trim differs with marks: $(cat ae.txt) pixels"
+pdftoppm -r 150 -png marked.pdf marks
+# Each mark 3 mm beyond the bleed, 5 mm long, on a trim line: a dark dot
+# at its middle, in every corner; nothing there without marks.
+for corner in "x 44.5 20.4" "x 639.8 20.4" "x 44.5 910.5" "x 639.8 910.5" \
+  "y 20.4 44.5" "y 663.9 44.5" "y 20.4 886.4" "y 663.9 886.4"; do
+  read -r _ px py <<<"$corner"
+  dark=$(convert marks-1.png -crop "3x3+$(awk -v p="$px" 'BEGIN { printf "%d", p * 150 / 72 - 1 }')+$(awk -v p="$py" 'BEGIN { printf "%d", p * 150 / 72 - 1 }')" -format '%[fx:minima.r]' info:)
+  awk -v d="$dark" 'BEGIN { exit !(d < 0.8) }' || fail "no crop mark at $px,$py ($dark)"
+done
+pdftotext marked.pdf - | grep -q '2027 · March' || fail "the slug does not name the sheet"
+# Saddle stitching: blank pages up to a multiple of 4, said on stderr.
+"$vp" -y 2027 --style wall -m 1-5 --pages saddle -o saddle.pdf 2>err.txt
+[ "$(pdfinfo saddle.pdf | awk '/^Pages:/ { print $2 }')" = 8 ] || fail "saddle: not 8 pages"
+grep -q '3 blank pages' err.txt || fail "saddle: the blank pages are not told: $(cat err.txt)"
+# No stroke thinner than a quarter point, width times the page's scale.
+for style in wall planner classic; do
+  "$vp" -y 2027 --style "$style" -o "thin-$style.pdf"
+  awk -v w="$(thinnest_stroke "thin-$style.pdf")" 'BEGIN { exit !(w >= 0.25) }' \
+    || fail "$style has a stroke of $(thinnest_stroke "thin-$style.pdf") pt"
+done
+# The check writes nothing: a small photo on A3 is refused and named; 12
+# megapixels on A4 with a bleed pass.
+convert -size 300x200 gradient:navy-orange small.jpg
+set +e
+"$vp" -y 2027 --style wall --paper A3 -m 3 --picture small.jpg --check -o never.pdf >check.txt 2>&1
+code=$?
+set -e
+[ "$code" = 3 ] || fail "a 300 x 200 photo on A3 is not refused: $code $(cat check.txt)"
+grep -q 'small.jpg.*ppi' check.txt || fail "the refused photo is not named: $(cat check.txt)"
+[ ! -e never.pdf ] || fail "--check wrote a file"
+"$vp" -y 2027 --style wall --paper A4 --bleed 3 --pictures photos --check >check.txt 2>&1 \
+  || fail "twelve 12-megapixel photos with a bleed do not pass: $(cat check.txt)"
+set +e
+"$vp" -y 2027 --style wall -m 2 --picture-bleed --pictures photos --check >check.txt 2>&1
+code=$?
+set -e
+[ "$code" = 0 ] && grep -q 'no bleed' check.txt || fail "a photo to the edge without a bleed: $(cat check.txt)"
+cd "$work/bad"
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
