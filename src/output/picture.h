@@ -1,6 +1,10 @@
 #pragma once
 // Pictures from image files (JPEG, PNG, WebP and whatever Qt's image
-// plugins read), turned upright by their EXIF orientation.
+// plugins read), turned upright by their EXIF orientation. JPEGs are decoded
+// by libjpeg, only the part drawn and at the least scale that keeps its
+// pixels; other formats through Qt's plugins, the first frame of an
+// animation. Any depth or colour model ends as 8-bit RGB on white.
+// May be used from any thread (see engine/picture_reader.h).
 #include <string>
 
 #include "engine/picture_reader.h"
