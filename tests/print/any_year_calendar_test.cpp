@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <map>
 
+#include "engine/failure.h"
 #include "output/locale_names.h"
 #include "output/picture.h"
 #include "support/app_fixture.h"
@@ -284,6 +286,59 @@ TEST_F(EventsAndPicturesTest, APictureFillsTheUpperPartWithoutTouchingTheFrame) 
   EXPECT_EQ(picture->y1 - picture->y0, 1200);
   // Embedded at no more than 300 dpi: 2400 pixels across, not 4000.
   EXPECT_EQ(picture->text, "2401x600");
+}
+
+TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsItsResolution) {
+  // Photos of different widths, so that each sheet shows whose photo it drew
+  // (they are read on worker threads, a few sheets ahead).
+  CalendarSpec spec;
+  spec.Year = 2027;
+  spec.YearOnPage = false;
+  spec.Style = velmora::StyleKind::Wall;
+  std::vector<std::string> expected;
+  for (std::size_t im = 0; im < 12; ++im) {
+    if (im == 4) continue;  // May has none, and keeps the place empty
+    const int width = 300 + 10 * static_cast<int>(im);
+    spec.Pictures[im] = folder->File("m" + std::to_string(im) + ".png");
+    QImage photo(width, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(QString::fromStdString(spec.Pictures[im])));
+    // Covering the wall's box (4800 by 2925 dots) the photo shows its whole
+    // width and a strip of its height, at its own pixels: nothing enlarged.
+    expected.push_back(std::to_string(width) + "x" + std::to_string(width * 2925 / 4800));
+  }
+  const velmora::ImageFiles pictures;
+  const velmora::CalendarResult result = velmora::PrintCalendar(printer(), spec, &pictures);
+  const auto document = LastDocument();
+  ASSERT_EQ(document.size(), 12u);
+  std::vector<std::string> drawn;
+  for (const auto& page : document) {
+    for (const auto& s : page) {
+      if (s.kind == RecordedStep::Picture) drawn.push_back(s.text);
+    }
+  }
+  EXPECT_EQ(drawn, expected);
+  // 300 pixels across 8 inches: 37 pixels per inch, far under 150.
+  ASSERT_EQ(result.Pictures.size(), 11u);
+  EXPECT_EQ(result.Pictures[0], (velmora::PrintedPicture{0, spec.Pictures[0], 37}));
+  EXPECT_EQ(result.Pictures[4].Month, 5);
+  EXPECT_EQ(velmora::ResolutionWarning(result.Pictures[0], "January"),
+            "the picture \"" + spec.Pictures[0] +
+                "\" for January prints at 37 pixels per inch, under 150: it will look soft");
+  EXPECT_EQ(velmora::ResolutionWarning({0, "sharp.jpg", 150}, "January"), "");
+
+  // A broken photo in the middle fails the whole document, naming it.
+  folder->Write("empty.png", "");
+  spec.Pictures[6] = folder->File("empty.png");
+  const auto documents = printer().documents.size();
+  try {
+    velmora::PrintCalendar(printer(), spec, &pictures);
+    ADD_FAILURE() << "printed with an empty photo";
+  } catch (const EPlatformError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot read picture \"" + spec.Pictures[6] + "\": the file is empty");
+  }
+  EXPECT_EQ(printer().documents.size(), documents);
 }
 
 }  // namespace
