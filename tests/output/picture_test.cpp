@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/failure.h"
+#include "engine/pictures_ahead.h"
 #include "output/picture_data.h"
 #include "support/temp_folder.h"
 
@@ -191,6 +192,42 @@ TEST(Picture, PicturesAreReadOnSeveralThreadsAtOnce) {
     } else {
       EXPECT_EQ(outcomes[i], "400");
     }
+  }
+}
+
+TEST(Picture, TheFramingChoosesWhatTheLandscapeBoxShowsOfATallPhoto) {
+  // The top fifth red, the rest blue.
+  TempFolder folder;
+  QImage photo(300, 600, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 300; ++x) photo.setPixel(x, y, qRgb(255, 0, 0));
+  }
+  ASSERT_TRUE(photo.save(QString::fromStdString(folder.File("tall.jpg")), "JPEG", 95));
+  const velmora::ImageFiles files;
+  const auto focus = [](double x, double y) {
+    return velmora::PictureFraming{std::array<double, 2>{x, y}};
+  };
+  const struct {
+    const char* what;
+    velmora::PictureFraming framing;
+    bool redOnTop;
+  } cases[] = {
+      {"its top edge", focus(0.5, 0), true},
+      {"its bottom edge", focus(0.5, 1), false},
+      {"unframed: a third of the excess above", {}, false},
+  };
+  for (const auto& c : cases) {
+    const velmora::PictureJob job{folder.File("tall.jpg"), {0, 0, 3000, 2000}, true, c.framing};
+    const velmora::PlacedPicture placed = velmora::ReadPicture(files, job);
+    const QImage& image = placed.Pixels.Data()->image;
+    int redRows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      redRows += qRed(image.pixel(image.width() / 2, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_EQ(qRed(image.pixel(150, 0)) > 128, c.redOnTop) << c.what;
+    // 120 of the 200 rows shown are red when the top is shown; none otherwise.
+    EXPECT_NEAR(redRows, c.redOnTop ? 120 : 0, 2) << c.what;
   }
 }
 
