@@ -108,7 +108,12 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
   END:VCALENDAR >birthdays.ics
 "$vp" -y 2027 --style wall --pictures pictures --holidays "$fixtures/holidays-se.ics" \
   --events birthdays.ics -o wall.pdf 2>err.txt || fail "the wall failed: $(cat err.txt)"
-[ ! -s err.txt ] || fail "the wall wrote: $(cat err.txt)"
+# The photos of 800 by 1200, 1500 by 500 and 300 by 200 pixels print under 150
+# pixels per inch in the box, each said once; nothing else is said.
+[ "$(grep -c 'pixels per inch, under 150' err.txt)" = 9 ] && [ "$(wc -l <err.txt)" = 9 ] \
+  || fail "the wall wrote: $(cat err.txt)"
+grep -qi 'pics-03.jpg" for march prints at 3[0-9] pixels per inch' err.txt \
+  || fail "the 300 by 200 photo's resolution is not told: $(cat err.txt)"
 [ "$(pdfinfo wall.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "the wall has not 12 sheets"
 boxes=$(pdftohtml -xml -stdout wall.pdf | grep -o '<image top="[0-9]*" left="[0-9]*" width="[0-9]*" height="[0-9]*"')
 [ "$(wc -l <<<"$boxes")" = 12 ] || fail "not a picture on every sheet: $boxes"
