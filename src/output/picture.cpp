@@ -1,5 +1,7 @@
 #include "output/picture.h"
 
+#include <malloc.h>
+
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -109,6 +111,12 @@ QImage Scaled(const QImage& image, const QRect& shown, const QSize& target) {
 }
 
 }  // namespace
+
+void KeepPictureBuffers() {
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 PictureSize ImageFiles::SizeOf(const std::string& path) const {
   const QSize upright = Reader(path).Upright();

@@ -20,4 +20,11 @@ class ImageFiles : public PictureReader {
                     int targetWidth, int targetHeight) const override;
 };
 
+// Photos pass through pixel buffers of tens of megabytes, on several threads:
+// the allocator is told to keep them for the next photo in one pool rather
+// than hand them back to the system and fault fresh pages in again (with
+// twelve photos that was a sixth of the time). Process-wide: call once at
+// start-up, before any thread starts.
+void KeepPictureBuffers();
+
 }  // namespace velmora
