@@ -8,6 +8,7 @@
 // queue printer talks to CUPS through the process's CUPS service.
 #include <QImage>
 #include <QPageLayout>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,13 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
                                            CupsService& cups = SystemCups());
 
 // Draws every page into an image at resolution, for a screen; when the
-// document ends the images are in pages.
-std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
-                                                std::vector<QImage>& pages);
+// document ends the images are in pages. pageDone, when given, is called
+// with each page's number (from 0) and image as soon as the page is drawn,
+// on the drawing's thread: a window can show the first sheet while the
+// others are drawn.
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(
+    const QPageLayout& layout, int resolution, std::vector<QImage>& pages,
+    std::function<void(std::size_t page, const QImage& image)> pageDone = {});
 
 // True when the extension names a format MakeFilePrinter writes.
 bool IsKnownOutputFormat(const std::string& path);
