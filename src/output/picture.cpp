@@ -78,7 +78,7 @@ struct Reader {
 
 // Pictures are drawn on white: a transparent one is flattened onto it.
 // Every picture ends as 8-bit RGB, whatever depth its file has.
-TPicture Flattened(QImage image) {
+TPicture Flattened(QImage image, bool enlarged) {
   if (image.hasAlphaChannel()) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
@@ -88,8 +88,8 @@ TPicture Flattened(QImage image) {
     image = std::move(image).convertToFormat(QImage::Format_RGB32);
   }
   const QSize size = image.size();
-  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image)}), size.width(),
-                  size.height());
+  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image), enlarged}),
+                  size.width(), size.height());
 }
 
 // The part shown of image at exactly target pixels (never more than it has).
@@ -171,7 +171,9 @@ TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int wi
                   std::max(1, static_cast<int>(part.height() * sy + 0.5)))
                 .intersected(image.rect());
   }
-  return Flattened(Scaled(image, shown, target));
+  // Callers ask for a pixel more than the place needs, to round up.
+  const bool enlarged = targetWidth > target.width() + 1 || targetHeight > target.height() + 1;
+  return Flattened(Scaled(image, shown, target), enlarged);
 }
 
 }  // namespace velmora
