@@ -307,6 +307,9 @@ TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsI
     // width and a strip of its height, at its own pixels: nothing enlarged.
     expected.push_back(std::to_string(width) + "x" + std::to_string(width * 2925 / 4800));
   }
+  // February's zoomed twice: half the part, at its own pixels still.
+  spec.Framing[1].Zoom = 2;
+  expected[1] = "155x94";
   const velmora::ImageFiles pictures;
   const velmora::CalendarResult result = velmora::PrintCalendar(printer(), spec, &pictures);
   const auto document = LastDocument();
@@ -321,6 +324,7 @@ TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsI
   // 300 pixels across 8 inches: 37 pixels per inch, far under 150.
   ASSERT_EQ(result.Pictures.size(), 11u);
   EXPECT_EQ(result.Pictures[0], (velmora::PrintedPicture{0, spec.Pictures[0], 37}));
+  EXPECT_EQ(result.Pictures[1].Ppi, 19);  // zoomed: half the pixels on the same inches
   EXPECT_EQ(result.Pictures[4].Month, 5);
   EXPECT_EQ(velmora::ResolutionWarning(result.Pictures[0], "January"),
             "the picture \"" + spec.Pictures[0] +
