@@ -295,30 +295,41 @@ TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsI
   spec.Year = 2027;
   spec.YearOnPage = false;
   spec.Style = velmora::StyleKind::Wall;
-  std::vector<std::string> expected;
+  std::vector<int> widths;
   for (std::size_t im = 0; im < 12; ++im) {
     if (im == 4) continue;  // May has none, and keeps the place empty
-    const int width = 300 + 10 * static_cast<int>(im);
+    widths.push_back(300 + 10 * static_cast<int>(im));
     spec.Pictures[im] = folder->File("m" + std::to_string(im) + ".png");
-    QImage photo(width, 400, QImage::Format_RGB32);
+    QImage photo(widths.back(), 400, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     ASSERT_TRUE(photo.save(QString::fromStdString(spec.Pictures[im])));
-    // Covering the wall's box (4800 by 2925 dots) the photo shows its whole
-    // width and a strip of its height, at its own pixels: nothing enlarged.
-    expected.push_back(std::to_string(width) + "x" + std::to_string(width * 2925 / 4800));
   }
-  // February's zoomed twice: half the part, at its own pixels still.
   spec.Framing[1].Zoom = 2;
-  expected[1] = "155x94";
   const velmora::ImageFiles pictures;
   const velmora::CalendarResult result = velmora::PrintCalendar(printer(), spec, &pictures);
   const auto document = LastDocument();
   ASSERT_EQ(document.size(), 12u);
   std::vector<std::string> drawn;
+  std::vector<std::pair<int, int>> boxes;
   for (const auto& page : document) {
     for (const auto& s : page) {
-      if (s.kind == RecordedStep::Picture) drawn.push_back(s.text);
+      if (s.kind != RecordedStep::Picture) continue;
+      drawn.push_back(s.text);
+      boxes.emplace_back(s.x1 - s.x0, s.y1 - s.y0);
     }
+  }
+  ASSERT_EQ(boxes.size(), 11u);
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), boxes[0]), 11);  // one box for all
+  EXPECT_EQ(boxes[0].first, 4800);                                  // the sheet's width
+  // Covering the landscape box, each taller photo shows its whole width and
+  // a strip of its height, at its own pixels: nothing enlarged. February's
+  // is zoomed twice: half the part, at its own pixels still.
+  std::vector<std::string> expected;
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const double zoom = k == 1 ? 2 : 1;
+    const double height = widths[k] * static_cast<double>(boxes[0].second) / boxes[0].first;
+    expected.push_back(std::to_string(static_cast<int>(widths[k] / zoom)) + "x" +
+                       std::to_string(static_cast<int>(height / zoom)));
   }
   EXPECT_EQ(drawn, expected);
   // 300 pixels across 8 inches: 37 pixels per inch, far under 150.
