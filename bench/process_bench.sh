@@ -5,10 +5,12 @@
 #   velmora-print -o year.pdf against a floor that draws the same texts and
 #             lines into a PDF with bare QPainter;
 #   a year with 40 events against the same year without them, and twelve
-#             months with twelve 12-megapixel photos (time and PDF size).
+#             months with twelve 12-megapixel photos (time and PDF size);
+#   the wall with those photos against djpeg decoding them (photos_bench.sh).
 # Usage: process_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
+here=$(dirname "$(realpath "$0")")
 runs=${2:-15}
 work=$(mktemp -d)
 exec {fd}<> <(:)
@@ -104,3 +106,5 @@ echo "| a year with 40 events (10 recurring) | $e ms | $p ms (without them) | $(
 echo "| 12 months with twelve 12-MP photos | $ph ms, $(stat -c %s photos.pdf) bytes | | |"
 echo "| wall: 12 sheets, twelve 12-MP photos, 200 events (goal under 3 s, 20 MB) | $w ms, $(stat -c %s wall.pdf) bytes | | |"
 echo "| planner with 300 events | $pl ms | $plf ms | $(ratio "$pl" "$plf") |"
+echo
+bash "$here/photos_bench.sh" "$build" 5 "$work/photos"

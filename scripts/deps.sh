@@ -6,11 +6,11 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev libical-dev
-       libicu-dev libqpdf-dev qt6-image-formats-plugins fonts-liberation2 fonts-noto-core help2man)
+       libicu-dev libjpeg-dev libqpdf-dev qt6-image-formats-plugins fonts-liberation2 fonts-noto-core help2man)
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils qpdf
       xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian libx11-dev
-      man-db procps fonts-noto-cjk fonts-droid-fallback)
+      man-db procps fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs)
 
 package=(dpkg-dev file)
 

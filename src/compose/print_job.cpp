@@ -663,6 +663,11 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
              (one ? "line did not fit" : "lines did not fit") + " above the months and " +
              (one ? "was" : "were") + " left out");
   }
+  for (const PrintedPicture& picture : result.Pictures) {
+    const std::string warning =
+        ResolutionWarning(picture, job.Spec.Names.Titles[static_cast<std::size_t>(picture.Month)]);
+    if (!warning.empty()) run.Warn(warning);
+  }
   return job;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/month_drawing.h"
 #include "engine/month_names.h"
 #include "engine/picture_reader.h"
+#include "engine/pictures_ahead.h"
 #include "engine/print_log.h"
 #include "engine/printer.h"
 #include "engine/run_time.h"
@@ -60,7 +61,8 @@ namespace {
 // the free part, in the calendar's font. Returns the lines left out.
 std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
                             const PictureReader* pictures, std::int32_t im, std::int32_t pageWidth,
-                            std::int32_t dpi, std::int32_t left, std::int32_t uy) {
+                            std::int32_t dpi, std::int32_t left, std::int32_t uy,
+                            std::vector<PrintedPicture>& printed) {
   const auto& lines = spec.EventLines[static_cast<std::size_t>(im)];
   const std::string& picture = spec.Pictures[static_cast<std::size_t>(im)];
   const std::int32_t lineHeight = canvas.TextHeight("Xg");
@@ -71,6 +73,7 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
     const PictureSize size = pictures->SizeOf(picture);
     const Box box = FitPicture({0, 0, pageWidth, area.PictureBottom}, size.Width, size.Height, dpi,
                                spec.PictureDpi);
+    printed.push_back({im, picture, PrintedPpi({{0, 0, size.Width, size.Height}, box}, dpi)});
     if (box.Width > 0 && box.Height > 0) {
       // Decoded at no more pixels than it has on paper at the picture resolution.
       const std::int32_t scale = std::max(1, dpi);
@@ -130,6 +133,16 @@ WeekShape ShapeOf(const CalendarSpec& spec, const Style& style) {
 
 // The designed styles are laid out at this resolution, whatever the printer's.
 constexpr std::int32_t kLayoutDpi = 600;
+}  // namespace
+
+std::string ResolutionWarning(const PrintedPicture& picture, const std::string& monthName) {
+  if (picture.Ppi <= 0 || picture.Ppi >= kSharpPicturePpi) return {};
+  return "the picture \"" + picture.File + "\" for " + monthName + " prints at " +
+         std::to_string(picture.Ppi) + " pixels per inch, under " +
+         std::to_string(kSharpPicturePpi) + ": it will look soft";
+}
+
+namespace {
 
 std::int32_t DotsOf(double points, std::int32_t dpi) {
   return static_cast<std::int32_t>(std::lround(points * dpi / 72.0));
@@ -155,6 +168,7 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
   const std::vector<CalendarKey> legend = spec.Legend && spec.EventCalendars.size() > 1
                                               ? spec.EventCalendars
                                               : std::vector<CalendarKey>{};
+  CalendarResult result;
   PrintDocument(printer, JobName(spec.Style == StyleKind::Planner, yearText), [&](TCanvas& canvas) {
     const Measure measure = MeasureOn(canvas, style, kLayoutDpi);
     const auto drawn = [dpi](const StyledSheet& sheet) {
@@ -170,12 +184,13 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
       }
       return;
     }
-    bool first = true;
+    // Every sheet laid out first, so that their photos can be read ahead.
+    std::vector<std::int32_t> months;
+    std::vector<StyledSheet> sheets;
+    std::vector<PictureJob> jobs;
     for (std::int32_t im = 0; im < 12; ++im) {
-      if (!spec.Months[static_cast<std::size_t>(im)]) continue;
-      if (!first) printer.NewPage();
-      first = false;
-      const std::string& file = spec.Pictures[static_cast<std::size_t>(im)];
+      const auto at = static_cast<std::size_t>(im);
+      if (!spec.Months[at]) continue;
       // Every sheet keeps the picture's place, with a picture or without.
       WallMonth month{width,
                       height,
@@ -195,23 +210,34 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
       month.RunLeft = DotsOf(spec.PictureRunOff[0], kLayoutDpi);
       month.RunTop = DotsOf(spec.PictureRunOff[1], kLayoutDpi);
       month.RunRight = DotsOf(spec.PictureRunOff[2], kLayoutDpi);
-      const auto draw = [&](const Box& area) {
+      sheets.push_back(drawn(LayOutWall(style, week, month, measure)));
+      months.push_back(im);
+      if (!spec.Pictures[at].empty() && sheets.back().Picture.Width > 0) {
+        if (!pictures) {
+          throw EPlatformError("Cannot read the picture \"" + spec.Pictures[at] + "\" here");
+        }
+        jobs.push_back({spec.Pictures[at], sheets.back().Picture, spec.PictureCover,
+                        spec.Framing[at], dpi, spec.PictureDpi});
+      }
+    }
+    std::optional<PicturesAhead> ahead;
+    if (!jobs.empty()) ahead.emplace(*pictures, jobs, PicturesAhead::Cores());
+    std::size_t job = 0;
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+      if (k > 0) printer.NewPage();
+      const std::string& file = spec.Pictures[static_cast<std::size_t>(months[k])];
+      const auto draw = [&](const Box&) {
         if (file.empty()) return;
-        if (!pictures) throw EPlatformError("Cannot read the picture \"" + file + "\" here");
-        const PictureSize size = pictures->SizeOf(file);
-        const PicturePlace place = PlacePicture(area, size.Width, size.Height, spec.PictureCover);
-        const Box& t = place.Target;
-        const Box& p = place.Source;
-        const TPicture picture =
-            pictures->LoadPart(file, p.Left, p.Top, p.Width, p.Height,
-                               t.Width * spec.PictureDpi / std::max(1, dpi) + 1,
-                               t.Height * spec.PictureDpi / std::max(1, dpi) + 1);
-        canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, picture);
+        const PlacedPicture placed = ahead->Take(job++);
+        result.Pictures.push_back({months[k], file, PrintedPpi(placed.Place, dpi)});
+        const Box& t = placed.Place.Target;
+        if (t.Width <= 0 || t.Height <= 0) return;
+        canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, placed.Pixels);
       };
-      DrawStyledSheet(canvas, drawn(LayOutWall(style, week, month, measure)), style, dpi, draw);
+      DrawStyledSheet(canvas, sheets[k], style, dpi, draw);
     }
   });
-  return {};
+  return result;
 }
 
 }  // namespace
@@ -285,7 +311,8 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
         spec.WeekNumbers ? RowWeeks(spec.Year, im, d, spec.WeekStart) : std::vector<std::int32_t>{},
         &events);
     if (!spec.YearOnPage) {
-      result.LinesLeftOut += DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy);
+      result.LinesLeftOut +=
+          DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy, result.Pictures);
     }
     return true;
   };

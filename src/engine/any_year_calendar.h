@@ -64,7 +64,8 @@ struct CalendarSpec {
   StyleKind Style = StyleKind::Classic;
   std::string StyleFace;  // the designed style's family instead of its own; "" for its own
   std::optional<NameWidth> WeekdayNames;
-  bool PictureCover = true;  // fill the wall's picture area (else fit inside it)
+  bool PictureCover = true;                // fill the wall's picture area (else fit inside it)
+  std::array<PictureFraming, 12> Framing;  // each month's photo in the wall's area, when covering
   // How far the wall's photo runs past the printable area, to the left, the
   // top and the right, in points: to the paper's edge and into the bleed.
   std::array<double, 3> PictureRunOff{};
@@ -87,8 +88,25 @@ struct CalendarSpec {
   std::int32_t PictureDpi = 300;  // pictures are drawn no larger than their pixels at this
 };
 
+// A picture as it was printed: its month (0 to 11), its file, and the pixels
+// per inch it printed at (see PrintedPpi).
+struct PrintedPicture {
+  std::int32_t Month;
+  std::string File;
+  std::int32_t Ppi;
+  bool operator==(const PrintedPicture&) const = default;
+};
+
+// Photos printed at fewer pixels per inch than this look soft.
+inline constexpr std::int32_t kSharpPicturePpi = 150;
+
+// The warning for a picture printed below kSharpPicturePpi, naming the file,
+// its month (monthName) and its resolution; empty for a sharp one.
+std::string ResolutionWarning(const PrintedPicture& picture, const std::string& monthName);
+
 struct CalendarResult {
-  std::int32_t LinesLeftOut = 0;  // event lines that did not fit above their month
+  std::int32_t LinesLeftOut = 0;         // event lines that did not fit above their month
+  std::vector<PrintedPicture> Pictures;  // in the order of the sheets
 };
 
 // The largest frame whose sheet of the calendar's kind fits the printable area,
@@ -111,7 +129,9 @@ class PictureReader;
 
 // Prints the calendar as one document named after it; a failure abandons
 // the document and is passed on. The calendar's pictures are read with pictures
-// (a calendar with pictures and no reader fails).
+// (a calendar with pictures and no reader fails); the wall's are read on
+// worker threads, every core's, a few sheets ahead of the drawing, in the
+// order of the sheets, so the first sheet's photo is read first.
 CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
                              const PictureReader* pictures = nullptr);
 

@@ -1,6 +1,10 @@
 #pragma once
 // Pictures reach the engine through this interface: decoding image files is
 // the output layer's business (see output/picture.h).
+//
+// Threads: every reader's SizeOf, Load and LoadPart may be called from
+// several threads at once (the drawing reads the pictures of later sheets on
+// worker threads while it draws the current one).
 #include <string>
 
 #include "engine/canvas.h"
@@ -21,8 +25,8 @@ class PictureReader {
   // proportions kept; never larger than it is). Fails as SizeOf does.
   virtual TPicture Load(const std::string& path, int maxWidth, int maxHeight) const = 0;
   // The part of the picture from (left, top), width by height of its upright
-  // pixels, at exactly targetWidth by targetHeight pixels: smaller parts are
-  // scaled up smoothly.
+  // pixels, at targetWidth by targetHeight pixels, or at its own pixels when
+  // it has fewer: a picture is never enlarged (the page scales it).
   virtual TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
                             int targetWidth, int targetHeight) const = 0;
 };

@@ -729,7 +729,8 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
   return sheet;
 }
 
-PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t height, bool cover) {
+PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t height, bool cover,
+                          const PictureFraming& framing) {
   if (width <= 0 || height <= 0 || area.Width <= 0 || area.Height <= 0) {
     return {{0, 0, 0, 0}, {area.Left, area.Top, 0, 0}};
   }
@@ -737,27 +738,38 @@ PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t heig
   const bool wider = static_cast<std::int64_t>(width) * area.Height >
                      static_cast<std::int64_t>(area.Width) * height;
   if (cover) {
-    // The whole area, showing the middle of the picture.
-    Box source{0, 0, width, height};
+    // The largest part of the area's shape, made smaller by the zoom.
+    double shownWidth = width, shownHeight = height;
     if (wider) {
-      source.Width =
-          static_cast<std::int32_t>(static_cast<std::int64_t>(height) * area.Width / area.Height);
-      source.Left = (width - source.Width) / 2;
+      shownWidth = static_cast<double>(height) * area.Width / area.Height;
     } else {
-      source.Height =
-          static_cast<std::int32_t>(static_cast<std::int64_t>(width) * area.Height / area.Width);
-      source.Top = (height - source.Height) / 2;
+      shownHeight = static_cast<double>(width) * area.Height / area.Width;
     }
+    const double zoom = std::max(1.0, framing.Zoom);
+    Box source{0, 0, std::clamp(static_cast<std::int32_t>(shownWidth / zoom), 1, width),
+               std::clamp(static_cast<std::int32_t>(shownHeight / zoom), 1, height)};
+    // The centre of what is shown: the focus, or the middle across and a
+    // third of the excess down (about the part shown without zoom).
+    double cx = width / 2.0;
+    double cy = (height - shownHeight) / 3.0 + shownHeight / 2.0;
+    if (framing.Focus) {
+      cx = std::clamp((*framing.Focus)[0], 0.0, 1.0) * width;
+      cy = std::clamp((*framing.Focus)[1], 0.0, 1.0) * height;
+    }
+    source.Left = std::clamp(static_cast<std::int32_t>(std::lround(cx - source.Width / 2.0)), 0,
+                             width - source.Width);
+    source.Top = std::clamp(static_cast<std::int32_t>(std::lround(cy - source.Height / 2.0)), 0,
+                            height - source.Height);
     return {source, area};
   }
   Box target = area;
   if (wider) {
-    target.Height =
-        static_cast<std::int32_t>(static_cast<std::int64_t>(area.Width) * height / width);
+    target.Height = std::max<std::int32_t>(
+        1, static_cast<std::int32_t>(static_cast<std::int64_t>(area.Width) * height / width));
     target.Top = area.Top + (area.Height - target.Height) / 2;
   } else {
-    target.Width =
-        static_cast<std::int32_t>(static_cast<std::int64_t>(area.Height) * width / height);
+    target.Width = std::max<std::int32_t>(
+        1, static_cast<std::int32_t>(static_cast<std::int64_t>(area.Height) * width / height));
     target.Left = area.Left + (area.Width - target.Width) / 2;
   }
   return {{0, 0, width, height}, target};
@@ -786,6 +798,15 @@ StyledSheet ScaledSheet(const StyledSheet& sheet, std::int32_t to, std::int32_t 
     scaled.Texts.push_back(std::move(text));
   }
   return scaled;
+}
+
+std::int32_t PrintedPpi(const PicturePlace& place, std::int32_t dpi) {
+  const Box& s = place.Source;
+  const Box& t = place.Target;
+  if (s.Width <= 0 || s.Height <= 0 || t.Width <= 0 || t.Height <= 0) return 0;
+  const double across = static_cast<double>(s.Width) * dpi / t.Width;
+  const double down = static_cast<double>(s.Height) * dpi / t.Height;
+  return static_cast<std::int32_t>(std::min(across, down));
 }
 
 }  // namespace velmora

@@ -145,13 +145,31 @@ std::vector<std::string> WrapToWidth(const std::string& text, std::int32_t width
                                      std::int32_t maxLines, std::int32_t size, bool bold,
                                      const Measure& measure);
 
-// Where a picture of width by height pixels is drawn to cover the area, or
-// to fit inside it: the part of the picture shown (cover crops about the
-// centre) and the box on the sheet.
+// How a photo is framed in its box (cover only): the point of the photo kept
+// as near the box's centre as the crop allows, and an enlargement about it.
+struct PictureFraming {
+  // Shares of the photo's width and height, 0 to 1. None: a photo cropped
+  // in width keeps its middle, and one cropped in height keeps more of its
+  // top (the crop starts a third of the way down the excess), where heads
+  // and horizons sit.
+  std::optional<std::array<double, 2>> Focus;
+  double Zoom = 1.0;  // 1 or more: the part shown is that many times smaller
+  bool operator==(const PictureFraming&) const = default;
+};
+
+// Where a picture of width by height pixels is drawn to cover the area
+// (cropped as framed), or to fit inside it (centred, whole, framing
+// ignored): the part of the picture shown and the box on the sheet.
 struct PicturePlace {
   Box Source;  // in the picture's pixels
   Box Target;  // on the sheet
 };
-PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t height, bool cover);
+PicturePlace PlacePicture(const Box& area, std::int32_t width, std::int32_t height, bool cover,
+                          const PictureFraming& framing = {});
+
+// The pixels per inch a placed picture prints at on a sheet of dpi dots per
+// inch: its own pixels shown against the inches they cover (the lesser of
+// across and down). 0 for a picture not drawn.
+std::int32_t PrintedPpi(const PicturePlace& place, std::int32_t dpi);
 
 }  // namespace velmora

@@ -375,18 +375,22 @@ class ImageFileSink : public PageSink {
 // document ends.
 class ScreenSink : public PageSink {
  public:
-  explicit ScreenSink(std::vector<QImage>& pages) : pages_(pages) {}
+  ScreenSink(std::vector<QImage>& pages, std::function<void(std::size_t, const QImage&)> pageDone)
+      : pages_(pages), pageDone_(std::move(pageDone)) {}
   QPaintDevice* StartPage(QSize size) override {
     drawn_.emplace_back(size, QImage::Format_RGB32);
     drawn_.back().fill(Qt::white);
     return &drawn_.back();
   }
-  void EndPage() override {}
+  void EndPage() override {
+    if (pageDone_) pageDone_(drawn_.size() - 1, drawn_.back());
+  }
   void EndDocument() override { pages_ = std::move(drawn_); }
   void Abort() override { drawn_.clear(); }
 
  private:
   std::vector<QImage>& pages_;
+  std::function<void(std::size_t, const QImage&)> pageDone_;
   std::vector<QImage> drawn_;
 };
 
@@ -473,10 +477,12 @@ std::unique_ptr<TPrinter> MakeMeasuringPrinter(const QPageLayout& layout,
   return std::make_unique<MeasuringPrinter>(layout, recorder);
 }
 
-std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
-                                                std::vector<QImage>& pages) {
-  return std::make_unique<PagedImagePrinter>("Screen", layout, resolution,
-                                             std::make_unique<ScreenSink>(pages), false);
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(
+    const QPageLayout& layout, int resolution, std::vector<QImage>& pages,
+    std::function<void(std::size_t page, const QImage& image)> pageDone) {
+  return std::make_unique<PagedImagePrinter>(
+      "Screen", layout, resolution, std::make_unique<ScreenSink>(pages, std::move(pageDone)),
+      false);
 }
 
 bool IsKnownOutputFormat(const std::string& path) {

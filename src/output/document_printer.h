@@ -52,9 +52,13 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
                                            CupsService& cups = SystemCups());
 
 // Draws every page into an image at resolution, for a screen; when the
-// document ends the images are in pages.
-std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
-                                                std::vector<QImage>& pages);
+// document ends the images are in pages. pageDone, when given, is called
+// with each page's number (from 0) and image as soon as the page is drawn,
+// on the drawing's thread: a window can show the first sheet while the
+// others are drawn.
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(
+    const QPageLayout& layout, int resolution, std::vector<QImage>& pages,
+    std::function<void(std::size_t page, const QImage& image)> pageDone = {});
 
 // Draws the document as a PDF file is drawn, at 600 dots per inch on the
 // layout's page, into nothing, through recorder: what a check measures.

@@ -7,6 +7,7 @@
 
 #include "engine/failure.h"
 #include "engine/staged_file.h"
+#include "output/pdf_smoothing.h"
 #include "output/qt_canvas_backend.h"
 
 namespace velmora {
@@ -76,20 +77,27 @@ void PdfDocument::Finish() {
                          "The PDF could not be finished");
   }
   file_->Finish();  // reports a failed write, sync or close
+  if (!backend_->EnlargedPictures().empty()) {
+    smoothed_ = std::make_unique<StagedFile>(FolderOf(file_->TempPath()), file_->Target());
+    WriteSmoothed(file_->TempPath(), backend_->EnlargedPictures(), *smoothed_);
+    smoothed_->Finish();
+    file_->Discard();
+  }
 }
 
 void PdfDocument::Commit() {
   Finish();
-  file_->Commit();
+  Out().Commit();
 }
 
 void PdfDocument::Discard() {
   if (painter_ && painter_->isActive()) painter_->end();
   if (file_) file_->Discard();
+  if (smoothed_) smoothed_->Discard();
 }
 
 std::string PdfDocument::TempPath() const {
-  return file_->TempPath();
+  return Out().TempPath();
 }
 
 std::string PdfDocument::Title() const {

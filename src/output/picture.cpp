@@ -1,18 +1,23 @@
 #include "output/picture.h"
 
+#include <malloc.h>
+
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 
 #include "engine/failure.h"
 #include "engine/input_file.h"
+#include "output/jpeg_part.h"
 #include "output/picture_data.h"
 
 namespace velmora {
 namespace {
 
-// A reader that turns the picture upright, or a failure naming the file.
+// A reader that knows how the picture turns upright, or a failure naming
+// the file.
 struct Reader {
   explicit Reader(const std::string& path) : path(path) {
     // Checked first, without blocking: QImageReader would wait on a FIFO and
@@ -22,127 +27,153 @@ struct Reader {
     reader.setAutoTransform(true);
     if (!reader.canRead()) Fail();
     stored = reader.size();
-    if (!stored.isValid()) Fail();
-    turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (!stored.isValid() || stored.isEmpty()) Fail();
+    turn = reader.transformation();
   }
   [[noreturn]] void Fail() const {
     std::string why = reader.errorString().toStdString();
     if (reader.error() == QImageReader::UnsupportedFormatError) why = "it is not an image";
+    if (reader.device() != nullptr && reader.device()->size() == 0) why = "the file is empty";
     Fail(why);
   }
   [[noreturn]] void Fail(const std::string& why) const {
     throw EPlatformError("Cannot read picture \"" + path + "\": " + why);
   }
-  PictureSize Upright() const {
-    return turned ? PictureSize{stored.height(), stored.width()}
-                  : PictureSize{stored.width(), stored.height()};
+  bool Turned() const { return turn & QImageIOHandler::TransformationRotate90; }
+  QSize Upright() const { return Turned() ? stored.transposed() : stored; }
+  // A rectangle of the upright picture in the pixels as stored.
+  QRect Stored(const QRect& upright) const {
+    int x0 = upright.left(), x1 = upright.left() + upright.width();
+    int y0 = upright.top(), y1 = upright.top() + upright.height();
+    if (Turned()) {
+      // Turned a quarter clockwise: upright (u, v) was at (v, height - u).
+      const int h = stored.height();
+      const int nx0 = y0, nx1 = y1, ny0 = h - x1, ny1 = h - x0;
+      x0 = nx0, x1 = nx1, y0 = ny0, y1 = ny1;
+    }
+    if (turn & QImageIOHandler::TransformationMirror) {
+      const int w = stored.width(), m0 = w - x1, m1 = w - x0;
+      x0 = m0, x1 = m1;
+    }
+    if (turn & QImageIOHandler::TransformationFlip) {
+      const int h = stored.height(), f0 = h - y1, f1 = h - y0;
+      y0 = f0, y1 = f1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  // Pixels as stored, turned upright: mirrored first, then turned, as the
+  // orientation's tag means.
+  QImage TurnedUpright(QImage image) const {
+    image = std::move(image).mirrored(turn & QImageIOHandler::TransformationMirror,
+                                      turn & QImageIOHandler::TransformationFlip);
+    if (Turned()) image = image.transformed(QTransform().rotate(90));
+    return image;
   }
 
   std::string path;
   QImageReader reader;
   QSize stored;
-  bool turned = false;
+  QImageIOHandler::Transformations turn;
 };
-
-// Qt's JPEG reader tells of a file cut short only in a warning ("Corrupt
-// JPEG data: premature end of data segment"), and draws what it read over
-// grey; other "corrupt data" warnings (extraneous bytes) are harmless. The warning is
-// caught while a picture decodes, so that such a file fails as it should.
-class CutShortWatch {
- public:
-  CutShortWatch() : previous_(qInstallMessageHandler(&Catch)) {
-    Previous() = previous_;
-    Seen() = false;
-  }
-  ~CutShortWatch() { qInstallMessageHandler(previous_); }
-  CutShortWatch(const CutShortWatch&) = delete;
-  CutShortWatch& operator=(const CutShortWatch&) = delete;
-  bool CutShort() const { return Seen(); }
-
- private:
-  static bool& Seen() {
-    static bool seen = false;
-    return seen;
-  }
-  static QtMessageHandler& Previous() {
-    static QtMessageHandler previous = nullptr;
-    return previous;
-  }
-  static void Catch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("premature end", Qt::CaseInsensitive)) {
-      Seen() = true;
-    } else if (Previous() != nullptr) {
-      Previous()(type, context, message);
-    }
-  }
-  QtMessageHandler previous_;
-};
-
-}  // namespace
-
-PictureSize ImageFiles::SizeOf(const std::string& path) const {
-  return Reader(path).Upright();
-}
-
-namespace {
 
 // Pictures are drawn on white: a transparent one is flattened onto it.
-TPicture Flattened(QImage image) {
+// Every picture ends as 8-bit RGB, whatever depth its file has.
+TPicture Flattened(QImage image, bool enlarged) {
   if (image.hasAlphaChannel()) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter(&flat).drawImage(0, 0, image);
     image = flat;
+  } else if (image.format() != QImage::Format_RGB32) {
+    image = std::move(image).convertToFormat(QImage::Format_RGB32);
   }
   const QSize size = image.size();
-  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image)}), size.width(),
-                  size.height());
+  return TPicture(std::make_shared<PictureData>(PictureData{std::move(image), enlarged}),
+                  size.width(), size.height());
+}
+
+// The part shown of image at exactly target pixels (never more than it has).
+// Up to halving, a bilinear filter is as good as averaging and much faster;
+// beyond that every pixel is averaged in.
+QImage Scaled(const QImage& image, const QRect& shown, const QSize& target) {
+  if (shown.size() == target) return shown == image.rect() ? image : image.copy(shown);
+  if (shown.width() > 2 * target.width() || shown.height() > 2 * target.height()) {
+    return image.copy(shown).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  QImage scaled(
+      target, image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  QPainter painter(&scaled);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QRectF(scaled.rect()), image, QRectF(shown));
+  painter.end();
+  return scaled;
 }
 
 }  // namespace
 
+void KeepPictureBuffers() {
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
+PictureSize ImageFiles::SizeOf(const std::string& path) const {
+  const QSize upright = Reader(path).Upright();
+  return {upright.width(), upright.height()};
+}
+
 TPicture ImageFiles::Load(const std::string& path, int maxWidth, int maxHeight) const {
-  Reader r(path);
-  const PictureSize upright = r.Upright();
-  QSize target(upright.Width, upright.Height);
+  const PictureSize size = SizeOf(path);
+  QSize target(size.Width, size.Height);
   if (target.width() > maxWidth || target.height() > maxHeight) {
     target.scale(std::max(1, maxWidth), std::max(1, maxHeight), Qt::KeepAspectRatio);
   }
-  // Decoding at the size it is drawn keeps the document small and, for JPEG,
-  // skips most of the work.
-  r.reader.setScaledSize(r.turned ? target.transposed() : target);
-  const CutShortWatch watch;
-  QImage image = r.reader.read();
-  if (image.isNull()) r.Fail();
-  if (watch.CutShort()) r.Fail("the file ends before the picture does");
-  return Flattened(std::move(image));
+  return LoadPart(path, 0, 0, size.Width, size.Height, target.width(), target.height());
 }
 
 TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int width, int height,
                               int targetWidth, int targetHeight) const {
   Reader r(path);
-  const PictureSize upright = r.Upright();
-  targetWidth = std::max(1, targetWidth);
-  targetHeight = std::max(1, targetHeight);
-  // Decoded whole at the scale the part is drawn at (never above its own
-  // pixels), then cut; a part smaller than its place is scaled up smoothly.
-  const double scale = std::min(1.0, static_cast<double>(targetWidth) / std::max(1, width));
-  const QSize decoded(std::max(1, static_cast<int>(upright.Width * scale)),
-                      std::max(1, static_cast<int>(upright.Height * scale)));
-  r.reader.setScaledSize(r.turned ? decoded.transposed() : decoded);
-  const CutShortWatch watch;
-  QImage image = r.reader.read();
-  if (image.isNull()) r.Fail();
-  if (watch.CutShort()) r.Fail("the file ends before the picture does");
-  const QRect part(static_cast<int>(left * scale), static_cast<int>(top * scale),
-                   std::max(1, static_cast<int>(width * scale)),
-                   std::max(1, static_cast<int>(height * scale)));
-  image = image.copy(part);
-  if (image.width() < targetWidth) {
-    image =
-        image.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QRect part = QRect(left, top, std::max(1, width), std::max(1, height))
+                         .intersected(QRect(QPoint(0, 0), r.Upright()));
+  if (part.isEmpty()) r.Fail("the part drawn lies outside it");
+  // Never more pixels than the part has: a small photo stays small in the
+  // document, and the page scales it.
+  const QSize target(std::clamp(targetWidth, 1, part.width()),
+                     std::clamp(targetHeight, 1, part.height()));
+  QImage image;
+  QRect shown;  // the part in image
+  if (r.reader.format() == "jpeg") {
+    const QSize least = r.Turned() ? target.transposed() : target;
+    JpegPart decoded = ReadJpegPart(path, r.Stored(part), least);
+    if (decoded.Image.isNull()) r.Fail(decoded.Problem);
+    image = std::move(decoded.Image);
+    shown = decoded.Shown;
+    if (r.turn != QImageIOHandler::TransformationNone) {
+      image = r.TurnedUpright(image.copy(shown));
+      shown = image.rect();
+    }
+  } else {
+    // Other formats are decoded whole (the first frame of an animation), at
+    // the scale the part is drawn at.
+    const QSize upright = r.Upright();
+    const double scale = static_cast<double>(target.width()) / part.width();
+    const QSize decoded(std::max(1, static_cast<int>(upright.width() * scale + 0.5)),
+                        std::max(1, static_cast<int>(upright.height() * scale + 0.5)));
+    if (decoded != upright) r.reader.setScaledSize(r.Turned() ? decoded.transposed() : decoded);
+    image = r.reader.read();
+    if (image.isNull()) r.Fail();
+    const double sx = static_cast<double>(image.width()) / upright.width();
+    const double sy = static_cast<double>(image.height()) / upright.height();
+    shown = QRect(static_cast<int>(part.left() * sx), static_cast<int>(part.top() * sy),
+                  std::max(1, static_cast<int>(part.width() * sx + 0.5)),
+                  std::max(1, static_cast<int>(part.height() * sy + 0.5)))
+                .intersected(image.rect());
   }
-  return Flattened(std::move(image));
+  // Callers ask for a pixel more than the place needs, to round up.
+  const bool enlarged = targetWidth > target.width() + 1 || targetHeight > target.height() + 1;
+  return Flattened(Scaled(image, shown, target), enlarged);
 }
 
 }  // namespace velmora

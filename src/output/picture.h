@@ -1,6 +1,10 @@
 #pragma once
 // Pictures from image files (JPEG, PNG, WebP and whatever Qt's image
-// plugins read), turned upright by their EXIF orientation.
+// plugins read), turned upright by their EXIF orientation. JPEGs are decoded
+// by libjpeg, only the part drawn and at the least scale that keeps its
+// pixels; other formats through Qt's plugins, the first frame of an
+// animation. Any depth or colour model ends as 8-bit RGB on white.
+// May be used from any thread (see engine/picture_reader.h).
 #include <string>
 
 #include "engine/picture_reader.h"
@@ -15,5 +19,12 @@ class ImageFiles : public PictureReader {
   TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
                     int targetWidth, int targetHeight) const override;
 };
+
+// Photos pass through pixel buffers of tens of megabytes, on several threads:
+// the allocator is told to keep them for the next photo in one pool rather
+// than hand them back to the system and fault fresh pages in again (with
+// twelve photos that was a sixth of the time). Process-wide: call once at
+// start-up, before any thread starts.
+void KeepPictureBuffers();
 
 }  // namespace velmora

@@ -6,6 +6,9 @@ namespace velmora {
 
 struct PictureData {
   QImage image;
+  // Fewer pixels than its place was to get: the page scales it up, and a
+  // PDF asks the reader to do so smoothly.
+  bool enlarged = false;
 };
 
 }  // namespace velmora

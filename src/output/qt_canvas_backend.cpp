@@ -118,6 +118,7 @@ void QtCanvasBackend::TextOut(int x, int y, const std::string& text, const TFont
 
 void QtCanvasBackend::StretchDraw(const TRect& r, const TPicture& picture) {
   if (picture.Data() == nullptr) return;
+  if (picture.Data()->enlarged) enlarged_.push_back(picture.Data()->image.size());
   Flush();
   QPainter* p = painter_();
   p->setRenderHint(QPainter::SmoothPixmapTransform);

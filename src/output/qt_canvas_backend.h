@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/canvas.h"
 
@@ -33,6 +34,9 @@ class QtCanvasBackend : public CanvasBackend {
   void Flush();
   // The painter was begun again: its font and pen are the defaults.
   void PainterRestarted() { painterFontValid_ = false; }
+  // The sizes of the pictures drawn with fewer pixels than their place asked
+  // for (see PictureData::enlarged).
+  const std::vector<QSize>& EnlargedPictures() const { return enlarged_; }
 
  private:
   // The font and its metrics for a font description, with the widths measured in it;
@@ -55,6 +59,7 @@ class QtCanvasBackend : public CanvasBackend {
   std::unique_ptr<MeasuredFont> font_;
   bool painterFontValid_ = false;
   TColor painterTextColor_ = clBlack;
+  std::vector<QSize> enlarged_;
 };
 
 QColor ToQColor(TColor color);

@@ -11,6 +11,7 @@
 #include "compose/print_job.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
+#include "output/picture.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int Check(const velmora::GivenOptions& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::KeepPictureBuffers();
   // Nothing is shown: the drawing needs fonts, not a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietMessages);

@@ -513,26 +513,122 @@ TEST(CutToWidth, AtAWordWithAnEllipsis) {
   }
 }
 
-TEST(PlacePicture, CoverCropsAboutTheCentreContainFitsInside) {
-  const Box area{0, 0, 300, 100};
+TEST(PlacePicture, CoverCropsAsFramedContainFitsInside) {
+  using Framing = velmora::PictureFraming;
+  const Box wide{0, 0, 300, 100};
+  const Box wall{10, 20, 300, 200};  // the wall's landscape box
+  const auto focus = [](double x, double y, double zoom = 1) {
+    return Framing{std::array<double, 2>{x, y}, zoom};
+  };
   const struct {
+    const char* what;
+    Box area;
     std::int32_t width, height;
     bool cover;
+    Framing framing;
     Box source, target;
   } cases[] = {
-      {600, 400, true, {0, 100, 600, 200}, {0, 0, 300, 100}},  // landscape, cropped
-      {900, 100, true, {300, 0, 300, 100}, {0, 0, 300, 100}},  // a panorama, cropped
-      {30, 20, true, {0, 5, 30, 10}, {0, 0, 300, 100}},        // small: scaled up
-      {600, 400, false, {0, 0, 600, 400}, {75, 0, 150, 100}},  // contained, centred
-      {900, 100, false, {0, 0, 900, 100}, {0, 33, 300, 33}},   // a panorama, inside
+      {"cropped in height: a third of the excess above",
+       wide,
+       600,
+       400,
+       true,
+       {},
+       {0, 67, 600, 200},
+       wide},
+      {"cropped in width: the middle", wide, 900, 100, true, {}, {300, 0, 300, 100}, wide},
+      {"small: its own pixels, the page scales it", wide, 30, 20, true, {}, {0, 3, 30, 10}, wide},
+      {"a tall photo's top edge", wall, 300, 600, true, focus(0.5, 0), {0, 0, 300, 200}, wall},
+      {"a tall photo's bottom edge", wall, 300, 600, true, focus(0.5, 1), {0, 400, 300, 200}, wall},
+      {"a tall photo, unframed", wall, 300, 600, true, {}, {0, 133, 300, 200}, wall},
+      {"a focus kept at the centre",
+       wide,
+       600,
+       400,
+       true,
+       focus(0.5, 0.4),
+       {0, 60, 600, 200},
+       wide},
+      {"a focus near the edge: as near as the crop allows",
+       wide,
+       900,
+       100,
+       true,
+       focus(0.1, 0.5),
+       {0, 0, 300, 100},
+       wide},
+      {"zoom 2 about the focus",
+       wide,
+       600,
+       400,
+       true,
+       focus(0.25, 0.5, 2),
+       {0, 150, 300, 100},
+       wide},
+      {"zoom 2 about what is shown unzoomed",
+       wide,
+       600,
+       400,
+       true,
+       focus(0.5, 0.5, 2),
+       {150, 150, 300, 100},
+       wide},
+      {"zoom 2, unframed", wide, 600, 400, true, {std::nullopt, 2}, {150, 117, 300, 100}, wide},
+      {"a line of pixels: one pixel shown", wall, 1, 40000, true, {}, {0, 13333, 1, 1}, wall},
+      {"contain: whole and centred",
+       wide,
+       600,
+       400,
+       false,
+       {},
+       {0, 0, 600, 400},
+       {75, 0, 150, 100}},
+      {"contain ignores the framing",
+       wide,
+       600,
+       400,
+       false,
+       focus(0, 0, 3),
+       {0, 0, 600, 400},
+       {75, 0, 150, 100}},
+      {"contain, a panorama", wide, 900, 100, false, {}, {0, 0, 900, 100}, {0, 33, 300, 33}},
+      {"contain, a line of pixels: a dot wide",
+       wall,
+       1,
+       40000,
+       false,
+       {},
+       {0, 0, 1, 40000},
+       {159, 20, 1, 200}},
+  };
+  const auto same = [](const Box& a, const Box& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+  };
+  const auto text = [](const Box& b) {
+    return std::to_string(b.Left) + "," + std::to_string(b.Top) + " " + std::to_string(b.Width) +
+           "x" + std::to_string(b.Height);
   };
   for (const auto& c : cases) {
-    const velmora::PicturePlace place = velmora::PlacePicture(area, c.width, c.height, c.cover);
-    const auto same = [](const Box& a, const Box& b) {
-      return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-    };
-    EXPECT_TRUE(same(place.Source, c.source)) << c.width << "x" << c.height << " " << c.cover;
-    EXPECT_TRUE(same(place.Target, c.target)) << c.width << "x" << c.height << " " << c.cover;
+    const velmora::PicturePlace place =
+        velmora::PlacePicture(c.area, c.width, c.height, c.cover, c.framing);
+    EXPECT_TRUE(same(place.Source, c.source)) << c.what << ": " << text(place.Source);
+    EXPECT_TRUE(same(place.Target, c.target)) << c.what << ": " << text(place.Target);
+  }
+}
+
+TEST(PlacePicture, PrintedPpiIsTheLesserOfAcrossAndDown) {
+  const struct {
+    Box source, target;
+    std::int32_t dpi, ppi;
+  } cases[] = {
+      {{0, 0, 300, 200}, {0, 0, 3000, 2000}, 300, 30},      // a small photo on a big box
+      {{0, 0, 4000, 3000}, {0, 0, 2000, 1500}, 600, 1200},  // a camera's photo
+      {{0, 0, 100, 100}, {0, 0, 100, 200}, 100, 50},        // stretched down: the softer way
+      {{0, 0, 300, 200}, {0, 0, 0, 0}, 300, 0},             // not drawn
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::PrintedPpi({c.source, c.target}, c.dpi), c.ppi)
+        << c.source.Width << " on " << c.target.Width;
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <map>
 
+#include "engine/failure.h"
 #include "output/locale_names.h"
 #include "output/picture.h"
 #include "support/app_fixture.h"
@@ -284,6 +286,74 @@ TEST_F(EventsAndPicturesTest, APictureFillsTheUpperPartWithoutTouchingTheFrame) 
   EXPECT_EQ(picture->y1 - picture->y0, 1200);
   // Embedded at no more than 300 dpi: 2400 pixels across, not 4000.
   EXPECT_EQ(picture->text, "2401x600");
+}
+
+TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsItsResolution) {
+  // Photos of different widths, so that each sheet shows whose photo it drew
+  // (they are read on worker threads, a few sheets ahead).
+  CalendarSpec spec;
+  spec.Year = 2027;
+  spec.YearOnPage = false;
+  spec.Style = velmora::StyleKind::Wall;
+  std::vector<int> widths;
+  for (std::size_t im = 0; im < 12; ++im) {
+    if (im == 4) continue;  // May has none, and keeps the place empty
+    widths.push_back(300 + 10 * static_cast<int>(im));
+    spec.Pictures[im] = folder->File("m" + std::to_string(im) + ".png");
+    QImage photo(widths.back(), 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(QString::fromStdString(spec.Pictures[im])));
+  }
+  spec.Framing[1].Zoom = 2;
+  const velmora::ImageFiles pictures;
+  const velmora::CalendarResult result = velmora::PrintCalendar(printer(), spec, &pictures);
+  const auto document = LastDocument();
+  ASSERT_EQ(document.size(), 12u);
+  std::vector<std::string> drawn;
+  std::vector<std::pair<int, int>> boxes;
+  for (const auto& page : document) {
+    for (const auto& s : page) {
+      if (s.kind != RecordedStep::Picture) continue;
+      drawn.push_back(s.text);
+      boxes.emplace_back(s.x1 - s.x0, s.y1 - s.y0);
+    }
+  }
+  ASSERT_EQ(boxes.size(), 11u);
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), boxes[0]), 11);  // one box for all
+  EXPECT_EQ(boxes[0].first, 4800);                                  // the sheet's width
+  // Covering the landscape box, each taller photo shows its whole width and
+  // a strip of its height, at its own pixels: nothing enlarged. February's
+  // is zoomed twice: half the part, at its own pixels still.
+  std::vector<std::string> expected;
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const double zoom = k == 1 ? 2 : 1;
+    const double height = widths[k] * static_cast<double>(boxes[0].second) / boxes[0].first;
+    expected.push_back(std::to_string(static_cast<int>(widths[k] / zoom)) + "x" +
+                       std::to_string(static_cast<int>(height / zoom)));
+  }
+  EXPECT_EQ(drawn, expected);
+  // 300 pixels across 8 inches: 37 pixels per inch, far under 150.
+  ASSERT_EQ(result.Pictures.size(), 11u);
+  EXPECT_EQ(result.Pictures[0], (velmora::PrintedPicture{0, spec.Pictures[0], 37}));
+  EXPECT_EQ(result.Pictures[1].Ppi, 19);  // zoomed: half the pixels on the same inches
+  EXPECT_EQ(result.Pictures[4].Month, 5);
+  EXPECT_EQ(velmora::ResolutionWarning(result.Pictures[0], "January"),
+            "the picture \"" + spec.Pictures[0] +
+                "\" for January prints at 37 pixels per inch, under 150: it will look soft");
+  EXPECT_EQ(velmora::ResolutionWarning({0, "sharp.jpg", 150}, "January"), "");
+
+  // A broken photo in the middle fails the whole document, naming it.
+  folder->Write("empty.png", "");
+  spec.Pictures[6] = folder->File("empty.png");
+  const auto documents = printer().documents.size();
+  try {
+    velmora::PrintCalendar(printer(), spec, &pictures);
+    ADD_FAILURE() << "printed with an empty photo";
+  } catch (const EPlatformError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot read picture \"" + spec.Pictures[6] + "\": the file is empty");
+  }
+  EXPECT_EQ(printer().documents.size(), documents);
 }
 
 }  // namespace

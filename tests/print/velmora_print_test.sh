@@ -109,7 +109,26 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
   END:VCALENDAR >birthdays.ics
 "$vp" -y 2027 --style wall --pictures pictures --holidays "$fixtures/holidays-se.ics" \
   --events birthdays.ics -o wall.pdf 2>err.txt || fail "the wall failed: $(cat err.txt)"
-[ ! -s err.txt ] || fail "the wall wrote: $(cat err.txt)"
+# The photos of 800 by 1200, 1500 by 500 and 300 by 200 pixels print under 150
+# pixels per inch in the box, each said once; nothing else is said.
+[ "$(grep -c 'pixels per inch, under 150' err.txt)" = 9 ] && [ "$(wc -l <err.txt)" = 9 ] \
+  || fail "the wall wrote: $(cat err.txt)"
+grep -qi 'pics-03.jpg" for march prints at 3[0-9] pixels per inch' err.txt \
+  || fail "the 300 by 200 photo's resolution is not told: $(cat err.txt)"
+# A 300 by 200 photo on an A3 wall: stored at its own pixels, marked to be
+# scaled up smoothly, and told; a camera's photo is stored at 300 pixels per
+# inch, and nothing is said.
+convert -size 300x200 gradient:red-blue small.jpg
+"$vp" -y 2027 --style wall --paper A3 -m 1 --picture small.jpg -o small.pdf 2>err.txt
+grep -q 'small.jpg" for .* prints at 2[0-9] pixels per inch, under 150' err.txt \
+  || fail "the small photo's resolution is not told: $(cat err.txt)"
+pdfimages -list small.pdf | awk 'NR == 3 {exit !($4 <= 300 && $5 <= 200 && $10 == "yes")}' \
+  || fail "the small photo is not stored as it is: $(pdfimages -list small.pdf)"
+convert -size 4000x3000 gradient:red-blue large.jpg
+"$vp" -y 2027 --style wall --paper A3 -m 1 --picture large.jpg -o large.pdf 2>err.txt
+[ ! -s err.txt ] || fail "the camera's photo wrote: $(cat err.txt)"
+[ "$(pdfimages -list large.pdf | awk 'NR == 3 {print $13, $10}')" = "300 no" ] \
+  || fail "the camera's photo is not stored at 300 pixels per inch: $(pdfimages -list large.pdf)"
 [ "$(pdfinfo wall.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "the wall has not 12 sheets"
 boxes=$(pdftohtml -xml -stdout wall.pdf | grep -o '<image top="[0-9]*" left="[0-9]*" width="[0-9]*" height="[0-9]*"')
 [ "$(wc -l <<<"$boxes")" = 12 ] || fail "not a picture on every sheet: $boxes"

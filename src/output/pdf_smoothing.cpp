@@ -1,0 +1,60 @@
+#include "output/pdf_smoothing.h"
+
+#include <algorithm>
+#include <exception>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "engine/failure.h"
+
+namespace velmora {
+namespace {
+
+class ToStagedFile : public Pipeline {
+ public:
+  explicit ToStagedFile(StagedFile& file) : Pipeline("staged file", nullptr), file_(file) {}
+  void write(unsigned char const* data, size_t length) override {
+    file_.Write(reinterpret_cast<const char*>(data), length);
+  }
+  void finish() override {}
+
+ private:
+  StagedFile& file_;
+};
+
+bool IsOneOf(QPDFObjectHandle dictionary, const std::vector<QSize>& sizes) {
+  QPDFObjectHandle width = dictionary.getKey("/Width");
+  QPDFObjectHandle height = dictionary.getKey("/Height");
+  if (!width.isInteger() || !height.isInteger()) return false;
+  const QSize size(static_cast<int>(width.getIntValue()), static_cast<int>(height.getIntValue()));
+  return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
+}
+
+}  // namespace
+
+void WriteSmoothed(const std::string& path, const std::vector<QSize>& sizes, StagedFile& out) {
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+      if (!object.isStream()) continue;
+      QPDFObjectHandle dictionary = object.getDict();
+      if (dictionary.getKey("/Subtype").isNameAndEquals("/Image") && IsOneOf(dictionary, sizes)) {
+        dictionary.replaceKey("/Interpolate", QPDFObjectHandle::newBool(true));
+      }
+    }
+    ToStagedFile sink(out);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&sink);
+    writer.setCompressStreams(false);  // every stream as Qt wrote it
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.write();
+  } catch (const std::exception& failure) {
+    throw EPlatformError("Cannot create file \"" + out.Target() +
+                         "\". The PDF could not be finished: " + failure.what());
+  }
+}
+
+}  // namespace velmora
