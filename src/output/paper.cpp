@@ -20,10 +20,18 @@ constexpr Paper kPapers[] = {{QPageSize::A3, "A3"},       {QPageSize::A4, "A4"},
 constexpr QMarginsF kQuarterInch{6.35, 6.35, 6.35, 6.35};
 }  // namespace
 
+namespace {
+bool MeasuresInInches() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+}
+}  // namespace
+
+std::string DefaultPaper() {
+  return MeasuresInInches() ? "Letter" : "A4";
+}
+
 QPageLayout PaperLayout(const std::string& paper, bool landscape) {
-  QPageSize::PageSizeId id = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                                 ? QPageSize::Letter
-                                 : QPageSize::A4;
+  QPageSize::PageSizeId id = MeasuresInInches() ? QPageSize::Letter : QPageSize::A4;
   if (!paper.empty()) {
     const auto found = std::find_if(std::begin(kPapers), std::end(kPapers), [&](const Paper& p) {
       return QString(p.name).compare(QString::fromStdString(paper), Qt::CaseInsensitive) == 0;

@@ -13,6 +13,10 @@ namespace velmora {
 // unknown paper.
 QPageLayout PaperLayout(const std::string& paper, bool landscape);
 
+// The paper PaperLayout takes when none is given: "Letter" where the
+// system's locale measures in inches, "A4" elsewhere.
+std::string DefaultPaper();
+
 // The papers PaperLayout knows, by name.
 std::vector<std::string> KnownPapers();
 
