@@ -1,6 +1,7 @@
 // Velmora Studio: the calendars of velmora-print in a window that shows the
 // real sheets while they are being made. It takes velmora-print's options,
-// and without any opens on the settings of the last time.
+// and without any opens on the settings of the last time (a wall calendar the
+// first time).
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme("velmora-studio"));
   velmora::GivenOptions given = line.Options;
   std::vector<std::string> notTaken;
-  if (arguments.size() <= 1) {
+  if (arguments.size() <= 1 && !QSettings().contains("options")) {
+    // A first start shows what the Studio is for: a wall calendar.
+    given.Set(velmora::Opt::Style, "wall");
+  } else if (arguments.size() <= 1) {
     std::vector<std::string> words;
     for (const QString& word : QSettings().value("options").toStringList()) {
       words.push_back(word.toStdString());

@@ -197,6 +197,20 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   pictureRow->addWidget(choose);
   form->addRow("Pictures:", pictureRow);
   form->addRow(pictureMessages_);
+  monthPictures_ = Named(new QListWidget, "Month photos",
+                         "Months' own photos, in place of the folder's; drop a photo on a sheet "
+                         "to give it one");
+  monthPictures_->setMaximumHeight(70);
+  auto* removePicture = Named(new QPushButton("Remove"), "Remove month photo",
+                              "The chosen month takes the folder's photo again");
+  auto* monthPictureBox = new QVBoxLayout;
+  monthPictureBox->addWidget(monthPictures_);
+  monthPictureBox->addWidget(removePicture, 0, Qt::AlignLeft);
+  form->addRow("Month photos:", monthPictureBox);
+  connect(removePicture, &QPushButton::clicked, this, [this] {
+    delete monthPictures_->currentItem();
+    Changed();
+  });
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
@@ -228,6 +242,12 @@ void SettingsPanel::Show(const StudioSettings& s) {
   ShowFiles(holidays_, s.Holidays);
   ShowFiles(events_, s.Events);
   pictures_->setText(Q(s.Pictures));
+  monthPictures_->clear();
+  for (const auto& [month, file] : s.MonthPictures) {
+    auto* item = new QListWidgetItem(QString::number(month) + ": " + Q(file), monthPictures_);
+    item->setData(Qt::UserRole, month);
+    item->setData(Qt::UserRole + 1, Q(file));
+  }
   font_->setProperty("fontOption", Q(s.Font));
   font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
   ShowColor(color_, s.Color);
@@ -255,6 +275,11 @@ StudioSettings SettingsPanel::Settings() const {
   s.Holidays = Files(holidays_);
   s.Events = Files(events_);
   s.Pictures = pictures_->text().trimmed().toStdString();
+  for (int i = 0; i < monthPictures_->count(); ++i) {
+    const QListWidgetItem* item = monthPictures_->item(i);
+    s.MonthPictures[item->data(Qt::UserRole).toInt()] =
+        item->data(Qt::UserRole + 1).toString().toStdString();
+  }
   s.Font = font_->property("fontOption").toString().toStdString();
   s.Color = ColorOf(color_);
   s.HolidayColor = ColorOf(holidayColor_);
@@ -268,6 +293,7 @@ void SettingsPanel::Changed() {
   kind_->setEnabled(controls.Kind);
   months_->setEnabled(controls.Months);
   pictures_->setEnabled(controls.Pictures);
+  monthPictures_->setEnabled(controls.Pictures);
   font_->setEnabled(controls.Font);
   color_->setEnabled(controls.Color);
   orientation_->setEnabled(controls.Landscape);
@@ -281,11 +307,12 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
       return !file.empty() && message.find(file) != std::string::npos;
     });
   };
-  const std::string folder = pictures_->text().trimmed().toStdString();
+  std::vector<std::string> pictureFiles = {pictures_->text().trimmed().toStdString()};
+  for (const auto& [month, file] : Settings().MonthPictures) pictureFiles.push_back(file);
   for (const std::string& message : messages) {
     (names(message, Files(holidays_)) ? holidays
      : names(message, Files(events_)) ? events
-     : names(message, {folder})       ? pictures
+     : names(message, pictureFiles)   ? pictures
                                       : general)
         << Q(message);
   }

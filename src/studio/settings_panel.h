@@ -47,7 +47,8 @@ class SettingsPanel : public QWidget {
   QLineEdit *months_, *pictures_;
   QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
-  QLabel* messages_;  // what belongs to no one setting
+  QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
+  QLabel* messages_;            // what belongs to no one setting
   QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
   QPushButton *font_, *color_, *holidayColor_, *eventColor_;
 };

@@ -38,6 +38,20 @@ class StoppablePictures : public PictureReader {
   const std::atomic<bool>* stop_;
 };
 
+// A sheet a month for month sheets, else each sheet holds the calendar.
+std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
+  std::vector<SheetMonth> months;
+  if (!job.Spec.YearOnPage) {
+    for (std::size_t im = 0; im < job.Spec.Months.size(); ++im) {
+      if (!job.Spec.Months[im]) continue;
+      months.push_back(
+          {static_cast<int>(im) + 1, job.Spec.Names.Titles[im], job.Spec.Pictures[im]});
+    }
+  }
+  if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), ""});
+  return months;
+}
+
 }  // namespace
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
@@ -56,7 +70,9 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
     return MakeSheetImagePrinter(PaperLayout(job.Paper, job.Landscape), dpi, sheets);
   };
   try {
-    rendered.Title = CalendarTitle(PrintFromOptions(options, run));
+    const PrintJob job = PrintFromOptions(options, run);
+    rendered.Title = CalendarTitle(job);
+    rendered.Months = SheetMonthsOf(job, sheets.size());
     rendered.Sheets = std::move(sheets);
   } catch (const Stopped&) {
     rendered.Stopped = true;

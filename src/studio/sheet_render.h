@@ -18,8 +18,19 @@ namespace velmora {
 
 class PictureReader;
 
+// What a sheet shows: its month's number in the calendar (from 1; 0 for a
+// sheet of many months), the name the strip gives it, and the month's photo
+// as the print run chose it ("" for none).
+struct SheetMonth {
+  int Month = 0;
+  std::string Name;
+  std::string Picture;
+  bool operator==(const SheetMonth&) const = default;
+};
+
 struct RenderedSheets {
   std::vector<QImage> Sheets;
+  std::vector<SheetMonth> Months;     // one a sheet
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
   bool Stopped = false;               // stop was set before the drawing ended

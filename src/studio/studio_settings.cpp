@@ -6,6 +6,7 @@
 
 #include "compose/option_values.h"
 #include "output/color_names.h"
+#include "output/paper.h"
 
 namespace velmora {
 
@@ -28,6 +29,10 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::HolidayColor:
       case Opt::EventColor:
         return ParseColorName(value) ? "" : "not a colour";
+      case Opt::Picture:
+        // The panel keeps months' photos; one photo for every month is
+        // kept as given, not remembered.
+        return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
       case Opt::Holidays:
       case Opt::Events:
       case Opt::Pictures:
@@ -50,11 +55,13 @@ std::string RefusalOf(Opt key, const std::string& value) {
 }  // namespace
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
+  // What compose takes when no paper is given, in plain words.
+  static const std::string ownPaper = DefaultPaper() + " (your language's)";
   static const std::map<Opt, std::vector<Choice>> choices = {
       {Opt::Style, {{"Classic", "classic"}, {"Wall", "wall"}, {"Planner", "planner"}}},
       {Opt::Kind, {{"A year on one sheet", "year"}, {"A month a sheet", "month"}}},
       {Opt::Paper,
-       {{"The locale's", ""},
+       {{ownPaper.c_str(), ""},
         {"A4", "A4"},
         {"A3", "A3"},
         {"A5", "A5"},
@@ -77,7 +84,7 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
         {"Chinese", "zh_CN"},
         {"Korean", "ko_KR"}}},
       {Opt::WeekStart,
-       {{"The locale's", ""},
+       {{"As the language has it", ""},
         {"Monday", "monday"},
         {"Saturday", "saturday"},
         {"Sunday", "sunday"}}},
@@ -113,6 +120,10 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   s.Holidays = o.Values(Opt::Holidays);
   s.Events = o.Values(Opt::Events);
   s.Pictures = o.Value(Opt::Pictures);
+  for (const std::string& value : o.Values(Opt::Picture)) {
+    const KeyedPath picture = KeyedPathOf(value);
+    if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
+  }
   s.Font = o.Value(Opt::Font);
   s.Color = o.Value(Opt::Color);
   s.HolidayColor = o.Value(Opt::HolidayColor);
@@ -153,12 +164,41 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   files(Opt::Holidays, s.Holidays);
   files(Opt::Events, s.Events);
   set(Opt::Pictures, s.Pictures, controls.Pictures);
+  // One photo for every month stays as given; the months' own follow it.
+  std::vector<std::string> pictures;
+  for (const std::string& value : kept.Values(Opt::Picture)) {
+    if (KeyedPathOf(value).Month == 0) pictures.push_back(value);
+  }
+  for (const auto& [month, path] : s.MonthPictures) {
+    pictures.push_back(std::to_string(month) + "=" + path);
+  }
+  files(Opt::Picture, controls.Pictures ? pictures : std::vector<std::string>{});
   // The designed styles size their own type: they take the family alone.
   set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), controls.Font);
   set(Opt::Color, s.Color, controls.Color);
   set(Opt::HolidayColor, s.HolidayColor);
   set(Opt::EventColor, s.EventColor);
   return o;
+}
+
+StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file) {
+  settings.MonthPictures[month] = file;
+  return settings;
+}
+
+StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
+                                   int b, const std::string& fileOfB) {
+  if (a == b) return settings;
+  const auto give = [&settings](int month, const std::string& file) {
+    if (file.empty()) {
+      settings.MonthPictures.erase(month);
+    } else {
+      settings.MonthPictures[month] = file;
+    }
+  };
+  give(a, fileOfB);
+  give(b, fileOfA);
+  return settings;
 }
 
 Remembered ReadRemembered(const std::vector<std::string>& words) {

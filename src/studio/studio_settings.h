@@ -3,6 +3,7 @@
 // and from velmora-print's options: which option each setting is, which
 // settings a style takes, and which remembered values the panel can show.
 // No widgets. Pure, and safe on any thread.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ struct StudioSettings {
   bool WeekNumbers = false;
   std::vector<std::string> Holidays, Events;
   std::string Pictures;  // a folder
-  std::string Font;      // "FAMILY,SIZE"; the designed styles take the family alone
+  // Months' own photos, by the month's number from 1, in place of the
+  // folder's: --picture MONTH=FILE.
+  std::map<int, std::string> MonthPictures;
+  std::string Font;  // "FAMILY,SIZE"; the designed styles take the family alone
   std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
   bool operator==(const StudioSettings&) const = default;
 };
@@ -48,6 +52,16 @@ StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);
 // The options of the settings, on top of kept (options the panel has no
 // setting for, kept as given). What a style does not take is left out.
 GivenOptions OptionsFrom(const StudioSettings& settings, const GivenOptions& kept = {});
+
+// The settings with a month's photo set to file.
+StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file);
+
+// The settings with the photos of months a and b swapped, given the files
+// they show now (as the drawing composed them; "" for none). A month
+// whose other has no photo loses its own and shows the folder's again, if
+// the folder has one for it: no option takes a month's photo away.
+StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
+                                   int b, const std::string& fileOfB);
 
 // Options read back from remembered words ("--year", "2027", ...): only
 // those the panel can show are taken; each of the others is named in

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -73,7 +74,9 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   panelArea_->setFrameShape(QFrame::NoFrame);
   panelArea_->setMinimumWidth(360);
   splitter->addWidget(panelArea_);
-  preview_ = new SheetPreview;
+  preview_ = new SheetPreview(
+      [this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
+      [this](int from, int to) { SwapPictures(from, to); });
   splitter->addWidget(preview_);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
@@ -90,10 +93,17 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                   [this] { CopyCommandLine(); });
   file->addSeparator();
   file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  undo_ = edit->addAction("&Undo", QKeySequence::Undo, this, [this] { Undo(); });
+  redo_ = edit->addAction("&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this,
+                          [this] { Redo(); });
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
   QMenu* view = menuBar()->addMenu("&View");
   view->addAction("Zoom to &fit", QKeySequence(Qt::CTRL | Qt::Key_0), this,
                   [this] { preview_->ZoomToFit(); });
   view->addAction("Zoom &in", QKeySequence::ZoomIn, this, [this] { preview_->ZoomIn(); });
+  view->addAction("Zoom &out", QKeySequence::ZoomOut, this, [this] { preview_->ZoomOut(); });
 
   debounce_ = new QTimer(this);
   debounce_->setSingleShot(true);
@@ -104,7 +114,6 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   delivery_ = std::make_unique<Delivery>(
       [this](const struct Delivered& outcome) { DeliveryEnded(outcome); });
 
-  // Text fields take Ctrl+E (end of line) for themselves; Export's key wins.
   qApp->installEventFilter(this);
   resize(1100, 760);
   setWindowTitle("Velmora Studio");
@@ -126,10 +135,7 @@ StudioWindow::~StudioWindow() {
 
 void StudioWindow::Complete() {
   SubstituteFaces();
-  panel_ = new SettingsPanel([this] {
-    ShowTitle();
-    debounce_->start();
-  });
+  panel_ = new SettingsPanel([this] { SettingsChanged(); });
   panelArea_->setWidget(panel_);
   ShowRecent();
   if (!calendarFile_.empty()) {
@@ -139,6 +145,9 @@ void StudioWindow::Complete() {
     return;
   }
   panel_->Show(SettingsFrom(given_, DefaultYear()));
+  history_.Reset(panel_->Settings());
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
   panel_->FirstField()->setFocus();
   for (const std::string& line : notTaken_) {
     Tell("a remembered setting was not taken: " + line);
@@ -182,9 +191,52 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   }
   drawingMessages_ = sheets.Messages;
   panel_->ShowMessages(messages);
-  preview_->ShowSheets(sheets.Sheets);
+  sheetMonths_ = sheets.Months;
+  QStringList names;
+  for (const SheetMonth& month : sheets.Months) names << Q(month.Name);
+  preview_->ShowSheets(sheets.Sheets, names);
   calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
   ShowTitle();
+}
+
+void StudioWindow::SettingsChanged() {
+  history_.Record(panel_->Settings());
+  undo_->setEnabled(history_.CanUndo());
+  redo_->setEnabled(history_.CanRedo());
+  ShowTitle();
+  debounce_->start();
+}
+
+void StudioWindow::Undo() {
+  if (panel_ == nullptr) return;
+  if (const auto settings = history_.Undo()) panel_->Show(*settings);
+}
+
+void StudioWindow::Redo() {
+  if (panel_ == nullptr) return;
+  if (const auto settings = history_.Redo()) panel_->Show(*settings);
+}
+
+void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
+  if (panel_ == nullptr) return;
+  const bool onMonth = sheet >= 0 && sheet < static_cast<int>(sheetMonths_.size()) &&
+                       sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
+  const QString& first = files.first();
+  if (onMonth && files.size() == 1 && !QImageReader::imageFormat(first).isEmpty()) {
+    const int month = sheetMonths_[static_cast<std::size_t>(sheet)].Month;
+    panel_->Show(WithMonthPicture(panel_->Settings(), month, first.toStdString()));
+    return;
+  }
+  DropFiles(files, false);
+}
+
+void StudioWindow::SwapPictures(int from, int to) {
+  const int sheets = static_cast<int>(sheetMonths_.size());
+  if (panel_ == nullptr || from < 0 || to < 0 || from >= sheets || to >= sheets) return;
+  const SheetMonth& a = sheetMonths_[static_cast<std::size_t>(from)];
+  const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
+  if (a.Month == 0 || b.Month == 0) return;
+  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
 }
 
 // "March 2027 — Velmora Studio"; with a file, its name first, marked with
@@ -215,6 +267,9 @@ void StudioWindow::Open(const std::string& path) {
   given_ = calendar.Options;
   calendarFile_ = path;
   panel_->Show(SettingsFrom(given_, DefaultYear()));
+  history_.Reset(panel_->Settings());
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
   saved_ = OptionsFrom(panel_->Settings(), given_);
   Remember(path);
   ShowTitle();
@@ -290,14 +345,20 @@ void StudioWindow::dragEnterEvent(QDragEnterEvent* event) {
 void StudioWindow::dropEvent(QDropEvent* event) {
   if (panel_ == nullptr) return;
   QStringList files;
-  for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.toLocalFile().endsWith(".velmora")) {
-      Open(url.toLocalFile().toStdString());
+  for (const QUrl& url : event->mimeData()->urls()) files << url.toLocalFile();
+  DropFiles(files, panel_->IsOverHolidays(mapToGlobal(event->position().toPoint())));
+}
+
+// A calendar file is opened; the others go to the panel.
+void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
+  if (panel_ == nullptr) return;
+  for (const QString& file : files) {
+    if (file.endsWith(".velmora")) {
+      Open(file.toStdString());
       return;
     }
-    files << url.toLocalFile();
   }
-  panel_->Drop(files, panel_->IsOverHolidays(mapToGlobal(event->position().toPoint())));
+  panel_->Drop(files, onHolidays);
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -308,7 +369,12 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_E) {
+    // Text fields take Ctrl+E (end of line) and Ctrl+Z for themselves; the
+    // window's Export and undo of every setting win.
+    const auto modifiers = key->modifiers();
+    if ((modifiers == Qt::ControlModifier &&
+         (key->key() == Qt::Key_E || key->key() == Qt::Key_Z)) ||
+        (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
       event->ignore();
       return true;
     }

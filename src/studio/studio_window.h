@@ -13,7 +13,10 @@
 #include "compose/print_options.h"
 #include "output/picture.h"
 #include "studio/picture_cache.h"
+#include "studio/settings_history.h"
+#include "studio/sheet_render.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -22,7 +25,6 @@ class QTimer;
 namespace velmora {
 
 struct Delivered;
-struct RenderedSheets;
 class Delivery;
 class RenderQueue;
 class SettingsPanel;
@@ -53,6 +55,16 @@ class StudioWindow : public QMainWindow {
   void Complete();
   void Render();
   void Rendered(const RenderedSheets& sheets);
+  // Files dropped on a sheet of the preview: a picture becomes its month's
+  // photo; anything else is dropped as on the panel.
+  void DroppedOnSheet(int sheet, const QStringList& files);
+  // One month's sheet dropped on another's: their photos are swapped.
+  void SwapPictures(int from, int to);
+  // The panel changed: the change is kept for undo, and drawn.
+  void SettingsChanged();
+  void DropFiles(const QStringList& files, bool onHolidays);
+  void Undo();
+  void Redo();
   void Deliver(GivenOptions options, const QString& doing);
   void DeliveryEnded(const struct Delivered& outcome);
   void Export();
@@ -76,6 +88,9 @@ class StudioWindow : public QMainWindow {
   SheetPreview* preview_;
   QTimer* debounce_;
   std::vector<std::string> drawingMessages_;  // of the last drawing
+  std::vector<SheetMonth> sheetMonths_;       // of the last drawing, a sheet each
+  SettingsHistory history_;
+  QAction *undo_, *redo_;
   const ImageFiles files_;
   const PictureCache cache_{files_};
   std::unique_ptr<RenderQueue> renders_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -71,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                       s.Holidays = {"a.ics", "b.ics"};
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Holidays, {"a.ics", "b.ics"}}}},
+        MappingCase{"months' own photos, in month order",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.MonthPictures = {{11, "/p/x.jpg"}, {3, "/p/dog 1.jpg"}};
+                    },
+                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"3=/p/dog 1.jpg", "11=/p/x.jpg"}}}},
+        MappingCase{"the planner leaves out months' photos",
+                    [](StudioSettings& s) {
+                      s.Style = "planner";
+                      s.MonthPictures = {{3, "/p/dog.jpg"}};
+                    },
+                    {{Opt::Style, {"planner"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
                       s.WeekNumbers = true;
@@ -85,6 +98,97 @@ TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
       velmora::OptionsFrom(settings, {{Opt::Dpi, {"150"}}, {Opt::Year, {"2027"}}});
   EXPECT_EQ(options.Value(Opt::Dpi), "150");
   EXPECT_EQ(options.Value(Opt::Year), "2030");
+}
+
+TEST(Mapping, KeepsOnePhotoForEveryMonthBeforeTheMonthsOwn) {
+  StudioSettings settings;
+  settings.Year = 2027;
+  settings.Style = "wall";
+  settings.MonthPictures = {{2, "b.jpg"}};
+  const GivenOptions options = velmora::OptionsFrom(
+      settings, {{Opt::Picture, {"all.jpg", "5=old.jpg"}}, {Opt::Style, {"wall"}}});
+  // The month shown in the panel no longer (5) is no longer given.
+  EXPECT_EQ(options.Values(Opt::Picture), (std::vector<std::string>{"all.jpg", "2=b.jpg"}));
+}
+
+struct SwapCase {
+  const char* name;
+  std::map<int, std::string> before;
+  int a;
+  std::string fileOfA;
+  int b;
+  std::string fileOfB;
+  std::map<int, std::string> after;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Swap : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(Swap, GivesEachMonthTheOthersPhoto) {
+  StudioSettings settings;
+  settings.MonthPictures = GetParam().before;
+  const StudioSettings swapped = velmora::WithPicturesSwapped(
+      settings, GetParam().a, GetParam().fileOfA, GetParam().b, GetParam().fileOfB);
+  EXPECT_EQ(swapped.MonthPictures, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Swap,
+                         ::testing::Values(
+                             // The files shown come from the folder: both become months' own.
+                             SwapCase{"two of the folder's",
+                                      {},
+                                      1,
+                                      "/f/01.jpg",
+                                      3,
+                                      "/f/03.jpg",
+                                      {{1, "/f/03.jpg"}, {3, "/f/01.jpg"}}},
+                             SwapCase{"a month's own with the folder's",
+                                      {{2, "dog.jpg"}, {7, "sea.jpg"}},
+                                      2,
+                                      "dog.jpg",
+                                      5,
+                                      "/f/05.jpg",
+                                      {{2, "/f/05.jpg"}, {5, "dog.jpg"}, {7, "sea.jpg"}}},
+                             SwapCase{"onto a month without a photo",
+                                      {{2, "dog.jpg"}},
+                                      2,
+                                      "dog.jpg",
+                                      9,
+                                      "",
+                                      {{9, "dog.jpg"}}},
+                             SwapCase{"a month without a photo onto one with",
+                                      {{2, "dog.jpg"}},
+                                      9,
+                                      "",
+                                      2,
+                                      "dog.jpg",
+                                      {{9, "dog.jpg"}}},
+                             SwapCase{"a month onto itself",
+                                      {{2, "dog.jpg"}},
+                                      2,
+                                      "dog.jpg",
+                                      2,
+                                      "dog.jpg",
+                                      {{2, "dog.jpg"}}}));
+
+TEST(MonthPicture, ReplacesTheMonthsPhotoAlone) {
+  StudioSettings settings;
+  settings.MonthPictures = {{3, "old.jpg"}, {4, "april.jpg"}};
+  EXPECT_EQ(velmora::WithMonthPicture(settings, 3, "new.png").MonthPictures,
+            (std::map<int, std::string>{{3, "new.png"}, {4, "april.jpg"}}));
+}
+
+TEST(Remembered, TakesMonthsPhotosButNotOneForEveryMonth) {
+  const velmora::Remembered remembered =
+      velmora::ReadRemembered({"--picture", "3=/p/dog.jpg", "--picture", "/p/all.jpg"});
+  EXPECT_EQ(remembered.Options, (GivenOptions{{Opt::Picture, {"3=/p/dog.jpg"}}}));
+  ASSERT_EQ(remembered.NotTaken.size(), 1u);
+  EXPECT_NE(remembered.NotTaken[0].find("--picture /p/all.jpg"), std::string::npos);
+  EXPECT_EQ(velmora::SettingsFrom(remembered.Options, 2027).MonthPictures,
+            (std::map<int, std::string>{{3, "/p/dog.jpg"}}));
 }
 
 TEST(Remembered, TakesWhatThePanelCanShowAndNamesTheRest) {
