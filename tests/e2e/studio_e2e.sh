@@ -111,12 +111,12 @@ xdotool type --delay 20 "$work/flood.pdf"
 xdotool key Return
 for _ in $(seq 100); do [ -s "$work/flood.pdf" ] && break; sleep 0.1; done
 grep -q "$year" <<<"$(pdftotext "$work/flood.pdf" -)" || fail "the export is not of $year"
-# Tab from the year field to the events' Add… button (Kind, Font and Colour
-# are greyed for the wall), and add the broken file.
+# Tab from the year field to the events' Add… button (Kind and Colour are
+# greyed for the wall), and add the broken file.
 import -window "$window" "$work/before-broken.png"
 pink() { convert "$1" -fill black +opaque '#fdecea' -fill white -opaque '#fdecea' -format '%[fx:mean*w*h]' info:; }
 keys shift+Tab
-for _ in $(seq 16); do keys Tab; done
+for _ in $(seq 17); do keys Tab; done
 keys space
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Add files$' >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool type --delay 20 "$work/broken.ics"
