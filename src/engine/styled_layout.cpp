@@ -433,6 +433,18 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
                              true,
                              DayColor(month.Notes, n, weekday, week, style.Ink),
                              corner});
+      for (const DayCorner& mark : month.Corners) {
+        if (mark.Day != n) continue;
+        // Beside the number, at its line's foot, in the other corner.
+        const std::int32_t room = inner.Width - measure(std::to_string(n), type.Day, true) - pad;
+        sheet.Texts.push_back(
+            {CutToWidth(mark.Text, room, type.Note, false, measure),
+             {inner.Left, inner.Top + type.Day - type.Note, inner.Width, type.Note},
+             type.Note,
+             false,
+             style.Quiet,
+             rtl ? Align::Left : Align::Right});
+      }
       // The day's own notes under the lanes, each wrapped onto the lines
       // there is room for; "+N" for those left out.
       const std::vector<const DayNote*> notes = NotesOf(month.Notes, n);
