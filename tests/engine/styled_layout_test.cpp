@@ -183,6 +183,22 @@ TEST(WallLayout, ACornerTextStandsOppositeTheNumberOnItsLine) {
   EXPECT_TRUE(cut);
 }
 
+TEST(WallLayout, AYearTextTooLongForTheTitleLineIsSetSmaller) {
+  velmora::WallMonth month = March();
+  const StyledSheet plain = velmora::LayOutWall(velmora::WallStyle(), English(), month, HalfWidth);
+  month.YearText = "2027   Adar I 5787 \u2013 Adar II 5787, and a good deal more to say";
+  const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), English(), month, HalfWidth);
+  const SheetText* year = Find(sheet, month.YearText, velmora::WallStyle().Quiet);
+  const SheetText* plainYear = Find(plain, "2027", velmora::WallStyle().Quiet);
+  ASSERT_NE(year, nullptr);
+  ASSERT_NE(plainYear, nullptr);
+  EXPECT_LT(year->Size, plainYear->Size);
+  EXPECT_LE(HalfWidth(year->Text, year->Size, false), year->Area.Width);
+  EXPECT_LE(year->Area.Left + year->Area.Width, kA4Width);
+  // On the title's line: both end where the title does.
+  EXPECT_EQ(year->Area.Top + year->Area.Height, plainYear->Area.Top + plainYear->Area.Height);
+}
+
 // The texts of a day's cell below its number, top to bottom.
 std::vector<const SheetText*> CellTexts(const StyledSheet& sheet, std::int32_t day) {
   const SheetText* number = Day(sheet, day);
