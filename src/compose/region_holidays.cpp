@@ -97,6 +97,25 @@ std::string RegionListing(const std::string& language) {
   return text;
 }
 
+std::optional<Listing> ListingFor(const GivenOptions& options, std::int32_t thisYear) {
+  const std::string language = LanguageOf(options.Value(Opt::Locale));
+  if (options.Has(Opt::ListRegions)) {
+    if (options.Has(Opt::ListHolidays)) {
+      throw UsageError("give either --list-regions or --list-holidays, not both");
+    }
+    return Listing{RegionListing(language.empty() ? "en" : language), {}};
+  }
+  if (!options.Has(Opt::ListHolidays)) return std::nullopt;
+  if (!options.Has(Opt::HolidaysFor)) {
+    throw UsageError("--list-holidays lists the holidays of --holidays-for CODE; give one");
+  }
+  const std::vector<std::string> codes = CheckedRegionCodes(options.Values(Opt::HolidaysFor));
+  const std::int32_t year = options.Has(Opt::Year) ? ReadYear(options.Value(Opt::Year)) : thisYear;
+  return Listing{
+      HolidayListing(RegionHolidays(codes, year, language, options.Has(Opt::Observances))),
+      RegionNotes(codes)};
+}
+
 void AddHolidays(CalendarSpec& spec, const std::vector<Holiday>& holidays) {
   for (const Holiday& h : holidays) {
     if (h.Date.Year != spec.Year) continue;

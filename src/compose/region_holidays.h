@@ -5,9 +5,11 @@
 // moon's phases in the wall's day corners; the listings of --list-regions and
 // --list-holidays. Any thread (the catalog is made once, then only read).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "compose/print_options.h"
 #include "engine/any_year_calendar.h"
 #include "holidays/holiday_eval.h"
 #include "holidays/other_calendars.h"
@@ -31,6 +33,16 @@ std::vector<std::string> RegionNotes(const std::vector<std::string>& codes);
 // after their country).
 std::string HolidayListing(const std::vector<Holiday>& holidays);
 std::string RegionListing(const std::string& language);
+
+// What --list-regions or --list-holidays prints instead of a calendar, with
+// the data's notes for the regions asked for; none when neither is given.
+// Wrong options (--list-holidays without --holidays-for, an unknown code)
+// fail with a UsageError.
+struct Listing {
+  std::string Text;
+  std::vector<std::string> Notes;
+};
+std::optional<Listing> ListingFor(const GivenOptions& options, std::int32_t thisYear);
 
 // The holidays into the calendar: public ones marked like --holidays files'
 // (the classic frames' numbers, the styles' colour) and written in their
