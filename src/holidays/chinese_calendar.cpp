@@ -10,12 +10,6 @@ namespace velmora {
 
 namespace {
 
-struct MonthStart {
-  std::int64_t Day;
-  std::int32_t Year, Number;
-  bool Leap;
-};
-
 std::int64_t LocalDay(double seconds, std::int32_t zoneMinutes) {
   return static_cast<std::int64_t>(std::floor((seconds + zoneMinutes * 60.0) / 86400.0));
 }
@@ -53,9 +47,12 @@ bool HoldsMajorTerm(std::int64_t start, std::int64_t next, std::int32_t zoneMinu
   return sector(start) != sector(next);
 }
 
-// The months from the eleventh month of a Gregorian year to the eleventh of
-// the next, the latter included as the last entry.
-std::vector<MonthStart> MonthsFrom(std::int32_t year, std::int32_t zoneMinutes) {
+}  // namespace
+
+const std::vector<LunisolarCalendar::MonthStart>& LunisolarCalendar::MonthsFrom(
+    std::int32_t year) const {
+  if (const auto found = months_.find(year); found != months_.end()) return found->second;
+  const std::int32_t zoneMinutes = zone_;
   const std::vector<std::int64_t> newMoons =
       NewMoonDays(DaysFromCivil({year, 11, 1}), DaysFromCivil({year + 1, 12, 31}), zoneMinutes);
   const std::int64_t first = EleventhMonth(year, newMoons, zoneMinutes);
@@ -81,15 +78,14 @@ std::vector<MonthStart> MonthsFrom(std::int32_t year, std::int32_t zoneMinutes) 
     newYearSeen = newYearSeen || number == 1;
     months.push_back({starts[i], (newYearSeen ? year + 1 : year) + 2637, number, leap});
   }
-  return months;
+  return months_.emplace(year, std::move(months)).first->second;
 }
 
-}  // namespace
-
-OtherDate LunisolarDateOf(std::int64_t days, std::int32_t zoneMinutes) {
-  std::int32_t year = CivilFromDays(days).Year;
-  std::vector<MonthStart> months = MonthsFrom(year, zoneMinutes);
-  if (days < months.front().Day) months = MonthsFrom(year - 1, zoneMinutes);
+OtherDate LunisolarCalendar::DateOf(std::int64_t days) const {
+  const std::int32_t year = CivilFromDays(days).Year;
+  const std::vector<MonthStart>* run = &MonthsFrom(year);
+  if (days < run->front().Day) run = &MonthsFrom(year - 1);
+  const std::vector<MonthStart>& months = *run;
   for (std::size_t i = 0; i + 1 < months.size(); ++i) {
     if (days >= months[i].Day && days < months[i + 1].Day) {
       return {months[i].Year, months[i].Number, static_cast<std::int32_t>(days - months[i].Day) + 1,
@@ -101,10 +97,10 @@ OtherDate LunisolarDateOf(std::int64_t days, std::int32_t zoneMinutes) {
   return {};
 }
 
-std::optional<std::int64_t> LunisolarDaysOf(const OtherDate& date, std::int32_t zoneMinutes) {
+std::optional<std::int64_t> LunisolarCalendar::DaysOf(const OtherDate& date) const {
   const std::int32_t gregorian = date.Year - 2637;
   for (std::int32_t year : {gregorian - 1, gregorian}) {
-    const std::vector<MonthStart> months = MonthsFrom(year, zoneMinutes);
+    const std::vector<MonthStart>& months = MonthsFrom(year);
     for (std::size_t i = 0; i + 1 < months.size(); ++i) {
       const MonthStart& m = months[i];
       if (m.Year != date.Year || m.Number != date.Month || m.Leap != date.LeapMonth) continue;

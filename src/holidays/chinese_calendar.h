@@ -10,18 +10,39 @@
 // (February 2027), so the calendar is computed here. Pure functions; any
 // thread.
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "holidays/other_calendars.h"
 
 namespace velmora {
 
-// The date of a day count at a zone (minutes from UT); the year counts as
-// ICU's Chinese extended year does (Gregorian year + 2637 from the New Year on).
-OtherDate LunisolarDateOf(std::int64_t days, std::int32_t zoneMinutes);
+// The calendar at a zone (minutes from UT). It keeps the months it has
+// computed, so one object is used by one thread at a time.
+class LunisolarCalendar {
+ public:
+  explicit LunisolarCalendar(std::int32_t zoneMinutes) : zone_(zoneMinutes) {}
 
-// The day of a date; none when the year has no such month or the month no
-// such day.
-std::optional<std::int64_t> LunisolarDaysOf(const OtherDate& date, std::int32_t zoneMinutes);
+  // The date of a day count; the year counts as ICU's Chinese extended year
+  // does (Gregorian year + 2637 from the New Year on).
+  OtherDate DateOf(std::int64_t days) const;
+  // The day of a date; none when the year has no such month or the month
+  // no such day.
+  std::optional<std::int64_t> DaysOf(const OtherDate& date) const;
+
+ private:
+  struct MonthStart {
+    std::int64_t Day;
+    std::int32_t Year, Number;
+    bool Leap;
+  };
+  // The months from the eleventh month of a Gregorian year to the eleventh
+  // of the next, the latter included as the last entry.
+  const std::vector<MonthStart>& MonthsFrom(std::int32_t year) const;
+
+  std::int32_t zone_;
+  mutable std::map<std::int32_t, std::vector<MonthStart>> months_;
+};
 
 }  // namespace velmora

@@ -22,8 +22,8 @@ std::int64_t NthWeekday(std::int32_t year, std::int32_t month, std::int32_t week
 }
 
 // The days of a date of another calendar within the Gregorian year.
-std::vector<std::int64_t> OtherCalendarDays(const DateRule& date, std::int32_t year) {
-  OtherCalendar calendar(date.Calendar);
+std::vector<std::int64_t> OtherCalendarDays(const DateRule& date, std::int32_t year,
+                                            const OtherCalendar& calendar) {
   const std::int64_t first = DaysFromCivil({year, 1, 1});
   const std::int64_t last = DaysFromCivil({year, 12, 31});
   const std::int32_t otherYear = calendar.DateOf(first).Year;
@@ -47,7 +47,14 @@ std::vector<std::int64_t> OtherCalendarDays(const DateRule& date, std::int32_t y
 
 }  // namespace
 
-std::vector<std::int64_t> RuleDays(const DateRule& date, std::int32_t year) {
+const OtherCalendar& CalendarSet::Get(CalendarSystem system) {
+  std::unique_ptr<OtherCalendar>& calendar = calendars_[system];
+  if (!calendar) calendar = std::make_unique<OtherCalendar>(system);
+  return *calendar;
+}
+
+std::vector<std::int64_t> RuleDays(const DateRule& date, std::int32_t year,
+                                   CalendarSet& calendars) {
   std::int64_t day = 0;
   switch (date.Kind) {
     case DateKind::Fixed:
@@ -78,7 +85,7 @@ std::vector<std::int64_t> RuleDays(const DateRule& date, std::int32_t year) {
       day = OrthodoxEaster(year);
       break;
     case DateKind::OtherCalendar:
-      return OtherCalendarDays(date, year);
+      return OtherCalendarDays(date, year, calendars.Get(date.Calendar));
     case DateKind::Sun: {
       const CivilDate civil =
           DayAtOffset(SunReachesLongitude(year, date.Longitude), date.ZoneMinutes);
@@ -127,10 +134,11 @@ std::vector<Holiday> HolidaysInYear(const RegionRules& rules, std::int32_t year,
                                     const std::string& language) {
   // The years either side too: a substitute or a move can cross New Year.
   std::vector<Found> found;
+  CalendarSet calendars;
   for (const HolidayRule& rule : rules.Holidays) {
     for (std::int32_t y = year - 1; y <= year + 1; ++y) {
       if (!RuleHolds(rule, y)) continue;
-      for (std::int64_t day : RuleDays(rule.Date, y)) {
+      for (std::int64_t day : RuleDays(rule.Date, y, calendars)) {
         std::int64_t to = 0;
         std::int32_t dir = 0;
         if (Shifted(rule.Moves, day, to, dir)) day = to;

@@ -4,6 +4,8 @@
 // holidays where the region makes those holidays too. Pure functions; any
 // thread.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,21 @@ struct Holiday {
   bool operator==(const Holiday&) const = default;
 };
 
+// The calendars beside the Gregorian that rules ask for, each made once (an
+// ICU calendar takes long to make; the Chinese one keeps the months it
+// computed). Used by one thread at a time.
+class CalendarSet {
+ public:
+  const OtherCalendar& Get(CalendarSystem system);
+
+ private:
+  std::map<CalendarSystem, std::unique_ptr<OtherCalendar>> calendars_;
+};
+
 // The days of the Gregorian year on which a rule's date falls, before any
 // move or substitute, as day counts: none, one, or for a lunar calendar's
 // date sometimes two.
-std::vector<std::int64_t> RuleDays(const DateRule& date, std::int32_t year);
+std::vector<std::int64_t> RuleDays(const DateRule& date, std::int32_t year, CalendarSet& calendars);
 
 // Whether the rule holds in the year (its from, until and except).
 bool RuleHolds(const HolidayRule& rule, std::int32_t year);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "holidays/chinese_calendar.h"
 
@@ -71,6 +72,12 @@ std::optional<CalendarSystem> CalendarSystemNamed(const std::string& name) {
 
 struct OtherCalendar::Icu {
   std::unique_ptr<icu::Calendar> Calendar;
+  std::unique_ptr<LunisolarCalendar> Lunar;  // for the Chinese and Korean calendars
+  // The formats made, by locale and pattern: making one takes longer than
+  // formatting a month of days.
+  std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> Formats;
+  // ICU's day in the middle of each lunisolar month named, by year and month.
+  std::map<std::tuple<std::int32_t, std::int32_t, bool>, std::int64_t> NamedDays;
 };
 
 OtherCalendar::OtherCalendar(CalendarSystem system) : system_(system), icu_(new Icu) {
@@ -80,6 +87,7 @@ OtherCalendar::OtherCalendar(CalendarSystem system) : system_(system), icu_(new 
   if (U_FAILURE(status) || !icu_->Calendar) {
     throw std::runtime_error(std::string("ICU has no calendar ") + Systems().at(system).Name);
   }
+  if (Lunisolar(system)) icu_->Lunar = std::make_unique<LunisolarCalendar>(ZoneMinutes(system));
   if (system == CalendarSystem::Julian) {
     // A Gregorian calendar whose reform never comes is the Julian one.
     auto* gregorian = static_cast<icu::GregorianCalendar*>(icu_->Calendar.get());
@@ -90,12 +98,12 @@ OtherCalendar::OtherCalendar(CalendarSystem system) : system_(system), icu_(new 
 OtherCalendar::~OtherCalendar() = default;
 
 OtherDate OtherCalendar::DateOf(std::int64_t days) const {
-  if (Lunisolar(system_)) return LunisolarDateOf(days, ZoneMinutes(system_));
+  if (icu_->Lunar) return icu_->Lunar->DateOf(days);
   return IcuDateOf(days);
 }
 
 std::optional<std::int64_t> OtherCalendar::DaysOf(const OtherDate& date) const {
-  if (Lunisolar(system_)) return LunisolarDaysOf(date, ZoneMinutes(system_));
+  if (icu_->Lunar) return icu_->Lunar->DaysOf(date);
   return IcuDaysOf(date);
 }
 
@@ -130,21 +138,23 @@ std::optional<std::int64_t> OtherCalendar::IcuDaysOf(const OtherDate& date) cons
   return days;
 }
 
-namespace {
-
-std::string Formatted(const icu::Calendar& calendar, CalendarSystem system, std::int64_t days,
-                      const std::string& locale, const char* pattern) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(icu::UnicodeString(pattern), LocaleFor(system, locale), status);
-  if (U_FAILURE(status)) return {};
-  format.setCalendar(calendar);
-  format.setTimeZone(*icu::TimeZone::getGMT());
+std::string OtherCalendar::Formatted(std::int64_t days, const std::string& locale,
+                                     const char* pattern) const {
+  const std::string key = locale + "|" + pattern;
+  auto found = icu_->Formats.find(key);
+  if (found == icu_->Formats.end()) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(pattern),
+                                                          LocaleFor(system_, locale), status);
+    if (U_FAILURE(status)) return {};
+    format->setCalendar(*icu_->Calendar);
+    format->setTimeZone(*icu::TimeZone::getGMT());
+    found = icu_->Formats.emplace(key, std::move(format)).first;
+  }
   icu::UnicodeString text;
-  format.format(static_cast<double>(days) * kMillisPerDay, text);
+  found->second->format(static_cast<double>(days) * kMillisPerDay, text);
   return Utf8(text);
 }
-
-}  // namespace
 
 // ICU names the months and years; for the lunisolar calendars, of the day
 // in the middle of the same month by ICU's reckoning, which differs from ours
@@ -152,17 +162,20 @@ std::string Formatted(const icu::Calendar& calendar, CalendarSystem system, std:
 std::int64_t OtherCalendar::NamedDay(std::int64_t days) const {
   if (!Lunisolar(system_)) return days;
   OtherDate date = DateOf(days);
+  const auto key = std::make_tuple(date.Year, date.Month, date.LeapMonth);
+  if (const auto found = icu_->NamedDays.find(key); found != icu_->NamedDays.end()) {
+    return found->second;
+  }
   date.Day = 15;
-  return IcuDaysOf(date).value_or(days);
+  return icu_->NamedDays.emplace(key, IcuDaysOf(date).value_or(days)).first->second;
 }
 
 std::string OtherCalendar::MonthName(std::int64_t days, const std::string& locale) const {
-  return Formatted(*icu_->Calendar, system_, NamedDay(days), locale, "LLLL");
+  return Formatted(NamedDay(days), locale, "LLLL");
 }
 
 std::string OtherCalendar::YearText(std::int64_t days, const std::string& locale) const {
-  return Formatted(*icu_->Calendar, system_, NamedDay(days), locale,
-                   Lunisolar(system_) ? "U" : "y");
+  return Formatted(NamedDay(days), locale, Lunisolar(system_) ? "U" : "y");
 }
 
 }  // namespace velmora

@@ -62,6 +62,7 @@ class OtherCalendar {
   OtherDate IcuDateOf(std::int64_t days) const;
   std::optional<std::int64_t> IcuDaysOf(const OtherDate& date) const;
   std::int64_t NamedDay(std::int64_t days) const;
+  std::string Formatted(std::int64_t days, const std::string& locale, const char* pattern) const;
 
   struct Icu;
   CalendarSystem system_;

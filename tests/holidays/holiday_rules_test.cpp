@@ -21,7 +21,8 @@ velmora::RegionRules Parse(const std::string& holidays) {
 std::vector<CivilDate> DaysOf(const std::string& date, std::int32_t year) {
   const auto rules = Parse("public " + date + " = en: X\n");
   std::vector<CivilDate> dates;
-  for (std::int64_t day : velmora::RuleDays(rules.Holidays.at(0).Date, year)) {
+  velmora::CalendarSet calendars;
+  for (std::int64_t day : velmora::RuleDays(rules.Holidays.at(0).Date, year, calendars)) {
     dates.push_back(velmora::CivilFromDays(day));
   }
   return dates;
