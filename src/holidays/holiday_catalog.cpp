@@ -121,7 +121,7 @@ const RegionRules& HolidayCatalog::Resolved(const std::string& code) const {
 
 std::vector<std::string> HolidayCatalog::ClosestCodes(const std::string& code) const {
   const std::string wanted = Upper(code);
-  std::size_t best = std::max<std::size_t>(2, wanted.size() / 2) + 1;
+  std::size_t best = 3;  // two letters changed at most
   std::vector<std::string> closest;
   for (const auto& [candidate, rules] : regions_) {
     const std::size_t distance = Distance(wanted, candidate);
