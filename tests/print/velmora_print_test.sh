@@ -426,7 +426,8 @@ grep -q '6 *Trettondedag jul' <<<"$(pdftotext -layout se-classic.pdf -)" || fail
 # The corner of the 2nd (left of its number, right to left) holds 1; the
 # month's name reads back as Hebrew text (pdftotext's bidi marks taken out).
 boxes=$(pdftotext -bbox hebrew.pdf -)
-read -r x2 y2 <<<"$(grep -m1 '>2<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/')"
+# The 2nd is the top-most 2 (the corners' and the next month's come lower).
+read -r x2 y2 <<<"$(grep '>2<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/' | sort -k2 -g | head -n 1)"
 grep '>1<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/' \
   | awk -v x="$x2" -v y="$y2" '$1 < x && $1 > x - 80 && $2 > y - 5 && $2 < y + 30 { ok = 1 } END { exit !ok }' \
   || fail "the cell of 2 October carries no 1"
