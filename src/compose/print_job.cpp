@@ -13,6 +13,7 @@
 #include "compose/calendar_file.h"
 #include "compose/event_notes.h"
 #include "compose/option_values.h"
+#include "compose/region_holidays.h"
 #include "engine/failure.h"
 #include "engine/month_names.h"
 #include "engine/month_run.h"
@@ -125,6 +126,20 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
     if (!holiday && !oneColor) color = colors[static_cast<std::size_t>(entry.Source)];
     spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, color, entry.LastDay});
   }
+  // The regions' holidays, built in.
+  if (options.Has(Opt::HolidaysFor)) {
+    const std::vector<std::string> codes = CheckedRegionCodes(options.Values(Opt::HolidaysFor));
+    AddHolidays(spec, RegionHolidays(codes, spec.Year, LanguageOf(options.Value(Opt::Locale)),
+                                     options.Has(Opt::Observances)));
+    const std::vector<std::string> notes = RegionNotes(codes);
+    warnings.insert(warnings.end(), notes.begin(), notes.end());
+    // The files' lines and the regions' in the order of their days.
+    for (auto& lines : spec.EventLines) {
+      std::stable_sort(lines.begin(), lines.end(), [](const std::string& x, const std::string& y) {
+        return std::atoi(x.c_str()) < std::atoi(y.c_str());
+      });
+    }
+  }
   return warnings;
 }
 
@@ -231,7 +246,7 @@ void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
       {Opt::Color, StyleKind::Classic},       {Opt::Heading, StyleKind::Classic},
       {Opt::HeadingFont, StyleKind::Classic}, {Opt::HeadingColor, StyleKind::Classic},
       {Opt::PictureFit, StyleKind::Wall},     {Opt::Portrait, StyleKind::Planner},
-      {Opt::PictureBleed, StyleKind::Wall},
+      {Opt::PictureBleed, StyleKind::Wall},   {Opt::SecondCalendar, StyleKind::Wall},
   };
   static const char* const kNames[] = {"classic", "wall", "planner"};
   for (const auto& [option, only] : kOnly) {
@@ -242,6 +257,46 @@ void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
   }
   if (style == StyleKind::Planner && (options.Has(Opt::Pictures) || options.Has(Opt::Picture))) {
     throw UsageError("--style planner has no pictures; they go on --style wall");
+  }
+}
+
+// The regions' codes checked; another calendar's days and the moon's phases
+// in the days. The regions' holidays come with the files' (AddEvents).
+void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
+                    const std::string& userLocale) {
+  for (const Opt listing : {Opt::ListRegions, Opt::ListHolidays}) {
+    if (options.Has(listing)) {
+      throw UsageError(Flag(listing) + " prints a list, not a calendar; velmora-print answers it");
+    }
+  }
+  if (options.Has(Opt::Observances) && !options.Has(Opt::HolidaysFor)) {
+    throw UsageError("--observances goes with --holidays-for CODE");
+  }
+  if (options.Has(Opt::HolidaysFor)) CheckedRegionCodes(options.Values(Opt::HolidaysFor));
+  if (options.Has(Opt::SecondCalendar)) {
+    const std::string name = options.Value(Opt::SecondCalendar);
+    const auto system = CalendarSystemNamed(name);
+    if (!system) {
+      throw UsageError(
+          "--second-calendar takes hebrew, islamic, islamic-civil, persian, chinese, indian, "
+          "coptic, ethiopic or julian, not \"" +
+          name + "\"");
+    }
+    const std::string locale = options.Has(Opt::Locale) ? options.Value(Opt::Locale)
+                               : userLocale.empty()     ? "en"
+                                                        : userLocale;
+    AddOtherCalendar(spec, *system, locale);
+  }
+  if (options.Has(Opt::Southern) && !options.Has(Opt::Moon)) {
+    throw UsageError("--southern goes with --moon");
+  }
+  if (options.Has(Opt::Moon)) {
+    if (spec.Style == StyleKind::Classic) {
+      throw UsageError("--moon is for --style wall or planner, not classic");
+    }
+    std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
+    if (!IsKnownTimeZone(zone)) zone = "UTC";
+    AddMoon(spec, zone, options.Has(Opt::Southern));
   }
 }
 
@@ -376,6 +431,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   }
   if (options.Has(Opt::Dpi))
     spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
+  AddBuiltInDays(options, spec, userLocale);
   return spec;
 }
 

@@ -59,6 +59,19 @@ const std::vector<OptionInfo>& PrintOptions() {
        "Holidays from an iCalendar file (may be given more than once): their days in the "
        "holiday colour, their names written in them.",
        "FILE", kRepeats | kInput},
+      {Opt::HolidaysFor, "holidays-for", "",
+       "The public holidays of a country or region by its ISO 3166 code, such as DE, DE-BY, "
+       "GB-SCT, US-CA or JP (may be given more than once): in the holiday colour, named in the "
+       "region's language or that of --locale.",
+       "CODE", kRepeats},
+      {Opt::Observances, "observances", "",
+       "With --holidays-for: the observances too (eves, Mother's Day...), written quieter.", ""},
+      {Opt::ListRegions, "list-regions", "",
+       "Print the codes --holidays-for takes, with their names, and no calendar.", "", kListing},
+      {Opt::ListHolidays, "list-holidays", "",
+       "Print the year's holidays of --holidays-for as YYYY-MM-DD<TAB>name lines, and no "
+       "calendar.",
+       "", kListing},
       {Opt::HolidayColor, "holiday-color", "", "The colour of holidays (default #d01b1b).",
        "COLOR"},
       {Opt::EventColor, "event-color", "",
@@ -68,7 +81,8 @@ const std::vector<OptionInfo>& PrintOptions() {
       {Opt::NoLegend, "no-legend", "",
        "wall and planner: no legend of the events files' calendars under the grid.", ""},
       {Opt::Timezone, "timezone", "",
-       "See timed events in this time zone (default: the system's), such as Europe/Berlin.",
+       "See timed events and the moon's phases in this time zone (default: the system's), such "
+       "as Europe/Berlin.",
        "NAME"},
       {Opt::Pictures, "pictures", "",
        "For a month calendar: the images of a folder, one a month, in name order (or named 01 to "
@@ -87,6 +101,16 @@ const std::vector<OptionInfo>& PrintOptions() {
        "and planner) or long.",
        "WIDTH"},
       {Opt::Portrait, "portrait", "", "planner: an upright sheet instead of a landscape one.", ""},
+      {Opt::SecondCalendar, "second-calendar", "",
+       "wall: each day also in another calendar, small in its corner: hebrew, islamic, "
+       "islamic-civil, persian, chinese, indian, coptic, ethiopic or julian.",
+       "CALENDAR"},
+      {Opt::Moon, "moon", "",
+       "wall and planner: mark the new moon, first quarter, full moon and last quarter on their "
+       "days in --timezone.",
+       ""},
+      {Opt::Southern, "southern", "", "With --moon: the quarters as seen south of the equator.",
+       ""},
       {Opt::Calendar, "calendar", "",
        "A calendar file (.velmora) to print; the options given beside it replace its own.", "FILE",
        kInput},

@@ -40,6 +40,10 @@ enum class Opt : std::size_t {
   Events,
   Birthdays,
   Holidays,
+  HolidaysFor,
+  Observances,
+  ListRegions,
+  ListHolidays,
   HolidayColor,
   EventColor,
   NoLegend,
@@ -49,6 +53,9 @@ enum class Opt : std::size_t {
   PictureFit,
   WeekdayNames,
   Portrait,
+  SecondCalendar,
+  Moon,
+  Southern,
   Calendar,
   Bleed,
   Safe,
@@ -64,6 +71,7 @@ inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Opt::Count)
 // What an option is, beside its names.
 inline constexpr unsigned kRepeats = 1;  // every value given counts, not only the last
 inline constexpr unsigned kInput = 2;    // its values name files or folders the calendar reads
+inline constexpr unsigned kListing = 4;  // velmora-print's alone: prints a list, no calendar
 
 struct OptionInfo {
   Opt Key;
@@ -71,7 +79,7 @@ struct OptionInfo {
   const char* ShortName;    // one letter, or "" for none
   const char* Description;  // as --help shows it
   const char* ValueName;    // "" for an option that takes no value
-  unsigned Kind = 0;        // kRepeats, kInput
+  unsigned Kind = 0;        // kRepeats, kInput, kListing
 };
 
 // In the order --help lists them; every key once.

@@ -196,7 +196,7 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                       height,
                       spec.Year,
                       im,
-                      spec.Names.Titles[static_cast<std::size_t>(im)],
+                      spec.Names.Titles[at],
                       yearText,
                       anyPicture,
                       spec.Notes[static_cast<std::size_t>(im)],
@@ -207,6 +207,9 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
         month.YearText = title.Year;
         month.YearFirst = title.YearFirst;
       }
+      // Another calendar's months after the year, its days in the corners.
+      if (!spec.TitleAdditions[at].empty()) month.YearText += "   " + spec.TitleAdditions[at];
+      month.Corners = spec.Corners[at];
       month.RunLeft = DotsOf(spec.PictureRunOff[0], kLayoutDpi);
       month.RunTop = DotsOf(spec.PictureRunOff[1], kLayoutDpi);
       month.RunRight = DotsOf(spec.PictureRunOff[2], kLayoutDpi);

@@ -76,11 +76,15 @@ struct CalendarSpec {
   std::array<std::array<bool, 32>, 12> EventDays{};
   TColor HolidayColor = 0x1B1BD0;  // a clear red
   TColor EventColor = 0xC0601F;    // a clear blue
-  // What the designed styles write in the days, month by month, and the
-  // events files' calendars for a legend, in the order given.
+  // What the designed styles write in the days, month by month, the events
+  // files' calendars for a legend, in the order given, and (wall) what
+  // stands in the corners opposite the days' numbers, with what the title
+  // adds after the year (another calendar's months).
   std::array<std::vector<DayNote>, 12> Notes;
   std::vector<CalendarKey> EventCalendars;
   bool Legend = true;  // the calendars named under the grid, when there are two or more
+  std::array<std::vector<DayCorner>, 12> Corners;
+  std::array<std::string, 12> TitleAdditions;
   // For a month per page, the lines listed above each month ("14  Birthday")
   // and the picture drawn above them (a file; empty for none).
   std::array<std::vector<std::string>, 12> EventLines;

@@ -277,9 +277,16 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
   // after a space.
   const std::int32_t space = measure(" ", titleSize, false);
   const Align edge = rtl ? Align::Right : Align::Left;
+  // A part too long for the room left (another calendar's months after the
+  // year) is set smaller, standing on the title's line.
   const auto part = [&](const std::string& text, bool bold, TColor color, std::int32_t offset) {
-    const Box area = rtl ? Box{0, y, W - offset, titleSize} : Box{offset, y, W - offset, titleSize};
-    sheet.Texts.push_back({text, area, titleSize, bold, color, edge});
+    const std::int32_t room = W - offset;
+    const std::int32_t width = measure(text, titleSize, bold);
+    const std::int32_t size =
+        width > room && room > 0 ? std::max(1, titleSize * room / width) : titleSize;
+    const std::int32_t top = y + titleSize - size;
+    const Box area = rtl ? Box{0, top, room, size} : Box{offset, top, room, size};
+    sheet.Texts.push_back({text, area, size, bold, color, edge});
   };
   if (month.YearFirst) {
     part(month.YearText, false, style.Quiet, 0);
@@ -433,6 +440,18 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
                              true,
                              DayColor(month.Notes, n, weekday, week, style.Ink),
                              corner});
+      for (const DayCorner& mark : month.Corners) {
+        if (mark.Day != n) continue;
+        // Beside the number, at its line's foot, in the other corner.
+        const std::int32_t room = inner.Width - measure(std::to_string(n), type.Day, true) - pad;
+        sheet.Texts.push_back(
+            {CutToWidth(mark.Text, room, type.Note, false, measure),
+             {inner.Left, inner.Top + type.Day - type.Note, inner.Width, type.Note},
+             type.Note,
+             false,
+             style.Quiet,
+             rtl ? Align::Left : Align::Right});
+      }
       // The day's own notes under the lanes, each wrapped onto the lines
       // there is room for; "+N" for those left out.
       const std::vector<const DayNote*> notes = NotesOf(month.Notes, n);

@@ -75,6 +75,14 @@ struct CalendarKey {
   bool operator==(const CalendarKey&) const = default;
 };
 
+// A small text in the corner of a day opposite its number: the day in
+// another calendar, the moon's phase.
+struct DayCorner {
+  std::int32_t Day;
+  std::string Text;
+  bool operator==(const DayCorner&) const = default;
+};
+
 // What a sheet's days share: the names and the week's shape.
 struct WeekShape {
   std::array<std::string, 7> Weekdays;  // Sunday first, as they are headed
@@ -109,6 +117,7 @@ struct WallMonth {
   // How far the picture runs past the area on the left, the top and the
   // right (to the paper's edge and into the bleed), in dots.
   std::int32_t RunLeft = 0, RunTop = 0, RunRight = 0;
+  std::vector<DayCorner> Corners;  // opposite the days' numbers
 };
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,

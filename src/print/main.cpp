@@ -9,6 +9,7 @@
 #include "compose/option_values.h"
 #include "compose/preflight.h"
 #include "compose/print_job.h"
+#include "compose/region_holidays.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/picture.h"
@@ -36,9 +37,14 @@ int Stop(int code, const std::string& message) {
   return code;
 }
 
-// Prints the job; returns its exit code.
+// Prints the job, or the list asked for; returns its exit code.
 int Print(const velmora::GivenOptions& given) {
   try {
+    if (const auto listing = velmora::ListingFor(given, QDate::currentDate().year())) {
+      std::fputs(listing->Text.c_str(), stdout);
+      for (const std::string& note : listing->Notes) Warn(note);
+      return 0;
+    }
     velmora::PrintFromOptions(given,
                               {QDate::currentDate().year(), velmora::UserTimeLocale(), Warn});
   } catch (const velmora::UsageError& failure) {

@@ -150,6 +150,55 @@ TEST(WallLayout, WeekendsAreTintedAndOnlyHolidaysColourTheNumber) {
   EXPECT_EQ(Day(coloured, 15)->Color, velmora::WallStyle().Ink);
 }
 
+TEST(WallLayout, ACornerTextStandsOppositeTheNumberOnItsLine) {
+  const auto style = velmora::WallStyle();
+  for (bool rtl : {false, true}) {
+    SCOPED_TRACE(rtl);
+    velmora::WallMonth month = March();
+    month.Corners = {{2, "1 Adar"}, {3, "2 \u25CB"}};
+    auto week = English();
+    week.RightToLeft = rtl;
+    const StyledSheet sheet = velmora::LayOutWall(style, week, month, HalfWidth);
+    const SheetText* number = Day(sheet, 2);
+    const SheetText* corner = Find(sheet, "1 Adar", style.Quiet);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(Find(sheet, "2 \u25CB", style.Quiet), nullptr);
+    EXPECT_EQ(corner->Alignment, rtl ? velmora::Align::Left : velmora::Align::Right);
+    EXPECT_NE(corner->Alignment, number->Alignment);
+    EXPECT_TRUE(Inside(corner->Area, number->Area));  // within the number's line, smaller
+    EXPECT_LT(corner->Size, number->Size);
+  }
+  // A corner text too long for the room beside the number is cut.
+  velmora::WallMonth month = March();
+  month.Corners = {{9, std::string(200, 'x')}};
+  const StyledSheet sheet = velmora::LayOutWall(style, English(), month, HalfWidth);
+  bool cut = false;
+  for (const SheetText& t : sheet.Texts) {
+    if (t.Text.rfind("xxx", 0) == 0) {
+      cut = t.Text.size() < 200;
+      EXPECT_LT(HalfWidth(t.Text, t.Size, false) + HalfWidth("9", Day(sheet, 9)->Size, true),
+                t.Area.Width);
+    }
+  }
+  EXPECT_TRUE(cut);
+}
+
+TEST(WallLayout, AYearTextTooLongForTheTitleLineIsSetSmaller) {
+  velmora::WallMonth month = March();
+  const StyledSheet plain = velmora::LayOutWall(velmora::WallStyle(), English(), month, HalfWidth);
+  month.YearText = "2027   Adar I 5787 \u2013 Adar II 5787, and a good deal more to say";
+  const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), English(), month, HalfWidth);
+  const SheetText* year = Find(sheet, month.YearText, velmora::WallStyle().Quiet);
+  const SheetText* plainYear = Find(plain, "2027", velmora::WallStyle().Quiet);
+  ASSERT_NE(year, nullptr);
+  ASSERT_NE(plainYear, nullptr);
+  EXPECT_LT(year->Size, plainYear->Size);
+  EXPECT_LE(HalfWidth(year->Text, year->Size, false), year->Area.Width);
+  EXPECT_LE(year->Area.Left + year->Area.Width, kA4Width);
+  // On the title's line: both end where the title does.
+  EXPECT_EQ(year->Area.Top + year->Area.Height, plainYear->Area.Top + plainYear->Area.Height);
+}
+
 // The texts of a day's cell below its number, top to bottom.
 std::vector<const SheetText*> CellTexts(const StyledSheet& sheet, std::int32_t day) {
   const SheetText* number = Day(sheet, day);

@@ -23,7 +23,7 @@ for field in 'Package: velmora' 'Version: 2.0' 'Section: graphics' \
   grep -qF "$field" <<<"$info" || fail "the control file lacks '$field'"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 qt6-image-formats-plugins libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 libical3 libc6; do
+for needed in fonts-liberation2 qt6-image-formats-plugins libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 libical3 libicu72 libc6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -325,6 +325,126 @@ grep -q 'Summer camp' <<<"$(pdftotext -f 3 -l 3 events.pdf -)" || fail "the Augu
 "$vp" -y 2027 --events events.ics -o year-events.pdf
 grep -q 'Birthday' <<<"$(pdftotext year-events.pdf -)" && fail "a year sheet lists events"
 
+# Holidays built in: the days off the law gives, by region, for three years
+# (Easter-relative, nth-weekday, substitute, lunar and astronomical days).
+law() {
+  case $1 in
+    DE-BY:2027) echo 01-01 01-06 03-26 03-29 05-01 05-06 05-17 05-27 10-03 11-01 12-25 12-26 ;;
+    DE-BY:2031) echo 01-01 01-06 04-11 04-14 05-01 05-22 06-02 06-12 10-03 11-01 12-25 12-26 ;;
+    DE-BY:2038) echo 01-01 01-06 04-23 04-26 05-01 06-03 06-14 06-24 10-03 11-01 12-25 12-26 ;;
+    GB-SCT:2027) echo 01-01 01-02 01-04 03-26 05-03 05-31 08-02 11-30 12-25 12-26 12-27 12-28 ;;
+    GB-SCT:2031) echo 01-01 01-02 04-11 05-05 05-26 08-04 12-01 12-25 12-26 ;;
+    GB-SCT:2038) echo 01-01 01-02 01-04 04-23 05-03 05-31 08-02 11-30 12-25 12-26 12-27 12-28 ;;
+    US:2027) echo 01-01 01-18 02-15 05-31 06-18 06-19 07-04 07-05 09-06 10-11 11-11 11-25 12-24 12-25 12-31 ;;
+    US:2031) echo 01-01 01-20 02-17 05-26 06-19 07-04 09-01 10-13 11-11 11-27 12-25 ;;
+    US:2038) echo 01-01 01-18 02-15 05-31 06-18 06-19 07-04 07-05 09-06 10-11 11-11 11-25 12-24 12-25 12-31 ;;
+    FR:2027) echo 01-01 03-29 05-01 05-06 05-08 05-17 07-14 08-15 11-01 11-11 12-25 ;;
+    FR:2031) echo 01-01 04-14 05-01 05-08 05-22 06-02 07-14 08-15 11-01 11-11 12-25 ;;
+    FR:2038) echo 01-01 04-26 05-01 05-08 06-03 06-14 07-14 08-15 11-01 11-11 12-25 ;;
+    AU-NSW:2027) echo 01-01 01-26 03-26 03-27 03-28 03-29 04-25 06-14 10-04 12-25 12-26 12-27 12-28 ;;
+    AU-NSW:2031) echo 01-01 01-27 04-11 04-12 04-13 04-14 04-25 06-09 10-06 12-25 12-26 ;;
+    AU-NSW:2038) echo 01-01 01-26 04-23 04-24 04-25 04-26 06-14 10-04 12-25 12-26 12-27 12-28 ;;
+    CA-QC:2027) echo 01-01 03-26 03-29 05-24 06-24 07-01 09-06 10-11 12-25 ;;
+    CA-QC:2031) echo 01-01 04-11 04-14 05-19 06-24 07-01 09-01 10-13 12-25 ;;
+    CA-QC:2038) echo 01-01 04-23 04-26 05-24 06-24 07-01 09-06 10-11 12-25 ;;
+    CH-ZH:2027) echo 01-01 03-26 03-29 05-01 05-06 05-17 08-01 12-25 12-26 ;;
+    CH-ZH:2031) echo 01-01 04-11 04-14 05-01 05-22 06-02 08-01 12-25 12-26 ;;
+    CH-ZH:2038) echo 01-01 04-23 04-26 05-01 06-03 06-14 08-01 12-25 12-26 ;;
+    SE:2027) echo 01-01 01-06 03-26 03-28 03-29 05-01 05-06 05-16 06-06 06-26 11-06 12-25 12-26 ;;
+    SE:2031) echo 01-01 01-06 04-11 04-13 04-14 05-01 05-22 06-01 06-06 06-21 11-01 12-25 12-26 ;;
+    SE:2038) echo 01-01 01-06 04-23 04-25 04-26 05-01 06-03 06-06 06-13 06-26 11-06 12-25 12-26 ;;
+    JP:2027) echo 01-01 01-11 02-11 02-23 03-21 03-22 04-29 05-03 05-04 05-05 07-19 08-11 09-20 09-23 10-11 11-03 11-23 ;;
+    JP:2031) echo 01-01 01-13 02-11 02-23 02-24 03-21 04-29 05-03 05-04 05-05 05-06 07-21 08-11 09-15 09-23 10-13 11-03 11-23 11-24 ;;
+    JP:2038) echo 01-01 01-11 02-11 02-23 03-20 04-29 05-03 05-04 05-05 07-19 08-11 09-20 09-23 10-11 11-03 11-23 ;;
+    IL:2027) echo 04-22 04-28 05-12 06-11 10-02 10-03 10-11 10-16 10-23 ;;
+    IL:2031) echo 04-08 04-14 04-29 05-28 09-18 09-19 09-27 10-02 10-09 ;;
+    IL:2038) echo 04-20 04-26 05-11 06-09 09-30 10-01 10-09 10-14 10-21 ;;
+    CN:2027) echo 01-01 02-05 02-06 02-07 02-08 04-05 05-01 05-02 06-09 09-15 10-01 10-02 10-03 ;;
+    CN:2031) echo 01-01 01-22 01-23 01-24 01-25 04-05 05-01 05-02 06-24 10-01 10-02 10-03 ;;
+    CN:2038) echo 01-01 02-03 02-04 02-05 02-06 04-05 05-01 05-02 06-07 09-13 10-01 10-02 10-03 ;;
+  esac
+}
+# "PAGE DAY COLOUR" for every bold number of a PDF: the styles' day numbers.
+day_colours() {
+  pdftohtml -xml -stdout "$1" | awk '
+    /<page number=/ { match($0, /number="[0-9]+"/); page = substr($0, RSTART + 8, RLENGTH - 9) }
+    /<fontspec/ { match($0, /id="[0-9]+"/); id = substr($0, RSTART + 4, RLENGTH - 5)
+                  match($0, /color="#[0-9a-f]+"/); colour[id] = substr($0, RSTART + 7, RLENGTH - 8) }
+    /<b>[0-9]+<\/b><\/text>/ { match($0, /font="[0-9]+"/); f = substr($0, RSTART + 6, RLENGTH - 7)
+                  match($0, /<b>[0-9]+</); print page, substr($0, RSTART + 3, RLENGTH - 4), colour[f] }'
+}
+for region in DE-BY GB-SCT US FR AU-NSW CA-QC CH-ZH SE JP IL CN; do
+  for year in 2027 2031 2038; do
+    (mkdir listing && cd listing && "$vp" --list-holidays --holidays-for "$region" -y "$year" \
+      >../list.txt 2>../err.txt) || fail "--list-holidays $region $year: $(cat err.txt)"
+    rmdir listing || fail "--list-holidays wrote a file: $(ls listing)"
+    cut -f 1 list.txt | sort -c || fail "$region $year is not sorted"
+    grep -qvP '^\d{4}-\d\d-\d\d\t.+$' list.txt && fail "$region $year: a line is not DATE<TAB>name"
+    got=$(cut -c 6-10 list.txt | sort -u | tr '\n' ' ')
+    [ "$got" = "$(law "$region:$year") " ] || fail "$region $year: $got, not $(law "$region:$year")"
+  done
+  # The same days, and no other, in the holiday colour on a wall.
+  "$vp" -y 2027 --style wall --holidays-for "$region" -o "wall-$region.pdf" 2>/dev/null \
+    || fail "the wall of $region failed"
+  red=$(day_colours "wall-$region.pdf" | awk '$3 == "#d01b1b" { printf "%02d-%02d ", $1, $2 }')
+  [ "$red" = "$(law "$region:2027") " ] || fail "$region's red days on the wall: $red"
+done
+grep -q 'statutory days only' <<<"$("$vp" --list-holidays --holidays-for CN -y 2027 2>&1 >/dev/null)" \
+  || fail "China's swapped working days are not said to be left out"
+[ "$("$vp" --list-holidays --holidays-for DE --holidays-for DE-BY -y 2027 | wc -l)" = 12 ] \
+  || fail "a region and its country list a shared day twice"
+# Names in the region's language; --locale picks another where the data has it.
+grep -qP '^2027-01-06\tHeilige Drei Könige$' <<<"$("$vp" --list-holidays --holidays-for DE-BY -y 2027)" \
+  || fail "Bavaria's names are not German"
+grep -qP '^2027-01-06\tEpiphany$' <<<"$("$vp" --list-holidays --holidays-for DE-BY -y 2027 --locale en_GB)" \
+  || fail "--locale en_GB gives no English names"
+# A year outside a rule's years has no holiday and no error.
+[ -z "$("$vp" --list-holidays --holidays-for DE-BY -y 2027 | grep Buß)" ] || fail "Buß- und Bettag in 2027"
+grep -q '1994-11-16' <<<"$("$vp" --list-holidays --holidays-for DE-BY -y 1994)" || fail "no Buß- und Bettag in 1994"
+grep -q 'Juneteenth' <<<"$("$vp" --list-holidays --holidays-for US -y 2020)" && fail "Juneteenth in 2020"
+# Sweden's eves: not in the holiday colour; with --observances written, quieter.
+"$vp" --list-holidays --holidays-for SE -y 2027 | grep -q Trettondagsafton && fail "an eve is listed as a holiday"
+grep -qP '^2027-01-05\tTrettondagsafton$' <<<"$("$vp" --list-holidays --holidays-for SE --observances -y 2027)" \
+  || fail "--observances lists no Trettondagsafton"
+"$vp" -y 2027 --style wall -m 1 --holidays-for SE --observances -o se-eves.pdf
+xml=$(pdftohtml -xml -stdout se-eves.pdf)
+eve=$(grep '>Trettondag' <<<"$xml" | sed -E 's/.*font="([0-9]+)".*/\1/')
+[ -n "$eve" ] || fail "Trettondagsafton is not written with --observances"
+eve_colour=$(grep "<fontspec id=\"$eve\"" <<<"$xml" | sed -E 's/.*color="([^"]*)".*/\1/')
+[ "$eve_colour" = "#8a8a8a" ] || fail "Trettondagsafton is written in $eve_colour, not quieter"
+[ "$(day_colours se-eves.pdf | awk '$2 == 5 { print $3 }')" = "#202020" ] || fail "the 5th is coloured"
+# The regions, and the classic sheet's marked days (bold, as --holidays files').
+regions=$("$vp" --list-regions)
+for code in DE DE-BY GB-SCT US FR AU-NSW CA-QC CH-ZH SE JP IL CN; do
+  grep -qP "^$code\t." <<<"$regions" || fail "--list-regions has no $code"
+done
+"$vp" -y 2027 -k month -m 1 --holidays-for SE -o se-classic.pdf
+grep -q '6 *Trettondedag jul' <<<"$(pdftotext -layout se-classic.pdf -)" || fail "the classic month lists no holiday"
+
+# The Hebrew calendar beside the days: Rosh Hashanah 5788 on 2 October 2027.
+"$vp" -y 2027 --style wall -m 10 --second-calendar hebrew --locale he_IL -o hebrew.pdf
+# The corner of the 2nd (left of its number, right to left) holds 1; the
+# month's name reads back as Hebrew text (pdftotext's bidi marks taken out).
+boxes=$(pdftotext -bbox hebrew.pdf -)
+# The 2nd is the top-most 2 (the corners' and the next month's come lower).
+read -r x2 y2 <<<"$(grep '>2<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/' | sort -k2 -g | head -n 1)"
+grep '>1<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/' \
+  | awk -v x="$x2" -v y="$y2" '$1 < x && $1 > x - 80 && $2 > y - 5 && $2 < y + 30 { ok = 1 } END { exit !ok }' \
+  || fail "the cell of 2 October carries no 1"
+plain=$(pdftotext hebrew.pdf - | LC_ALL=C sed 's/\xE2\x80[\xAA-\xAE]//g')
+grep -qE '(^| )1 ?תשרי' <<<"$plain" || fail "no 1 Tishri in Hebrew letters"
+grep -q 'תשרי 5788' <<<"$(sed -n 1p <<<"$plain")" || fail "the title has no Tishri 5788: $(sed -n 1p <<<"$plain")"
+# The moon in UTC: full on 22 January and 20 February 2027.
+"$vp" -y 2027 --style wall -m 1,2 --moon --timezone UTC -o moon.pdf
+moon=$(pdftotext -layout moon.pdf -)
+grep -qE '22 +○|○ *22' <<<"$(grep '22' <<<"$moon")" || fail "no full moon on 22 January: $(grep 22 <<<"$moon")"
+grep -qE '20 +○|○ *20' <<<"$moon" || fail "no full moon on 20 February"
+[ "$(grep -o '○' <<<"$moon" | wc -l)" = 2 ] || fail "not two full moons in January and February"
+"$vp" -y 2027 --style wall -m 1 --moon --southern --timezone UTC -o south.pdf
+south=$(pdftotext -layout south.pdf -)
+grep -qE '15 +◑' <<<"$south" || fail "the southern first quarter of 15 January is not ◑"
+grep -qE '29 +◐' <<<"$south" || fail "the southern last quarter of 29 January is not ◐"
+
 # Bad input: one line on stderr, the exit code, and nothing written. An
 # earlier file of that name stays as it was.
 mkdir bad && cd bad
@@ -378,6 +498,15 @@ expect 2 --style baroque -o keep.pdf
 expect 2 --style planner --picture-fit cover -o keep.pdf
 expect 2 --style wall --holiday-color nocolour -o keep.pdf
 expect 1 --style wall --holidays ../missing.ics -o keep.pdf
+expect 2 --holidays-for DE-BX -o keep.pdf
+grep -qx 'velmora-print: unknown region "DE-BX"; did you mean DE-BB, DE-BE, DE-BW or DE-BY?' err.txt \
+  || fail "the closest codes are not named: $(cat err.txt)"
+expect 2 --list-holidays --holidays-for XX-YY
+expect 2 --list-holidays
+expect 2 --style planner --second-calendar hebrew -o keep.pdf
+expect 2 --style wall --second-calendar mayan -o keep.pdf
+expect 2 --observances -o keep.pdf
+expect 2 --moon -o keep.pdf
 # For a print shop: measures that cannot be made, marks on images, a bleed
 # on a printer that does not trim.
 expect 2 --bleed -1 -o keep.pdf
