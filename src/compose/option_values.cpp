@@ -103,11 +103,11 @@ bool ReadKindIsYear(const std::string& text) {
   throw UsageError("--kind takes year or month, not \"" + text + "\"");
 }
 
-std::array<bool, 12> ReadMonths(const std::string& text) {
-  std::array<bool, 12> months{};
-  const auto refuse = [&text]() {
-    return UsageError("--months takes months 1 to 12 and ranges, such as 1,3-5; not \"" + text +
-                      "\"");
+std::array<bool, kMostMonths> ReadMonths(const std::string& text, std::int32_t count) {
+  std::array<bool, kMostMonths> months{};
+  const auto refuse = [&text, count]() {
+    return UsageError("--months takes months 1 to " + std::to_string(count) +
+                      " and ranges, such as 1,3-5; not \"" + text + "\"");
   };
   for (const std::string& part : Split(text, ',')) {
     const auto dash = part.find('-');
@@ -116,10 +116,25 @@ std::array<bool, 12> ReadMonths(const std::string& text) {
         dash == std::string::npos
             ? WholeNumber(part, first) && WholeNumber(part, last)
             : WholeNumber(part.substr(0, dash), first) && WholeNumber(part.substr(dash + 1), last);
-    if (!read || first < 1 || last > 12 || first > last) throw refuse();
+    if (!read || first < 1 || last > std::min(count, kMostMonths) || first > last) throw refuse();
     for (std::int32_t m = first; m <= last; ++m) months[static_cast<std::size_t>(m - 1)] = true;
   }
   return months;
+}
+
+MonthRun ReadStart(const std::string& text) {
+  std::int32_t year = 0, month = 0;
+  const bool read =
+      text.size() == 7 && text[4] == '-' && WholeNumber(text.substr(0, 4), year) &&
+      WholeNumber(text.substr(5), month) &&
+      std::all_of(text.begin() + 5, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!read || year < 1583 || year > 9999 || month < 1 || month > 12) {
+    throw UsageError(
+        "--start takes a month as YYYY-MM from 1583-01 to 9999-12, such as 2027-09; "
+        "not \"" +
+        text + "\"");
+  }
+  return {year, month - 1, 12};
 }
 
 SizePositions ReadSize(const std::string& text) {

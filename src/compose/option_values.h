@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/any_year_calendar.h"
+#include "engine/month_run.h"
 #include "engine/print_shop.h"
 #include "engine/sheet_geometry.h"
 #include "engine/style.h"
@@ -24,8 +25,13 @@ std::int32_t ReadYear(const std::string& text);
 // "year" (true) or "month" (false).
 bool ReadKindIsYear(const std::string& text);
 
-// A list of months such as "1,3-5": the twelve are marked selected or not.
-std::array<bool, 12> ReadMonths(const std::string& text);
+// A list of months such as "1,3-5", counted as places in a run of count
+// months (with January first, 3 is March): each place marked chosen or not.
+std::array<bool, kMostMonths> ReadMonths(const std::string& text, std::int32_t count = 12);
+
+// The first month of a run, "YYYY-MM" such as "2027-09": its year and month
+// (0 = January), twelve months long.
+MonthRun ReadStart(const std::string& text);
 
 // "W,H" in inches, each a whole number of sixteenths from .5 to 100 inches
 // ("2.5,1.75", "8,5.0625"). "fit" is not read here.

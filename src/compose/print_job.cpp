@@ -82,7 +82,7 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
                                    const FileReading& files) {
   std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
   if (!IsKnownTimeZone(zone)) zone = "UTC";
-  const MonthRun run = MonthRun::Year(spec.Year);
+  const MonthRun run = spec.Run();
   RunEvents holidays(run), events(run);
   for (const std::string& file : options.Values(Opt::Holidays)) {
     files.Read([&] { AddEventsFile(holidays, file, zone); });
@@ -104,10 +104,9 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
   for (std::size_t i = 0; i < events.Sources.size(); ++i) {
     spec.EventCalendars.push_back({events.Sources[i].Name, oneColor ? spec.EventColor : colors[i]});
   }
-  for (std::int32_t place = 0; place < run.Count; ++place) {
-    const auto im = static_cast<std::size_t>(run.MonthAt(place));
-    spec.HolidayDays[im] = holidays.Marked[static_cast<std::size_t>(place)];
-    spec.EventDays[im] = events.Marked[static_cast<std::size_t>(place)];
+  for (std::size_t place = 0; place < static_cast<std::size_t>(run.Count); ++place) {
+    spec.HolidayDays[place] = holidays.Marked[place];
+    spec.EventDays[place] = events.Marked[place];
   }
   std::vector<std::pair<EventEntry, bool>> all;
   for (const auto& entry : holidays.Entries) all.emplace_back(entry, true);
@@ -120,17 +119,20 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
     return std::tie(a.first.Place, a.first.FirstDay) < std::tie(b.first.Place, b.first.FirstDay);
   });
   for (const auto& [entry, holiday] : all) {
-    const auto im = static_cast<std::size_t>(run.MonthAt(entry.Place));
-    spec.EventLines[im].push_back(EntryText(entry));
+    const auto place = static_cast<std::size_t>(entry.Place);
+    spec.EventLines[place].push_back(EntryText(entry));
     std::optional<TColor> color;
     if (!holiday && !oneColor) color = colors[static_cast<std::size_t>(entry.Source)];
-    spec.Notes[im].push_back({entry.FirstDay, entry.Summary, holiday, color, entry.LastDay});
+    spec.Notes[place].push_back({entry.FirstDay, entry.Summary, holiday, color, entry.LastDay});
   }
   // The regions' holidays, built in.
   if (options.Has(Opt::HolidaysFor)) {
     const std::vector<std::string> codes = CheckedRegionCodes(options.Values(Opt::HolidaysFor));
-    AddHolidays(spec, RegionHolidays(codes, spec.Year, LanguageOf(options.Value(Opt::Locale)),
-                                     options.Has(Opt::Observances)));
+    // Every year the run touches.
+    for (std::int32_t year = run.YearAt(0); year <= run.YearAt(run.Count - 1); ++year) {
+      AddHolidays(spec, RegionHolidays(codes, year, LanguageOf(options.Value(Opt::Locale)),
+                                       options.Has(Opt::Observances)));
+    }
     const std::vector<std::string> notes = RegionNotes(codes);
     warnings.insert(warnings.end(), notes.begin(), notes.end());
     // The files' lines and the regions' in the order of their days.
@@ -155,18 +157,20 @@ QFileInfoList FolderImages(const QDir& folder) {
 }
 
 // The pictures of the months printed: one file for all, or a folder's
-// images, matched by their names 01 to 12 or else the k-th image for the
-// k-th month. Every image is checked before anything is drawn; a broken one
-// fails, naming it. Returns a warning when months printed have none.
+// images, matched by their names 01 to 24 to the places of the run or else
+// the k-th image for the k-th month from the first. Every image is checked
+// before anything is drawn; a broken one fails, naming it. Returns a
+// warning when months printed have none.
 std::vector<std::string> AddPictures(const GivenOptions& options, const PictureReader& pictures,
                                      CalendarSpec& spec, const FileReading& reading) {
   // One picture for every month, or one month's in place of the folder's.
   std::map<int, std::string> chosen;
+  const auto count = static_cast<std::size_t>(spec.Count);
   for (const std::string& value : options.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
     if (!reading.Read([&] { pictures.SizeOf(picture.Path); })) continue;
     if (picture.Month == 0) {
-      for (std::size_t im = 0; im < 12; ++im) spec.Pictures[im] = picture.Path;
+      for (std::size_t place = 0; place < count; ++place) spec.Pictures[place] = picture.Path;
     } else {
       chosen[picture.Month] = picture.Path;
     }
@@ -175,8 +179,8 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
     for (const auto& [month, path] : chosen) {
       spec.Pictures[static_cast<std::size_t>(month - 1)] = path;
     }
-    for (std::size_t im = 0; im < 12; ++im) {
-      if (!spec.Months[im]) spec.Pictures[im].clear();
+    for (std::size_t place = 0; place < count; ++place) {
+      if (!spec.Months[place]) spec.Pictures[place].clear();
     }
   };
   if (!options.Has(Opt::Pictures)) {
@@ -200,22 +204,22 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
   for (const QFileInfo& file : files) {
     bool number = false;
     const int month = file.completeBaseName().toInt(&number);
-    byNumber = byNumber && number && month >= 1 && month <= 12;
+    byNumber = byNumber && number && month >= 1 && month <= kMostMonths;
   }
   std::string missing;
-  for (std::size_t im = 0; im < 12; ++im) {
-    if (!spec.Months[im]) continue;
+  for (std::size_t place = 0; place < static_cast<std::size_t>(spec.Count); ++place) {
+    if (!spec.Months[place]) continue;
     if (byNumber) {
       for (const QFileInfo& file : files) {
-        if (file.completeBaseName().toInt() == static_cast<int>(im) + 1) {
-          spec.Pictures[im] = file.filePath().toStdString();
+        if (file.completeBaseName().toInt() == static_cast<int>(place) + 1) {
+          spec.Pictures[place] = file.filePath().toStdString();
         }
       }
-    } else if (im < static_cast<std::size_t>(files.size())) {
-      spec.Pictures[im] = files[static_cast<qsizetype>(im)].filePath().toStdString();
+    } else if (place < static_cast<std::size_t>(files.size())) {
+      spec.Pictures[place] = files[static_cast<qsizetype>(place)].filePath().toStdString();
     }
-    if (spec.Pictures[im].empty() && chosen.count(static_cast<int>(im) + 1) == 0)
-      missing += (missing.empty() ? "" : ", ") + std::to_string(im + 1);
+    if (spec.Pictures[place].empty() && chosen.count(static_cast<int>(place) + 1) == 0)
+      missing += (missing.empty() ? "" : ", ") + std::to_string(place + 1);
   }
   withChosen();
   if (missing.empty()) return {};
@@ -237,6 +241,21 @@ void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output
       }
     }
   }
+}
+
+// The wall's title of each place of a run, each with its own year; none
+// for a locale ICU does not know.
+std::optional<std::array<MonthTitle, kMostMonths>> RunTitlesFor(const std::string& locale,
+                                                                const MonthRun& run) {
+  std::array<MonthTitle, kMostMonths> titles;
+  std::optional<std::array<MonthTitle, 12>> ofYear;
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    if (place == 0 || run.MonthAt(place) == 0) ofYear = MonthTitlesFor(locale, run.YearAt(place));
+    if (!ofYear) return std::nullopt;
+    titles[static_cast<std::size_t>(place)] =
+        (*ofYear)[static_cast<std::size_t>(run.MonthAt(place))];
+  }
+  return titles;
 }
 
 // The options that only one look takes.
@@ -304,6 +323,18 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
                       const std::string& userLocale) {
   CalendarSpec spec;
   spec.Year = options.Has(Opt::Year) ? ReadYear(options.Value(Opt::Year)) : thisYear;
+  if (options.Has(Opt::Start)) {
+    const MonthRun start = ReadStart(options.Value(Opt::Start));
+    if (options.Has(Opt::Year) && start.FirstYear != spec.Year) {
+      throw UsageError("--start " + options.Value(Opt::Start) + " is not in --year " +
+                       options.Value(Opt::Year) + "; give one of them");
+    }
+    spec.Year = start.FirstYear;
+    spec.FirstMonth = start.FirstMonth;
+  }
+  if (options.Has(Opt::MonthCount)) {
+    spec.Count = ReadNumber(options.Value(Opt::MonthCount), 1, kMostMonths, "--count");
+  }
   if (options.Has(Opt::Style)) spec.Style = ReadStyle(options.Value(Opt::Style));
   CheckStyleOptions(options, spec.Style);
   // Months and pictures mean month sheets, unless a kind is given; a wall is
@@ -319,8 +350,25 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     spec.YearOnPage = spec.Style == StyleKind::Planner;
   } else {
     spec.YearOnPage =
-        !(options.Has(Opt::Months) || options.Has(Opt::Pictures) || options.Has(Opt::Picture));
+        !(options.Has(Opt::Months) || options.Has(Opt::Pictures) || options.Has(Opt::Picture) ||
+          options.Has(Opt::Start) || options.Has(Opt::MonthCount) || options.Has(Opt::Cover));
   }
+  // The year sheet is January to December; a run is months a sheet, or the
+  // planner's columns.
+  const bool yearSheet = spec.YearOnPage && spec.Style == StyleKind::Classic;
+  for (const Opt option : {Opt::Start, Opt::MonthCount}) {
+    if (options.Has(option) && yearSheet) {
+      throw UsageError(Flag(option) + " is for --kind month, --style wall or --style planner");
+    }
+  }
+  if (options.Has(Opt::Cover) && spec.YearOnPage) {
+    throw UsageError("--cover is for a month a sheet: --kind month or --style wall");
+  }
+  if (options.Has(Opt::Title) && !options.Has(Opt::Cover)) {
+    throw UsageError("--title is the cover's: give --cover too");
+  }
+  spec.Cover = options.Value(Opt::Cover);
+  spec.CoverTitle = options.Value(Opt::Title);
   if (options.Has(Opt::WeekdayNames)) {
     spec.WeekdayNames = ReadNameWidth(options.Value(Opt::WeekdayNames));
   }
@@ -329,7 +377,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   }
   if (options.Has(Opt::Months)) {
     if (spec.YearOnPage) throw UsageError("--months is for --kind month");
-    spec.Months = ReadMonths(options.Value(Opt::Months));
+    spec.Months = ReadMonths(options.Value(Opt::Months), spec.Count);
   }
   if (options.Has(Opt::Size)) {
     spec.Fit = options.Value(Opt::Size) == "fit";
@@ -387,7 +435,7 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     calendar = LocaleCalendarFor(localeName);
   }
   if (calendar && spec.Style != StyleKind::Classic) {
-    spec.Names.YearTitles = MonthTitlesFor(localeName, spec.Year);
+    spec.Names.RunTitles = RunTitlesFor(localeName, spec.Run());
     spec.Names.WeekHeader = calendar->WeekHeader;
     spec.Names.DayColors = calendar->DayColors;
   }
@@ -415,8 +463,9 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
           "give either --pictures or --picture FILE, not both; --picture MONTH=FILE "
           "sets one month's picture");
     }
-    if (picture.Month > 12) {
-      throw UsageError("--picture " + value + ": the calendar has 12 months");
+    if (picture.Month > spec.Count) {
+      throw UsageError("--picture " + value + ": the calendar has " + std::to_string(spec.Count) +
+                       " months");
     }
     if (picture.Month == 0 && picture.Path != value) {
       throw UsageError("--picture " + value + ": the months are numbered from 1");
@@ -484,11 +533,15 @@ ShopSetup ShopFrom(const GivenOptions& options, const PrintJob& job) {
 }  // namespace
 
 std::vector<std::string> SheetNames(const PrintJob& job) {
-  const std::string year = std::to_string(job.Spec.Year);
-  if (job.Spec.YearOnPage) return {year};
+  const CalendarSpec& spec = job.Spec;
+  if (spec.YearOnPage) return {RunYears(spec)};
   std::vector<std::string> names;
-  for (std::size_t im = 0; im < 12; ++im) {
-    if (job.Spec.Months[im]) names.push_back(year + " \u00B7 " + job.Spec.Names.Titles[im]);
+  if (!spec.Cover.empty()) names.push_back(RunYears(spec) + " \u00B7 Cover");
+  const MonthRun run = spec.Run();
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    if (!spec.Months[static_cast<std::size_t>(place)]) continue;
+    names.push_back(std::to_string(run.YearAt(place)) + " \u00B7 " +
+                    spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))]);
   }
   return names;
 }
@@ -546,6 +599,20 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
   return job;
 }
 
+std::vector<std::string> SheetFileNames(const CalendarSpec& spec) {
+  std::vector<std::string> sheets;
+  if (spec.YearOnPage) return sheets;
+  if (!spec.Cover.empty()) sheets.emplace_back("cover");
+  const MonthRun run = spec.Run();
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    if (!spec.Months[static_cast<std::size_t>(place)]) continue;
+    const std::int32_t month = run.MonthAt(place) + 1;
+    sheets.push_back(std::to_string(run.YearAt(place)) + (month < 10 ? "-0" : "-") +
+                     std::to_string(month));
+  }
+  return sheets;
+}
+
 QPageLayout JobPageLayout(const PrintJob& job) {
   if (job.Shop == ShopSetup{}) {
     try {
@@ -585,11 +652,7 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
     throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
   }
   const QPageLayout layout = JobPageLayout(job);
-  // Image files of a month calendar are named by month: m-03.png, m-06.png.
-  std::vector<std::string> sheets;
-  for (std::size_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {
-    if (job.Spec.Months[im]) sheets.push_back((im < 9 ? "0" : "") + std::to_string(im + 1));
-  }
+  const std::vector<std::string> sheets = SheetFileNames(job.Spec);
   if (job.Shop == ShopSetup{})
     return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
   return MakeFilePrinter(
@@ -634,6 +697,7 @@ std::vector<std::string> CheckJob(const PrintJob& job, TPrinter& printer) {
 
 std::vector<std::string> CheckScripts(const CalendarSpec& spec) {
   std::vector<std::string> texts(spec.Names.Titles.begin(), spec.Names.Titles.end());
+  texts.push_back(spec.CoverTitle);
   for (const auto* names :
        {&spec.Names.SundayFirst, &spec.Names.ShortSundayFirst, &spec.Names.LongSundayFirst}) {
     texts.insert(texts.end(), names->begin(), names->end());
@@ -674,6 +738,9 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
     reading.Read(
         [&] { spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value(Opt::MonthsFile))); });
   }
+  if (!spec.Cover.empty() && !reading.Read([&] { pictures.SizeOf(spec.Cover); })) {
+    spec.Cover.clear();  // passed over: the calendar goes without its cover
+  }
   std::vector<std::string> warnings = AddEvents(options, spec, reading);
   for (std::string& warning : AddPictures(options, pictures, spec, reading)) {
     warnings.push_back(std::move(warning));
@@ -682,15 +749,15 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
 }
 
 std::string CalendarTitle(const PrintJob& job) {
-  const std::string year = std::to_string(job.Spec.Year);
-  if (job.Spec.YearOnPage) return year;
-  const auto first = std::find(job.Spec.Months.begin(), job.Spec.Months.end(), true);
-  if (first == job.Spec.Months.end() ||
-      std::count(job.Spec.Months.begin(), job.Spec.Months.end(), true) > 1) {
-    return year;
-  }
-  return job.Spec.Names.Titles[static_cast<std::size_t>(first - job.Spec.Months.begin())] + " " +
-         year;
+  const CalendarSpec& spec = job.Spec;
+  if (spec.YearOnPage) return RunYears(spec);
+  const auto end = spec.Months.begin() + spec.Count;
+  const auto first = std::find(spec.Months.begin(), end, true);
+  if (first == end || std::count(spec.Months.begin(), end, true) > 1) return RunYears(spec);
+  const auto place = static_cast<std::int32_t>(first - spec.Months.begin());
+  const MonthRun run = spec.Run();
+  return spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))] + " " +
+         std::to_string(run.YearAt(place));
 }
 
 PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
@@ -720,8 +787,14 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
              (one ? "was" : "were") + " left out");
   }
   for (const PrintedPicture& picture : result.Pictures) {
-    const std::string warning =
-        ResolutionWarning(picture, job.Spec.Names.Titles[static_cast<std::size_t>(picture.Month)]);
+    // The month by its name, with its year in a run across two years.
+    const MonthRun months = job.Spec.Run();
+    std::string name = job.Spec.Names.Titles[static_cast<std::size_t>(
+        job.Spec.YearOnPage ? picture.Month : months.MonthAt(picture.Month))];
+    if (!job.Spec.YearOnPage && months.YearAt(0) != months.YearAt(months.Count - 1)) {
+      name += " " + std::to_string(months.YearAt(picture.Month));
+    }
+    const std::string warning = ResolutionWarning(picture, name);
     if (!warning.empty()) run.Warn(warning);
   }
   return job;

@@ -35,6 +35,10 @@ struct PrintJob {
 PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
                          const std::string& userLocale = "");
 
+// The names of the sheets a month calendar's image files take: "cover",
+// then each month's year and month ("2027-09"); none for one sheet of the year.
+std::vector<std::string> SheetFileNames(const CalendarSpec& spec);
+
 // The printer of the job: a CUPS queue, or a PDF, PNG or SVG file. An unknown
 // file type or paper is a UsageError; a queue that cannot be used fails.
 // A saddle-stitched PDF's blank pages are told to warn.
@@ -52,7 +56,8 @@ ShopPage ShopPageOf(const PrintJob& job);
 // The page of the job's file: the paper's, or a shop's (see ShopPageOf).
 QPageLayout JobPageLayout(const PrintJob& job);
 
-// Each sheet's name, as the slug shows it: "2027 · March", or the year.
+// Each sheet's name, as the slug shows it: "2027 · Cover", "2027 · March",
+// or the years ("2027–2028").
 std::vector<std::string> SheetNames(const PrintJob& job);
 
 // The job checked against its printer's page: a frame that does not fit is a
@@ -82,7 +87,7 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
                                       CalendarSpec& spec, const FileReading& reading = {});
 
 // What the calendar is, for a window's title: "March 2027" for one month,
-// else the year.
+// else its years ("2027", "2027–2028").
 std::string CalendarTitle(const PrintJob& job);
 
 // One run of the calendar the options describe.

@@ -13,8 +13,16 @@ const std::vector<OptionInfo>& PrintOptions() {
        "STYLE"},
       {Opt::Kind, "kind", "k",
        "year: twelve months on one sheet (default); month: one month per sheet.", "KIND"},
-      {Opt::Months, "months", "m", "The months of a month calendar, such as 1,3-5 (default: all).",
+      {Opt::Months, "months", "m",
+       "The months of a month calendar, such as 1,3-5, counted from its first month (default: "
+       "all).",
        "LIST"},
+      {Opt::Start, "start", "",
+       "The first month of a month calendar or the planner, such as 2027-09 (default: January "
+       "of the year).",
+       "YYYY-MM"},
+      {Opt::MonthCount, "count", "",
+       "How many months a month calendar or the planner has, 1 to 24 (default 12).", "N"},
       {Opt::Output, "output", "o", "Write FILE: .pdf, .png or .svg (default: calendar-YEAR.pdf).",
        "FILE"},
       {Opt::Printer, "printer", "P", "Print on the CUPS queue NAME instead.", "NAME"},
@@ -86,7 +94,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        "NAME"},
       {Opt::Pictures, "pictures", "",
        "For a month calendar: the images of a folder, one a month, in name order (or named 01 to "
-       "12).",
+       "24, by month from the first).",
        "DIR", kInput},
       {Opt::Picture, "picture", "",
        "For a month calendar: one image above every month, or with MONTH= (repeatable) the image "
@@ -96,6 +104,13 @@ const std::vector<OptionInfo>& PrintOptions() {
        "wall: cover (default) fills the picture area, cropped about the centre; contain fits "
        "the whole picture inside it.",
        "FIT"},
+      {Opt::Cover, "cover", "",
+       "For a month calendar: a first sheet with this photo above the calendar's title.", "FILE",
+       kInput},
+      {Opt::Title, "title", "",
+       "The cover's title (default: the year, or the years of the months, such as 2027\xE2\x80\x93"
+       "2028).",
+       "TEXT"},
       {Opt::WeekdayNames, "weekday-names", "",
        "The weekday names of the header: narrow (default for classic), short (default for wall "
        "and planner) or long.",

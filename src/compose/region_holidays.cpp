@@ -34,7 +34,9 @@ std::string Alternatives(const std::vector<std::string>& codes) {
 
 // A corner's text, joined to what it holds already.
 void AddCorner(CalendarSpec& spec, const CivilDate& date, const std::string& text, bool before) {
-  auto& corners = spec.Corners[static_cast<std::size_t>(date.Month - 1)];
+  const std::int32_t place = spec.Run().PlaceOf(date.Year, date.Month - 1);
+  if (place < 0) return;
+  auto& corners = spec.Corners[static_cast<std::size_t>(place)];
   for (DayCorner& corner : corners) {
     if (corner.Day == date.Day) {
       corner.Text = before ? text + " " + corner.Text : corner.Text + " " + text;
@@ -118,8 +120,9 @@ std::optional<Listing> ListingFor(const GivenOptions& options, std::int32_t this
 
 void AddHolidays(CalendarSpec& spec, const std::vector<Holiday>& holidays) {
   for (const Holiday& h : holidays) {
-    if (h.Date.Year != spec.Year) continue;
-    const auto im = static_cast<std::size_t>(h.Date.Month - 1);
+    const std::int32_t place = spec.Run().PlaceOf(h.Date.Year, h.Date.Month - 1);
+    if (place < 0) continue;
+    const auto im = static_cast<std::size_t>(place);
     if (h.Public) spec.HolidayDays[im][static_cast<std::size_t>(h.Date.Day)] = true;
     // An observance is written in the styles' quiet grey, not an event's colour.
     const std::optional<TColor> quiet =
@@ -136,17 +139,19 @@ std::string LanguageOf(const std::string& locale) {
 
 void AddOtherCalendar(CalendarSpec& spec, CalendarSystem system, const std::string& locale) {
   const OtherCalendar calendar(system);
-  for (std::int32_t month = 1; month <= 12; ++month) {
-    const auto im = static_cast<std::size_t>(month - 1);
+  const MonthRun run = spec.Run();
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    const auto im = static_cast<std::size_t>(place);
     if (!spec.Months[im]) continue;
-    const std::int32_t length = DaysInMonth(spec.Year, month);
-    const std::int64_t first = DaysFromCivil({spec.Year, month, 1});
+    const std::int32_t year = run.YearAt(place), month = run.MonthAt(place) + 1;
+    const std::int32_t length = DaysInMonth(year, month);
+    const std::int64_t first = DaysFromCivil({year, month, 1});
     for (std::int32_t day = 1; day <= length; ++day) {
       const std::int64_t days = first + day - 1;
       const OtherDate date = calendar.DateOf(days);
       std::string text = std::to_string(date.Day);
       if (date.Day == 1 || day == 1) text += " " + calendar.MonthName(days, locale);
-      AddCorner(spec, {spec.Year, month, day}, text, false);
+      AddCorner(spec, {year, month, day}, text, false);
     }
     // "Shevat – Adar 5787", or with both years when the year turns.
     const std::int64_t last = first + length - 1;
@@ -165,13 +170,18 @@ void AddOtherCalendar(CalendarSpec& spec, CalendarSystem system, const std::stri
 }
 
 void AddMoon(CalendarSpec& spec, const std::string& zone, bool southern) {
-  for (const PhaseDay& phase : MoonPhaseDays(spec.Year, zone)) {
-    const std::string mark = PhaseMark(phase.Phase, southern);
-    if (spec.Style == StyleKind::Planner) {
-      spec.Notes[static_cast<std::size_t>(phase.Date.Month - 1)].push_back(
-          {phase.Date.Day, mark, false, PlannerStyle().Quiet});
-    } else {
-      AddCorner(spec, phase.Date, mark, true);
+  const MonthRun run = spec.Run();
+  for (std::int32_t year = run.YearAt(0); year <= run.YearAt(run.Count - 1); ++year) {
+    for (const PhaseDay& phase : MoonPhaseDays(year, zone)) {
+      const std::string mark = PhaseMark(phase.Phase, southern);
+      const std::int32_t place = run.PlaceOf(phase.Date.Year, phase.Date.Month - 1);
+      if (place < 0) continue;
+      if (spec.Style == StyleKind::Planner) {
+        spec.Notes[static_cast<std::size_t>(place)].push_back(
+            {phase.Date.Day, mark, false, PlannerStyle().Quiet});
+      } else {
+        AddCorner(spec, phase.Date, mark, true);
+      }
     }
   }
 }

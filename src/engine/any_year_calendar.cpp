@@ -27,6 +27,11 @@ CalendarNames NamesFromLines(const std::vector<std::string>& lines) {
   return names;
 }
 
+std::string RunYears(const CalendarSpec& spec) {
+  const MonthRun run = spec.Run();
+  return YearsOf(run, 0, run.Count - 1);
+}
+
 CalendarNames BuiltInNames() {
   return NamesFromLines(BuiltInMonthNames());
 }
@@ -57,14 +62,15 @@ SizePositions FrameSizeFor(const CalendarSpec& spec, std::int32_t pageWidth,
 
 namespace {
 
-// Above a month: the picture, then the month's event lines at the foot of
-// the free part, in the calendar's font. Returns the lines left out.
+// Above the month at a place of the run: the picture, then the month's
+// event lines at the foot of the free part, in the calendar's font. Returns
+// the lines left out.
 std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
-                            const PictureReader* pictures, std::int32_t im, std::int32_t pageWidth,
-                            std::int32_t dpi, std::int32_t left, std::int32_t uy,
-                            std::vector<PrintedPicture>& printed) {
-  const auto& lines = spec.EventLines[static_cast<std::size_t>(im)];
-  const std::string& picture = spec.Pictures[static_cast<std::size_t>(im)];
+                            const PictureReader* pictures, std::int32_t place,
+                            std::int32_t pageWidth, std::int32_t dpi, std::int32_t left,
+                            std::int32_t uy, std::vector<PrintedPicture>& printed) {
+  const auto& lines = spec.EventLines[static_cast<std::size_t>(place)];
+  const std::string& picture = spec.Pictures[static_cast<std::size_t>(place)];
   const std::int32_t lineHeight = canvas.TextHeight("Xg");
   const UpperArea area =
       LayOutUpperArea(uy, lineHeight, static_cast<std::int32_t>(lines.size()), !picture.empty());
@@ -73,7 +79,7 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
     const PictureSize size = pictures->SizeOf(picture);
     const Box box = FitPicture({0, 0, pageWidth, area.PictureBottom}, size.Width, size.Height, dpi,
                                spec.PictureDpi);
-    printed.push_back({im, picture, PrintedPpi({{0, 0, size.Width, size.Height}, box}, dpi)});
+    printed.push_back({place, picture, PrintedPpi({{0, 0, size.Width, size.Height}, box}, dpi)});
     if (box.Width > 0 && box.Height > 0) {
       // Decoded at no more pixels than it has on paper at the picture resolution.
       const std::int32_t scale = std::max(1, dpi);
@@ -148,8 +154,35 @@ std::int32_t DotsOf(double points, std::int32_t dpi) {
   return static_cast<std::int32_t>(std::lround(points * dpi / 72.0));
 }
 
-// The wall (a month a sheet) and the planner (the year on one sheet, or
-// on two when its names need wider columns).
+// The cover sheet of month sheets on a page of width by height dots at
+// dpi, laid out at the layout's resolution, in the style's face and ink;
+// its photo fills its frame as a wall's pictures do.
+void DrawCover(TCanvas& canvas, const CalendarSpec& spec, const Style& style,
+               const PictureReader* pictures, std::int32_t width, std::int32_t height,
+               std::int32_t dpi) {
+  const auto atLayout = [dpi](std::int32_t dots) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(dots) * kLayoutDpi /
+                                     std::max(1, dpi));
+  };
+  const CoverSheet cover{atLayout(width), atLayout(height),
+                         spec.CoverTitle.empty() ? RunYears(spec) : spec.CoverTitle};
+  const StyledSheet sheet = LayOutCover(style, cover, MeasureOn(canvas, style, kLayoutDpi));
+  DrawStyledSheet(canvas, ScaledSheet(sheet, dpi, kLayoutDpi), style, dpi, [&](const Box& area) {
+    if (!pictures) throw EPlatformError("Cannot read the picture \"" + spec.Cover + "\" here");
+    const PictureSize size = pictures->SizeOf(spec.Cover);
+    const PicturePlace place = PlacePicture(area, size.Width, size.Height, true);
+    const Box& t = place.Target;
+    const Box& p = place.Source;
+    if (t.Width <= 0 || t.Height <= 0) return;
+    const TPicture picture = pictures->LoadPart(spec.Cover, p.Left, p.Top, p.Width, p.Height,
+                                                t.Width * spec.PictureDpi / std::max(1, dpi) + 1,
+                                                t.Height * spec.PictureDpi / std::max(1, dpi) + 1);
+    canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, picture);
+  });
+}
+
+// The wall (a month a sheet) and the planner (the run of months on one
+// sheet, or on more when its names need wider columns).
 CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                            const PictureReader* pictures) {
   const Style style = StyleOf(spec);
@@ -161,48 +194,57 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
                                      std::max(1, dpi));
   };
   const std::int32_t width = atLayout(printer.PageWidth()), height = atLayout(printer.PageHeight());
-  const std::string yearText = IntToStr(spec.Year);
+  const MonthRun run = spec.Run();
   bool anyPicture = false;
-  for (const std::string& picture : spec.Pictures) anyPicture = anyPicture || !picture.empty();
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    anyPicture = anyPicture || !spec.Pictures[static_cast<std::size_t>(place)].empty();
+  }
   // One calendar needs no key: every event is its.
   const std::vector<CalendarKey> legend = spec.Legend && spec.EventCalendars.size() > 1
                                               ? spec.EventCalendars
                                               : std::vector<CalendarKey>{};
   CalendarResult result;
-  PrintDocument(printer, JobName(spec.Style == StyleKind::Planner, yearText), [&](TCanvas& canvas) {
+  const std::string name = JobName(spec.Style == StyleKind::Planner, RunYears(spec));
+  PrintDocument(printer, name, [&](TCanvas& canvas) {
     const Measure measure = MeasureOn(canvas, style, kLayoutDpi);
     const auto drawn = [dpi](const StyledSheet& sheet) {
       return ScaledSheet(sheet, dpi, kLayoutDpi);
     };
     if (spec.Style == StyleKind::Planner) {
-      PlannerYear year{width, height, spec.Year, spec.Names.Titles, spec.Notes, legend};
+      PlannerYear year{width, height, run, {}, {}, legend};
+      for (std::int32_t place = 0; place < run.Count; ++place) {
+        const auto at = static_cast<std::size_t>(place);
+        year.Titles[at] = spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))];
+        year.Notes[at] = spec.Notes[at];
+      }
       year.Columns = PlannerColumns(style, week, year, measure);
-      for (year.FirstMonth = 0; year.FirstMonth < 12; year.FirstMonth += year.Columns) {
-        if (year.FirstMonth > 0) printer.NewPage();
+      for (year.FirstPlace = 0; year.FirstPlace < run.Count; year.FirstPlace += year.Columns) {
+        if (year.FirstPlace > 0) printer.NewPage();
         DrawStyledSheet(canvas, drawn(LayOutPlanner(style, week, year, measure)), style, dpi,
                         nullptr);
       }
       return;
     }
     // Every sheet laid out first, so that their photos can be read ahead.
-    std::vector<std::int32_t> months;
+    std::vector<std::int32_t> places;
     std::vector<StyledSheet> sheets;
     std::vector<PictureJob> jobs;
-    for (std::int32_t im = 0; im < 12; ++im) {
-      const auto at = static_cast<std::size_t>(im);
+    for (std::int32_t place = 0; place < run.Count; ++place) {
+      const auto at = static_cast<std::size_t>(place);
       if (!spec.Months[at]) continue;
+      const std::int32_t im = run.MonthAt(place);
       // Every sheet keeps the picture's place, with a picture or without.
       WallMonth month{width,
                       height,
-                      spec.Year,
+                      run.YearAt(place),
                       im,
-                      spec.Names.Titles[at],
-                      yearText,
+                      spec.Names.Titles[static_cast<std::size_t>(im)],
+                      IntToStr(run.YearAt(place)),
                       anyPicture,
-                      spec.Notes[static_cast<std::size_t>(im)],
+                      spec.Notes[at],
                       legend};
-      if (spec.Names.YearTitles) {
-        const MonthTitle& title = (*spec.Names.YearTitles)[static_cast<std::size_t>(im)];
+      if (spec.Names.RunTitles) {
+        const MonthTitle& title = (*spec.Names.RunTitles)[at];
         month.Title = title.Month;
         month.YearText = title.Year;
         month.YearFirst = title.YearFirst;
@@ -214,7 +256,7 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
       month.RunTop = DotsOf(spec.PictureRunOff[1], kLayoutDpi);
       month.RunRight = DotsOf(spec.PictureRunOff[2], kLayoutDpi);
       sheets.push_back(drawn(LayOutWall(style, week, month, measure)));
-      months.push_back(im);
+      places.push_back(place);
       if (!spec.Pictures[at].empty() && sheets.back().Picture.Width > 0) {
         if (!pictures) {
           throw EPlatformError("Cannot read the picture \"" + spec.Pictures[at] + "\" here");
@@ -226,13 +268,16 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
     std::optional<PicturesAhead> ahead;
     if (!jobs.empty()) ahead.emplace(*pictures, jobs, PicturesAhead::Cores());
     std::size_t job = 0;
+    if (!spec.Cover.empty()) {
+      DrawCover(canvas, spec, style, pictures, printer.PageWidth(), printer.PageHeight(), dpi);
+    }
     for (std::size_t k = 0; k < sheets.size(); ++k) {
-      if (k > 0) printer.NewPage();
-      const std::string& file = spec.Pictures[static_cast<std::size_t>(months[k])];
+      if (k > 0 || !spec.Cover.empty()) printer.NewPage();
+      const std::string& file = spec.Pictures[static_cast<std::size_t>(places[k])];
       const auto draw = [&](const Box&) {
         if (file.empty()) return;
         const PlacedPicture placed = ahead->Take(job++);
-        result.Pictures.push_back({months[k], file, PrintedPpi(placed.Place, dpi)});
+        result.Pictures.push_back({places[k], file, PrintedPpi(placed.Place, dpi)});
         const Box& t = placed.Place.Target;
         if (t.Width <= 0 || t.Height <= 0) return;
         canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, placed.Pixels);
@@ -269,7 +314,6 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   }
   const SheetFrames frames{FrameInDots(size.Width, size.Height, dpiX, dpiY), pageWidth, pageHeight,
                            dpiX, spec.Border};
-  const std::string yearText = IntToStr(spec.Year);
   if (spec.Style != StyleKind::Classic) return PrintStyled(printer, spec, pictures);
   const auto& names = spec.WeekdayNames == NameWidth::Short  ? spec.Names.ShortSundayFirst
                       : spec.WeekdayNames == NameWidth::Long ? spec.Names.LongSundayFirst
@@ -283,27 +327,31 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
   // Borders in the calendar's colour, as the window's colour choice gives them.
   if (spec.Font.Color) canvas.Pen().SetColor(*spec.Font.Color);
   CalendarResult result;
-  const auto month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) {
-    if (!spec.Months[static_cast<std::size_t>(im)]) return false;
-    const auto& eventDays = spec.EventDays[static_cast<std::size_t>(im)];
-    const auto& holidayDays = spec.HolidayDays[static_cast<std::size_t>(im)];
+  // A year sheet's run is its year: a place is then the month's index.
+  const MonthRun run = spec.YearOnPage ? MonthRun::Year(spec.Year) : spec.Run();
+  const auto month = [&](std::int32_t place, std::int32_t ux, std::int32_t uy) {
+    const auto at = static_cast<std::size_t>(place);
+    if (!spec.Months[at]) return false;
+    const auto& eventDays = spec.EventDays[at];
+    const auto& holidayDays = spec.HolidayDays[at];
     const TColor plain = canvas.Font().Color();
     TColor marked = spec.EventColor;  // the colour of the day just asked about
     const DayStyle events{[&](std::int32_t day) {
-                            const auto at = static_cast<std::size_t>(day);
-                            marked = holidayDays[at] ? spec.HolidayColor : spec.EventColor;
-                            return holidayDays[at] || eventDays[at];
+                            const auto on = static_cast<std::size_t>(day);
+                            marked = holidayDays[on] ? spec.HolidayColor : spec.EventColor;
+                            return holidayDays[on] || eventDays[on];
                           },
                           [&](bool on) {
                             canvas.Font().SetColor(on ? marked : plain);
                             canvas.Font().SetBold(on);
                           }};
-    const MonthData data = GregorianMonth(spec.Year, im);
+    const std::int32_t year = run.YearAt(place), im = run.MonthAt(place);
+    const MonthData data = GregorianMonth(year, im);
     const std::int32_t d = (data.FirstWeekday - 1 - spec.WeekStart + 7) % 7;
     const MonthGeometry g =
         MonthGrid(size.Width, size.Height, dpiX, dpiY, canvas.Font().Height(), spec.WeekNumbers);
-    const std::string title =
-        ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)], spec.YearInTitle, yearText);
+    const std::string title = ComposeTitle(spec.Names.Titles[static_cast<std::size_t>(im)],
+                                           spec.YearInTitle, IntToStr(year));
     // Right to left, the columns are mirrored within the month.
     const TextPlacer placer = spec.Names.RightToLeft
                                   ? MirroredPlacer(PlacerOn(canvas), canvas, ux,
@@ -311,16 +359,16 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
                                   : PlacerOn(canvas);
     DrawMonth(
         placer, g, ux, uy, data.Days, d, title, [&] { return initials; },
-        spec.WeekNumbers ? RowWeeks(spec.Year, im, d, spec.WeekStart) : std::vector<std::int32_t>{},
+        spec.WeekNumbers ? RowWeeks(year, im, d, spec.WeekStart) : std::vector<std::int32_t>{},
         &events);
     if (!spec.YearOnPage) {
       result.LinesLeftOut +=
-          DrawAboveMonth(canvas, spec, pictures, im, pageWidth, dpiY, ux, uy, result.Pictures);
+          DrawAboveMonth(canvas, spec, pictures, place, pageWidth, dpiY, ux, uy, result.Pictures);
     }
     return true;
   };
 
-  const std::string name = JobName(spec.YearOnPage, yearText);
+  const std::string yearText = IntToStr(spec.Year);
   if (spec.YearOnPage) {
     YearSheetJob job;
     job.Frames = frames;
@@ -330,17 +378,32 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
     };
     job.MonthFont = font;
     job.Month = [&](std::int32_t im, std::int32_t ux, std::int32_t uy) { month(im, ux, uy); };
-    PrintDocument(printer, name, [&](TCanvas& c) { DrawYearSheet(c, job); });
+    PrintDocument(printer, JobName(true, yearText), [&](TCanvas& c) { DrawYearSheet(c, job); });
     return result;
   }
   MonthSheetsJob job;
   job.Frames = frames;
+  job.Count = run.Count;
   job.Selected = 0;
-  for (const bool selected : spec.Months) job.Selected += selected ? 1 : 0;
+  for (std::int32_t place = 0; place < run.Count; ++place) {
+    job.Selected += spec.Months[static_cast<std::size_t>(place)] ? 1 : 0;
+  }
   job.MonthFont = font;
   job.Month = month;
   job.NewSheet = [&printer] { printer.NewPage(); };
-  PrintDocument(printer, name, [&](TCanvas& c) { DrawMonthSheets(c, job); });
+  PrintDocument(printer, JobName(false, RunYears(spec)), [&](TCanvas& c) {
+    if (!spec.Cover.empty()) {
+      // The cover in the calendar's face and colour.
+      Style style = WallStyle();
+      style.Face = spec.Font.Name;
+      if (spec.Font.Color) style.Ink = *spec.Font.Color;
+      DrawCover(c, spec, style, pictures, pageWidth, pageHeight, dpiY);
+      c.Font().SetBold(false);
+      c.Font().SetColor(spec.Font.Color.value_or(clBlack));
+      printer.NewPage();
+    }
+    DrawMonthSheets(c, job);
+  });
   return result;
 }
 

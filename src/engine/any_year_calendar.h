@@ -9,6 +9,7 @@
 
 #include "engine/calendar_sheets.h"
 #include "engine/month_layout.h"
+#include "engine/month_run.h"
 #include "engine/style.h"
 #include "engine/styled_layout.h"
 
@@ -24,10 +25,11 @@ struct CalendarNames {
   // The year's text direction, and the days of the weekend (Sunday first).
   bool RightToLeft = false;
   std::array<bool, 7> Weekend{true, false, false, false, false, false, true};
-  // The designed styles' words of the locale: each month's title of the
-  // year (none: Titles and the year), the week column's header, and the
-  // weekdays whose numbers have a colour of their own (Sunday first).
-  std::optional<std::array<MonthTitle, 12>> YearTitles;
+  // The designed styles' words of the locale: the title of each place of
+  // the calendar's run with its own year (none: Titles and the year), the
+  // week column's header, and the weekdays whose numbers have a colour of
+  // their own (Sunday first).
+  std::optional<std::array<MonthTitle, kMostMonths>> RunTitles;
   std::string WeekHeader = "Wk";
   std::array<std::optional<TColor>, 7> DayColors{};
 };
@@ -42,14 +44,25 @@ CalendarNames NamesFromLines(const std::vector<std::string>& lines);
 // The font the window starts with, for the calendar and for the heading.
 inline const CalendarFont kStartFont{"MS Sans Serif", 8, clBlack};
 
+// Every place of a run chosen.
+constexpr std::array<bool, kMostMonths> AllPlaces() {
+  std::array<bool, kMostMonths> all{};
+  all.fill(true);
+  return all;
+}
+
+// A calendar of a year sheet (January to December of Year), or of a run of
+// months (month sheets, the planner) from FirstMonth of Year, Count long.
+// What differs by month is indexed by place in the run (0 to Count - 1).
 struct CalendarSpec {
   std::int32_t Year = 2027;
+  std::int32_t FirstMonth = 0;  // 0 = January; a year sheet's is always 0
+  std::int32_t Count = 12;      // 1 to kMostMonths; a year sheet's is always 12
   bool YearOnPage = true;
-  std::array<bool, 12> Months{true, true, true, true, true, true,
-                              true, true, true, true, true, true};
-  std::optional<SizePositions> Size;  // none: the window's start-up size
-  bool Fit = false;                   // the largest size that fits instead
-  bool FontFollowsFrame = false;      // a fitted frame scales the font from its start size
+  std::array<bool, kMostMonths> Months = AllPlaces();  // the places printed
+  std::optional<SizePositions> Size;                   // none: the window's start-up size
+  bool Fit = false;                                    // the largest size that fits instead
+  bool FontFollowsFrame = false;  // a fitted frame scales the font from its start size
   std::int32_t Border = 1;
   CalendarFont Font = kStartFont;       // for a month per page, three times the size
   std::optional<CalendarFont> Heading;  // the year above a year sheet
@@ -64,36 +77,46 @@ struct CalendarSpec {
   StyleKind Style = StyleKind::Classic;
   std::string StyleFace;  // the designed style's family instead of its own; "" for its own
   std::optional<NameWidth> WeekdayNames;
-  bool PictureCover = true;                // fill the wall's picture area (else fit inside it)
-  std::array<PictureFraming, 12> Framing;  // each month's photo in the wall's area, when covering
+  bool PictureCover = true;  // fill the wall's picture area (else fit inside it)
+  // Each place's photo in the wall's area, when covering.
+  std::array<PictureFraming, kMostMonths> Framing;
   // How far the wall's photo runs past the printable area, to the left, the
   // top and the right, in points: to the paper's edge and into the bleed.
   std::array<double, 3> PictureRunOff{};
 
   // Days with holidays and with events: their numbers in their colours (and
   // bold in classic); holidays win. Colours are blue, green, red bytes.
-  std::array<std::array<bool, 32>, 12> HolidayDays{};
-  std::array<std::array<bool, 32>, 12> EventDays{};
+  std::array<std::array<bool, 32>, kMostMonths> HolidayDays{};
+  std::array<std::array<bool, 32>, kMostMonths> EventDays{};
   TColor HolidayColor = 0x1B1BD0;  // a clear red
   TColor EventColor = 0xC0601F;    // a clear blue
-  // What the designed styles write in the days, month by month, the events
+  // What the designed styles write in the days, place by place, the events
   // files' calendars for a legend, in the order given, and (wall) what
   // stands in the corners opposite the days' numbers, with what the title
   // adds after the year (another calendar's months).
-  std::array<std::vector<DayNote>, 12> Notes;
+  std::array<std::vector<DayNote>, kMostMonths> Notes;
   std::vector<CalendarKey> EventCalendars;
   bool Legend = true;  // the calendars named under the grid, when there are two or more
-  std::array<std::vector<DayCorner>, 12> Corners;
-  std::array<std::string, 12> TitleAdditions;
+  std::array<std::vector<DayCorner>, kMostMonths> Corners;
+  std::array<std::string, kMostMonths> TitleAdditions;
   // For a month per page, the lines listed above each month ("14  Birthday")
   // and the picture drawn above them (a file; empty for none).
-  std::array<std::vector<std::string>, 12> EventLines;
-  std::array<std::string, 12> Pictures;
+  std::array<std::vector<std::string>, kMostMonths> EventLines;
+  std::array<std::string, kMostMonths> Pictures;
   std::int32_t PictureDpi = 300;  // pictures are drawn no larger than their pixels at this
+  // A first sheet of month sheets: a picture (a file; empty for none) under
+  // the calendar's title (empty for the run's years).
+  std::string Cover;
+  std::string CoverTitle;
+
+  MonthRun Run() const { return {Year, FirstMonth, Count}; }
 };
 
-// A picture as it was printed: its month (0 to 11), its file, and the pixels
-// per inch it printed at (see PrintedPpi).
+// The calendar's title: the years of its run ("2027", "2027–2028").
+std::string RunYears(const CalendarSpec& spec);
+
+// A picture as it was printed: its month's place in the run, its file, and
+// the pixels per inch it printed at (see PrintedPpi).
 struct PrintedPicture {
   std::int32_t Month;
   std::string File;

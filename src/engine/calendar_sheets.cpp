@@ -58,10 +58,10 @@ void DrawMonthSheets(TCanvas& canvas, const MonthSheetsJob& job) {
   const MonthSheet sheet = MonthPerPage(f.Frame, f.PageWidth, f.PageHeight);
   SetMonthFont(canvas, job.MonthFont);
   std::int32_t remaining = job.Selected;
-  for (std::int32_t im = 0; im < 12; ++im) {
+  for (std::int32_t place = 0; place < job.Count; ++place) {
     DrawFrame(canvas, f, sheet.Left, sheet.Top);
-    const bool drawn = job.Month(im, sheet.ux, sheet.uy);
-    if (im < 11 && drawn) {
+    const bool drawn = job.Month(place, sheet.ux, sheet.uy);
+    if (place < job.Count - 1 && drawn) {
       if (remaining > 0) --remaining;
       if (remaining > 0) {
         job.NewSheet();

@@ -52,16 +52,18 @@ void DrawYearSheet(TCanvas& canvas, const YearSheetJob& job);
 
 struct MonthSheetsJob {
   SheetFrames Frames;
-  std::int32_t Selected;  // how many months will be drawn
+  std::int32_t Selected;    // how many months will be drawn
+  std::int32_t Count = 12;  // the months passed over: a year, or a run of them
   CalendarFont MonthFont;
-  // As for the year sheet; returns whether it drew the month.
-  std::function<bool(std::int32_t im, std::int32_t ux, std::int32_t uy)> Month;
+  // As for the year sheet, the month by its place in the run; returns
+  // whether it drew the month.
+  std::function<bool(std::int32_t place, std::int32_t ux, std::int32_t uy)> Month;
   std::function<void()> NewSheet;       // starts the next sheet
   std::function<void()> SheetFinished;  // after each change of sheet
 };
 
-// One frame standing on the bottom of every sheet; the twelve months are
-// passed over in order, the frame drawn on every pass, and a new sheet begun
+// One frame standing on the bottom of every sheet; the months are passed
+// over in order, the frame drawn on every pass, and a new sheet begun
 // after a drawn month while selected months remain.
 void DrawMonthSheets(TCanvas& canvas, const MonthSheetsJob& job);
 

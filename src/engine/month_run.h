@@ -3,8 +3,12 @@
 // such as September 2027 to August 2028. A month is named by its place in
 // the run, from 0. Pure arithmetic; may be used on any thread.
 #include <cstdint>
+#include <string>
 
 namespace velmora {
+
+// The longest run a calendar prints.
+inline constexpr std::int32_t kMostMonths = 24;
 
 struct MonthRun {
   std::int32_t FirstYear = 2027;
@@ -27,5 +31,17 @@ struct MonthRun {
   }
   constexpr bool operator==(const MonthRun&) const = default;
 };
+
+// The years from first to last as a title gives them: "2027", or "2027–2028"
+// (an en dash) when they differ.
+inline std::string YearSpan(std::int32_t first, std::int32_t last) {
+  return first == last ? std::to_string(first)
+                       : std::to_string(first) + "\xE2\x80\x93" + std::to_string(last);
+}
+
+// The years of the places from first to last of a run.
+inline std::string YearsOf(const MonthRun& run, std::int32_t first, std::int32_t last) {
+  return YearSpan(run.YearAt(first), run.YearAt(last));
+}
 
 }  // namespace velmora

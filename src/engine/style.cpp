@@ -10,6 +10,8 @@ Style WallStyle() {
   s.GapShare = 0.014;
   s.TitleShare = 0.052;
   s.HeaderShare = 0.026;
+  s.CoverPictureShare = 0.8;
+  s.CoverTitleShare = 0.085;
   s.DayShare = 0.24;
   s.NoteShare = 0.17;
   s.WeekColumnShare = 0.045;

@@ -23,6 +23,9 @@ struct Style {
   double DayShare = 0;         // the day number
   double NoteShare = 0;        // an event's line
   double WeekColumnShare = 0;  // of the sheet's width, for ISO weeks (wall)
+  // A cover's photo, and its title at most: shares of the sheet's height.
+  double CoverPictureShare = 0;
+  double CoverTitleShare = 0;
   // Colours (blue, green, red bytes).
   TColor Ink = 0x202020;
   TColor Quiet = 0x8A8A8A;  // the year beside the title, headers, week numbers

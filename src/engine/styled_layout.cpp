@@ -549,10 +549,11 @@ std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const Pla
                             const Measure& measure) {
   const PlannerType type = PlannerTypeFor(style, week, year, measure);
   const std::int32_t weekNumber = week.WeekNumbers ? measure("53", type.Note, false) + type.Pad : 0;
-  // Each month's widest first word, with room for "+N" beside a day's
+  // Each place's widest first word, with room for "+N" beside a day's
   // notes when there are several.
-  std::array<std::int32_t, 12> need{}, lanes{};
-  for (std::size_t m = 0; m < 12; ++m) {
+  const std::int32_t count = std::clamp(year.Run.Count, 1, kMostMonths);
+  std::array<std::int32_t, kMostMonths> need{}, lanes{};
+  for (std::size_t m = 0; m < static_cast<std::size_t>(count); ++m) {
     const auto& notes = year.Notes[m];
     lanes[m] = LaneCount(LanesOf(notes));
     std::array<std::int32_t, 32> onDay{};
@@ -566,14 +567,21 @@ std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const Pla
                                       (shared ? type.More : 0) + weekNumber);
     }
   }
-  for (const std::int32_t columns : {12, 6, 4}) {
+  // The run shared evenly between one sheet, two, three...: for a year
+  // 12, 6, 4 and 3 columns.
+  std::int32_t tried = 0;
+  for (std::int32_t sheets = 1; sheets <= count; ++sheets) {
+    const std::int32_t columns = (count + sheets - 1) / sheets;
+    if (columns > 12 || columns == tried) continue;
+    if (columns < std::min(3, count)) break;
+    tried = columns;
     bool fits = true;
-    for (std::size_t m = 0; m < 12; ++m) {
+    for (std::size_t m = 0; m < static_cast<std::size_t>(count); ++m) {
       fits = fits && NoteRoom(type, year.Width / columns, lanes[m]) >= need[m];
     }
     if (fits) return columns;
   }
-  return 3;
+  return tried;
 }
 
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
@@ -582,16 +590,23 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
   const std::int32_t W = year.Width, H = year.Height;
   const bool rtl = week.RightToLeft;
   const std::int32_t columns = std::clamp(year.Columns, 1, 12);
+  const std::int32_t places = std::clamp(year.Run.Count, 1, kMostMonths);
+  const std::int32_t firstPlace = std::clamp(year.FirstPlace, 0, places - 1);
+  const std::int32_t held = std::min(columns, places - firstPlace);
   const std::int32_t gap = Share(H, style.GapShare);
   const std::int32_t titleSize = Share(H, style.TitleShare);
-  sheet.Texts.push_back(
-      {std::to_string(year.Year), {0, 0, W, titleSize}, titleSize, true, style.Ink, Align::Center});
+  sheet.Texts.push_back({YearsOf(year.Run, firstPlace, firstPlace + held - 1),
+                         {0, 0, W, titleSize},
+                         titleSize,
+                         true,
+                         style.Ink,
+                         Align::Center});
   std::int32_t y = LineOf(titleSize) + gap;
   const std::int32_t headerHeight = Share(H, style.HeaderShare);
   const std::int32_t headerSize = headerHeight * 3 / 5;
-  for (std::int32_t k = 0; k < columns; ++k) {
+  for (std::int32_t k = 0; k < held; ++k) {
     const std::int32_t x = ColumnX(0, W, k, columns, rtl);
-    sheet.Texts.push_back({year.Titles[static_cast<std::size_t>(year.FirstMonth + k)],
+    sheet.Texts.push_back({year.Titles[static_cast<std::size_t>(firstPlace + k)],
                            {x, y, W * (k + 1) / columns - W * k / columns, headerHeight},
                            headerSize,
                            true,
@@ -610,13 +625,13 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
   const Align against = rtl ? Align::Left : Align::Right;
   const auto rowTop = [&](std::int32_t d) { return top + height * (d - 1) / 31; };
 
-  for (std::int32_t k = 0; k < columns; ++k) {
-    const std::int32_t m = year.FirstMonth + k;
-    if (m > 11) break;
-    const MonthData data = GregorianMonth(year.Year, m);
+  for (std::int32_t k = 0; k < held; ++k) {
+    const std::int32_t place = firstPlace + k;
+    const std::int32_t m = year.Run.MonthAt(place), yearOf = year.Run.YearAt(place);
+    const MonthData data = GregorianMonth(yearOf, m);
     const std::int32_t x = ColumnX(0, W, k, columns, rtl);
     const std::int32_t w = W * (k + 1) / columns - W * k / columns;
-    const auto& notes = year.Notes[static_cast<std::size_t>(m)];
+    const auto& notes = year.Notes[static_cast<std::size_t>(place)];
     const std::vector<Lane> lanes = LanesOf(notes);
     const std::int32_t laneCount = LaneCount(lanes);
     const std::int32_t room = NoteRoom(type, w, laneCount);
@@ -648,7 +663,7 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
                              true, DayColor(notes, d, weekday, week, style.Ink), against});
       std::int32_t dayRoom = room;
       if (week.WeekNumbers && weekday == 1) {  // at each Monday, its ISO week
-        const std::string number = std::to_string(IsoWeek(year.Year, m, d));
+        const std::string number = std::to_string(IsoWeek(yearOf, m, d));
         const std::int32_t numberWidth = measure(number, noteSize, false);
         sheet.Texts.push_back({number,
                                alongBox(textTop + daySize - noteSize, notesAt + room - numberWidth,
@@ -745,6 +760,30 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
       sheet.Rules.push_back({rx, top, rx, top + height, rule, style.Rule});
     }
   }
+  return sheet;
+}
+
+StyledSheet LayOutCover(const Style& style, const CoverSheet& cover, const Measure& measure) {
+  StyledSheet sheet;
+  const std::int32_t W = cover.Width, H = cover.Height;
+  sheet.Picture = {0, 0, W, Share(H, style.CoverPictureShare)};
+  const std::int32_t bandTop = sheet.Picture.Height + Share(H, style.GapShare);
+  const std::int32_t band = H - bandTop;
+  // As large as the style has it and the band holds, then no wider than
+  // nine tenths of the sheet, for a title of any length.
+  const std::int32_t widest = W * 9 / 10;
+  std::int32_t size = std::max(1, std::min(Share(H, style.CoverTitleShare), band * 3 / 5));
+  const std::int32_t width = measure(cover.Title, size, true);
+  if (width > widest) {
+    size = std::max(1, static_cast<std::int32_t>(static_cast<std::int64_t>(size) * widest / width));
+    while (size > 1 && measure(cover.Title, size, true) > widest) --size;
+  }
+  sheet.Texts.push_back({cover.Title,
+                         {0, bandTop + (band - size) / 2, W, size},
+                         size,
+                         true,
+                         style.Ink,
+                         Align::Center});
   return sheet;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/color.h"
+#include "engine/month_run.h"
 #include "engine/sheet_geometry.h"
 #include "engine/style.h"
 
@@ -123,22 +124,27 @@ struct WallMonth {
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
                        const Measure& measure);
 
+// A planner of a run of months, a column each: January to December of a
+// year, or any run such as September 2027 to August 2028.
 struct PlannerYear {
   std::int32_t Width, Height;
-  std::int32_t Year;
-  std::array<std::string, 12> Titles;
-  std::array<std::vector<DayNote>, 12> Notes;
+  MonthRun Run;
+  std::array<std::string, kMostMonths> Titles;          // each place's column heading
+  std::array<std::vector<DayNote>, kMostMonths> Notes;  // by place
   std::vector<CalendarKey> Legend;
-  std::int32_t FirstMonth = 0;  // the sheet's first column, 0 to 11
-  std::int32_t Columns = 12;    // months on the sheet: 12, 6, 4 or 3
+  std::int32_t FirstPlace = 0;  // the sheet's first column
+  std::int32_t Columns = 12;    // columns on the sheet, at most 12
 };
 
-// The months a planner sheet holds: 12, or the first of 6, 4 and 3 whose
-// columns hold the first word of every name of the year (each half year,
-// third or quarter then has a sheet of its own, in wider columns).
+// The columns a planner sheet holds: the whole run when it has 12 months
+// or fewer, else the run shared evenly between sheets of at most 12; or
+// fewer, on more sheets, until the columns hold the first word of every
+// name of the run (at least 3 a sheet). For a year, 12, 6, 4 or 3.
 std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
                             const Measure& measure);
 
+// A planner sheet: its columns from FirstPlace, under the years they hold
+// ("2027", "2027–2028").
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
                           const Measure& measure);
 
@@ -153,6 +159,18 @@ std::string CutToWidth(const std::string& text, std::int32_t width, std::int32_t
 std::vector<std::string> WrapToWidth(const std::string& text, std::int32_t width,
                                      std::int32_t maxLines, std::int32_t size, bool bold,
                                      const Measure& measure);
+
+// A calendar's first sheet: a photo as large as the sheet allows, framed
+// as the months' pictures are, above the calendar's title.
+struct CoverSheet {
+  std::int32_t Width, Height;  // the printable area, in dots
+  std::string Title;
+};
+
+// The photo spans the printable width from the top, as a month's picture
+// does, and the title stands centred in the band under it, as large as the
+// band and the width allow.
+StyledSheet LayOutCover(const Style& style, const CoverSheet& cover, const Measure& measure);
 
 // How a photo is framed in its box (cover only): the point of the photo kept
 // as near the box's centre as the crop allows, and an enlargement about it.

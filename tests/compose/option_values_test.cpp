@@ -14,13 +14,38 @@ TEST(CliOptions, Years) {
   }
 }
 
-TEST(CliOptions, MonthLists) {
+TEST(CliOptions, MonthListsArePlacesInTheRun) {
   const auto months = velmora::ReadMonths("1,3-5,12");
-  EXPECT_EQ(months, (std::array<bool, 12>{true, false, true, true, true, false, false, false, false,
-                                          false, false, true}));
+  for (std::size_t place = 0; place < velmora::kMostMonths; ++place) {
+    EXPECT_EQ(months[place], place == 0 || (place >= 2 && place <= 4) || place == 11) << place;
+  }
   EXPECT_EQ(velmora::ReadMonths("2")[1], true);
+  // Of a run of 16, the 13th to the 16th.
+  const auto late = velmora::ReadMonths("13-16", 16);
+  EXPECT_FALSE(late[11]);
+  EXPECT_TRUE(late[12]);
+  EXPECT_TRUE(late[15]);
+  EXPECT_FALSE(late[16]);
   for (const char* bad : {"", "0", "13", "5-3", "1,,2", "a", "1-", "-3"}) {
     EXPECT_THROW(velmora::ReadMonths(bad), UsageError) << bad;
+  }
+  EXPECT_THROW(velmora::ReadMonths("17", 16), UsageError);
+  EXPECT_THROW(velmora::ReadMonths("3", 2), UsageError);
+}
+
+TEST(CliOptions, StartsAreYearAndMonth) {
+  const struct {
+    const char* text;
+    std::int32_t year, month;
+  } good[] = {{"2027-09", 2027, 8}, {"1583-01", 1583, 0}, {"9999-12", 9999, 11}};
+  for (const auto& c : good) {
+    const velmora::MonthRun run = velmora::ReadStart(c.text);
+    EXPECT_EQ(run.FirstYear, c.year) << c.text;
+    EXPECT_EQ(run.FirstMonth, c.month) << c.text;
+  }
+  for (const char* bad : {"", "2027", "2027-9", "2027-13", "2027-00", "27-09", "2027/09",
+                          "2027-09-01", "1582-12", "September", "2027--9", "2027-+9"}) {
+    EXPECT_THROW(velmora::ReadStart(bad), UsageError) << bad;
   }
 }
 

@@ -52,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Output, "calendar-2031.pdf");
                       EXPECT_EQ(job.Queue, "");
                     }},
-        ComposeCase{
-            "a month calendar starts at three times the size",
-            {{Opt::Kind, {"month"}}, {Opt::Months, {"3,5"}}, {Opt::Year, {"2027"}}},
-            [](const PrintJob& job) {
-              EXPECT_FALSE(job.Spec.YearOnPage);
-              EXPECT_EQ(job.Spec.Font.Size, 24);
-              EXPECT_EQ(job.Spec.Months, (std::array<bool, 12>{false, false, true, false, true}));
-              EXPECT_EQ(job.Output, "calendar-2027.pdf");
-            }},
+        ComposeCase{"a month calendar starts at three times the size",
+                    {{Opt::Kind, {"month"}}, {Opt::Months, {"3,5"}}, {Opt::Year, {"2027"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_FALSE(job.Spec.YearOnPage);
+                      EXPECT_EQ(job.Spec.Font.Size, 24);
+                      EXPECT_EQ(job.Spec.Months, (std::array<bool, velmora::kMostMonths>{
+                                                     false, false, true, false, true}));
+                      EXPECT_EQ(job.Output, "calendar-2027.pdf");
+                    }},
         ComposeCase{"a wall is a month a sheet, named as people write them",
                     {{Opt::Style, {"wall"}}, {Opt::PictureFit, {"contain"}}},
                     [](const PrintJob& job) {
@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"Japanese: the year-month title, the week's name, the weekday colours",
                     {{Opt::Style, {"wall"}}, {Opt::Locale, {"ja_JP"}}},
                     [](const PrintJob& job) {
-                      ASSERT_TRUE(job.Spec.Names.YearTitles.has_value());
-                      const velmora::MonthTitle march = (*job.Spec.Names.YearTitles)[2];
+                      ASSERT_TRUE(job.Spec.Names.RunTitles.has_value());
+                      const velmora::MonthTitle march = (*job.Spec.Names.RunTitles)[2];
                       EXPECT_EQ(march.Year, std::to_string(kThisYear) + "年");
                       EXPECT_EQ(march.Month, "3月");
                       EXPECT_TRUE(march.YearFirst);
@@ -179,6 +179,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Output, "");
                       EXPECT_EQ(job.Paper, "A3");
                       EXPECT_TRUE(job.Landscape);
+                    }},
+        ComposeCase{"--start and --count: a wall from September for sixteen months",
+                    {{Opt::Style, {"wall"}}, {Opt::Start, {"2027-09"}}, {Opt::MonthCount, {"16"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Run(), (velmora::MonthRun{2027, 8, 16}));
+                      // Each month's title carries its own year.
+                      ASSERT_TRUE(job.Spec.Names.RunTitles.has_value());
+                      const auto& titles = *job.Spec.Names.RunTitles;
+                      EXPECT_EQ(titles[0].Month, "September");
+                      EXPECT_EQ(titles[0].Year, "2027");
+                      EXPECT_EQ(titles[4].Month, "January");
+                      EXPECT_EQ(titles[4].Year, "2028");
+                      EXPECT_EQ(titles[15].Month, "December");
+                      EXPECT_EQ(titles[15].Year, "2028");
+                      EXPECT_EQ(velmora::RunYears(job.Spec),
+                                "2027\xE2\x80\x93"
+                                "2028");
+                    }},
+        ComposeCase{"a start alone means month sheets, and --months counts from it",
+                    {{Opt::Start, {"2027-09"}}, {Opt::MonthCount, {"16"}}, {Opt::Months, {"13"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_FALSE(job.Spec.YearOnPage);
+                      EXPECT_EQ(job.Spec.Year, 2027);
+                      EXPECT_FALSE(job.Spec.Months[0]);
+                      EXPECT_TRUE(job.Spec.Months[12]);  // September 2028
+                      EXPECT_EQ(velmora::CalendarTitle(job), "SEPTEMBER 2028");
+                    }},
+        ComposeCase{"--start in the year given",
+                    {{Opt::Style, {"planner"}}, {Opt::Year, {"2027"}}, {Opt::Start, {"2027-09"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.Run(), (velmora::MonthRun{2027, 8, 12}));
+                      EXPECT_TRUE(job.Spec.YearOnPage);
+                    }},
+        ComposeCase{"a cover with its title means month sheets",
+                    {{Opt::Cover, {"c.jpg"}}, {Opt::Title, {"Our year"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_FALSE(job.Spec.YearOnPage);
+                      EXPECT_EQ(job.Spec.Cover, "c.jpg");
+                      EXPECT_EQ(job.Spec.CoverTitle, "Our year");
+                      EXPECT_EQ(job.Spec.Run(), velmora::MonthRun::Year(kThisYear));
                     }},
         ComposeCase{"the last of a repeated option counts",
                     {{Opt::Year, {"2020", "2024"}}, {Opt::Dpi, {"150"}}},
@@ -272,6 +312,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"an unknown time zone",
                     {{Opt::Timezone, {"Mars/Base"}}},
                     "unknown time zone \"Mars/Base\""},
+        RefusedCase{"a start that is no month",
+                    {{Opt::Style, {"wall"}}, {Opt::Start, {"2027-9"}}},
+                    "--start takes a month as YYYY-MM"},
+        RefusedCase{"thirty months",
+                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"30"}}},
+                    "--count takes a whole number from 1 to 24"},
+        RefusedCase{"no months", {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"0"}}}, "--count"},
+        RefusedCase{"a start outside the year given",
+                    {{Opt::Style, {"wall"}}, {Opt::Year, {"2026"}}, {Opt::Start, {"2027-09"}}},
+                    "is not in --year 2026"},
+        RefusedCase{"a run on the year sheet",
+                    {{Opt::Kind, {"year"}}, {Opt::Start, {"2027-09"}}},
+                    "--start is for --kind month"},
+        RefusedCase{"a month past the run",
+                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Months, {"7"}}},
+                    "--months takes months 1 to 6"},
+        RefusedCase{"a cover on the planner",
+                    {{Opt::Style, {"planner"}}, {Opt::Cover, {"c.jpg"}}},
+                    "--cover is for a month a sheet"},
+        RefusedCase{"a title without a cover",
+                    {{Opt::Style, {"wall"}}, {Opt::Title, {"Ours"}}},
+                    "--title is the cover's"},
         RefusedCase{"copies past the range",
                     {{Opt::Printer, {"Office"}}, {Opt::Copies, {"1000"}}},
                     "--copies"},
@@ -385,8 +447,6 @@ TEST(JobFiles, PicturesNamedByMonthGoToTheirMonths) {
   EXPECT_EQ(job.Spec.Pictures[11], folder.File("12.png"));
 }
 
-// A camera's folder: photos with sidecars, a thumbnail cache, a hidden file
-// and notes. The k-th photo is month k's, whichever months are printed.
 // A month's own picture replaces the folder's; the other months keep theirs.
 TEST(JobFiles, AMonthsOwnPictureReplacesTheFolders) {
   TempFolder folder;
@@ -412,6 +472,47 @@ TEST(JobFiles, AMonthsOwnPictureReplacesTheFolders) {
       << warnings[0];
 }
 
+// Of a run, files named 01 to 24 are the places': 13 is the 13th month.
+TEST(JobFiles, PicturesNamedByPlaceInARun) {
+  TempFolder folder;
+  for (const char* name : {"01.png", "04.png", "13.png", "16.png"}) WriteImage(folder.File(name));
+  const GivenOptions given{{Opt::Style, {"wall"}},
+                           {Opt::Start, {"2027-09"}},
+                           {Opt::MonthCount, {"16"}},
+                           {Opt::Pictures, {folder.Path()}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+  EXPECT_EQ(job.Spec.Pictures[0], folder.File("01.png"));   // September 2027
+  EXPECT_EQ(job.Spec.Pictures[3], folder.File("04.png"));   // December 2027
+  EXPECT_EQ(job.Spec.Pictures[12], folder.File("13.png"));  // September 2028
+  EXPECT_EQ(job.Spec.Pictures[15], folder.File("16.png"));  // December 2028
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("months 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15 are printed"),
+            std::string::npos)
+      << warnings[0];
+}
+
+TEST(JobFiles, ImageSheetsAreNamedByYearAndMonthAfterTheCover) {
+  const struct {
+    GivenOptions given;
+    std::vector<std::string> names;
+  } cases[] = {
+      {{{Opt::Kind, {"month"}}, {Opt::Year, {"2027"}}, {Opt::Months, {"3,11"}}},
+       {"2027-03", "2027-11"}},
+      {{{Opt::Style, {"wall"}},
+        {Opt::Start, {"2027-11"}},
+        {Opt::MonthCount, {"3"}},
+        {Opt::Cover, {"c.jpg"}}},
+       {"cover", "2027-11", "2027-12", "2028-01"}},
+      {{{Opt::Year, {"2027"}}}, {}},  // one sheet of the year
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::SheetFileNames(velmora::ComposePrintJob(c.given, kThisYear).Spec), c.names);
+  }
+}
+
+// A camera's folder: photos with sidecars, a thumbnail cache, a hidden file
+// and notes. The k-th photo is month k's, whichever months are printed.
 TEST(JobFiles, ACameraFolderGivesTheKthPhotoToTheKthMonth) {
   TempFolder folder;
   for (int i = 1; i <= 7; ++i) {
@@ -494,8 +595,33 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   EXPECT_EQ(job.Spec.EventCalendars, (std::vector<velmora::CalendarKey>{{"family", blue}}));
 }
 
-// A birthdays file's yearly events carry the age reached; the same event in
-// an events file does not, nor does an event that is not yearly, without a word.
+// Events and holidays are read for every month of a run, each at its place.
+TEST(JobFiles, EventsOfEveryMonthOfARun) {
+  TempFolder folder;
+  const auto calendar = [](const std::string& date, const std::string& name) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:" + date +
+           "\r\nSUMMARY:" + name + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  };
+  folder.Write("holidays.ics", calendar("20280101", "New Year's Day"));
+  folder.Write("family.ics", calendar("20281031", "Trip"));
+  const GivenOptions given{{Opt::Style, {"wall"}},
+                           {Opt::Start, {"2027-09"}},
+                           {Opt::MonthCount, {"16"}},
+                           {Opt::Holidays, {folder.File("holidays.ics")}},
+                           {Opt::Events, {folder.File("family.ics")}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  EXPECT_TRUE(velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec).empty());
+  EXPECT_TRUE(job.Spec.HolidayDays[4][1]);  // January 2028
+  EXPECT_FALSE(job.Spec.HolidayDays[0][1]);
+  EXPECT_TRUE(job.Spec.EventDays[13][31]);  // October 2028, past the first twelve
+  ASSERT_EQ(job.Spec.Notes[13].size(), 1u);
+  EXPECT_EQ(job.Spec.Notes[13][0].Text, "Trip");
+  EXPECT_TRUE(job.Spec.Notes[1].empty());  // October 2027
+}
+
+// A birthdays file's yearly events carry the age reached// A birthdays file's yearly events carry
+// the age reached; the same event in an events file does not, nor does an event that is not yearly,
+// without a word.
 TEST(JobFiles, BirthdaysShowTheAgeReached) {
   TempFolder folder;
   const std::string text =

@@ -400,7 +400,7 @@ TEST(PlannerLayout, TwelveColumnsOfTheTrueMonthLengths) {
   auto week = English();
   week.WeekNumbers = true;
   for (const auto& [year, february] : {std::pair{2027, 28}, std::pair{2028, 29}}) {
-    velmora::PlannerYear planner{9630, 6780, year, {}, {}};
+    velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(year), {}, {}};
     planner.Notes[4] = {{1, "Labour Day", true}};
     const StyledSheet sheet = velmora::LayOutPlanner(style, week, planner, HalfWidth);
     // Day numbers by column (the x of their area).
@@ -430,7 +430,7 @@ TEST(PlannerLayout, TwelveColumnsOfTheTrueMonthLengths) {
 TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   const auto style = velmora::PlannerStyle();
   const auto week = English();
-  velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
+  velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
   planner.Notes[6] = {{19, "Erik", false, std::nullopt, 30},
                       {22, "Office closed", false, std::nullopt, 31},
                       {5, "Choir", false},
@@ -484,11 +484,11 @@ TEST(PlannerLayout, FewerWiderColumnsWhenATwelfthCannotHoldAFirstWord) {
       {"Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
   };
   for (const auto& c : cases) {
-    velmora::PlannerYear planner{9630, 6780, 2027, {}, {}};
+    velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
     planner.Notes[5] = {{23, c.name, true}};
     EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns) << c.name;
     planner.Columns = c.columns;
-    planner.FirstMonth = 5 / c.columns * c.columns;  // the sheet that holds June
+    planner.FirstPlace = 5 / c.columns * c.columns;  // the sheet that holds June
     const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
     const std::string first = std::string(c.name).substr(0, std::string(c.name).find(' '));
     EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(), [&](const SheetText& t) {
@@ -496,12 +496,143 @@ TEST(PlannerLayout, FewerWiderColumnsWhenATwelfthCannotHoldAFirstWord) {
     })) << c.name;
   }
   // The second half year's sheet heads July first.
-  velmora::PlannerYear half{9630, 6780, 2027, {}, {}};
+  velmora::PlannerYear half{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
   half.Titles[6] = "July";
   half.Columns = 6;
-  half.FirstMonth = 6;
+  half.FirstPlace = 6;
   const StyledSheet sheet = velmora::LayOutPlanner(style, English(), half, HalfWidth);
   EXPECT_NE(Find(sheet, "July", style.Ink), nullptr);
+}
+
+// Day numbers by column: each column's count of days, left to right.
+std::vector<int> ColumnLengths(const StyledSheet& sheet) {
+  std::map<std::int32_t, int> days;
+  for (const SheetText& t : sheet.Texts) {
+    if (t.Bold && !t.Text.empty() && t.Text.size() <= 2) ++days[t.Area.Left];
+  }
+  std::vector<int> lengths;
+  for (const auto& [x, n] : days) lengths.push_back(n);
+  return lengths;
+}
+
+TEST(PlannerLayout, ASchoolYearHasEachMonthOfItsOwnYear) {
+  const auto style = velmora::PlannerStyle();
+  const velmora::MonthRun run{2027, 8, 12};  // September 2027 to August 2028
+  velmora::PlannerYear planner{9630, 6780, run, {}, {}};
+  planner.Titles[0] = "September";
+  planner.Titles[11] = "August";
+  planner.Notes[5] = {{29, "Leap day", false}};  // February 2028
+  const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
+  EXPECT_NE(Find(sheet,
+                 "2027\xE2\x80\x93"
+                 "2028",
+                 style.Ink),
+            nullptr);
+  EXPECT_EQ(ColumnLengths(sheet),
+            (std::vector<int>{30, 31, 30, 31, 31, 29, 31, 30, 31, 30, 31, 31}));
+  const SheetText* september = Find(sheet, "September", style.Ink);
+  const SheetText* august = Find(sheet, "August", style.Ink);
+  ASSERT_NE(september, nullptr);
+  ASSERT_NE(august, nullptr);
+  EXPECT_LT(september->Area.Left, august->Area.Left);
+  EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(),
+                          [](const SheetText& t) { return t.Text.rfind("Leap", 0) == 0; }));
+}
+
+TEST(PlannerLayout, ARunIsSharedEvenlyBetweenSheetsOfAtMostTwelve) {
+  const auto style = velmora::PlannerStyle();
+  const struct {
+    std::int32_t count;
+    const char* name;  // a note in the run's first month, "" for none
+    std::int32_t columns;
+  } cases[] = {
+      {12, "", 12},
+      {5, "", 5},
+      {1, "", 1},
+      {13, "", 7},  // seven, then six
+      {16, "", 8},
+      {24, "", 12},
+      {16, "Bundesverfassungstag", 6},  // as a year's half: three sheets of six
+      {16, "Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
+  };
+  for (const auto& c : cases) {
+    velmora::PlannerYear planner{9630, 6780, {2027, 8, c.count}, {}, {}};
+    if (*c.name) planner.Notes[0] = {{23, c.name, true}};
+    EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns)
+        << c.count << " " << c.name;
+  }
+}
+
+TEST(PlannerLayout, EachSheetIsTitledWithTheYearsOfItsColumns) {
+  const auto style = velmora::PlannerStyle();
+  const std::string dash = "\xE2\x80\x93";
+  const struct {
+    velmora::MonthRun run;
+    std::int32_t columns, firstPlace;
+    std::string title;
+    std::vector<int> lengths;
+  } cases[] = {
+      {{2027, 8, 16}, 8, 0, "2027" + dash + "2028", {30, 31, 30, 31, 31, 29, 31, 30}},
+      {{2027, 8, 16}, 8, 8, "2028", {31, 30, 31, 31, 30, 31, 30, 31}},
+      {{2027, 0, 13}, 7, 7, "2027" + dash + "2028", {31, 30, 31, 30, 31, 31}},  // a shorter last
+      {{2027, 11, 24},
+       12,
+       12,
+       "2028" + dash + "2029",
+       {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30}},
+  };
+  for (const auto& c : cases) {
+    velmora::PlannerYear planner{9630, 6780, c.run, {}, {}};
+    planner.Columns = c.columns;
+    planner.FirstPlace = c.firstPlace;
+    const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
+    EXPECT_NE(Find(sheet, c.title, style.Ink), nullptr) << c.title << " " << c.firstPlace;
+    EXPECT_EQ(ColumnLengths(sheet), c.lengths) << c.title << " " << c.firstPlace;
+  }
+}
+
+TEST(CoverLayout, ALargePhotoAboveATitleThatFitsItsBand) {
+  const auto style = velmora::WallStyle();
+  const struct {
+    std::int32_t width, height;
+    std::string title;
+  } cases[] = {
+      {kA4Width, kA4Height, "2027"},
+      {kA3Width, kA3Height, "2027"},
+      {kA4Height, kA4Width,
+       "2027\xE2\x80\x93"
+       "2028"},  // landscape
+      {kA4Width, kA4Height, "For Grandma and Grandpa, with love from all of us in Lund"},
+      {kA4Width, kA4Height, ""},
+  };
+  for (const auto& c : cases) {
+    const StyledSheet sheet = velmora::LayOutCover(style, {c.width, c.height, c.title}, HalfWidth);
+    // The photo as the months' pictures stand: from the top, the printable
+    // width, and most of the sheet.
+    EXPECT_EQ(sheet.Picture.Left, 0) << c.title;
+    EXPECT_EQ(sheet.Picture.Top, 0) << c.title;
+    EXPECT_EQ(sheet.Picture.Width, c.width) << c.title;
+    EXPECT_GT(sheet.Picture.Height, c.height * 3 / 4) << c.title;
+    ASSERT_EQ(sheet.Texts.size(), 1u) << c.title;
+    const SheetText& title = sheet.Texts[0];
+    EXPECT_EQ(title.Text, c.title);
+    EXPECT_EQ(title.Alignment, velmora::Align::Center);
+    EXPECT_EQ(title.Area.Left, 0);
+    EXPECT_EQ(title.Area.Width, c.width);
+    // Under the photo, in the middle of the band, inside the sheet.
+    const std::int32_t above = title.Area.Top - sheet.Picture.Height;
+    const std::int32_t below = c.height - title.Area.Top - title.Size;
+    EXPECT_GT(above, 0) << c.title;
+    EXPECT_GT(below, 0) << c.title;
+    EXPECT_LE(std::abs(above - below), title.Size) << c.title;
+    EXPECT_LE(HalfWidth(c.title, title.Size, true), c.width * 9 / 10) << c.title;
+    // Set large: a short title at the style's size, far above a month's name.
+    if (c.title.size() <= 8 && !c.title.empty()) {
+      EXPECT_EQ(title.Size,
+                static_cast<std::int32_t>(std::lround(c.height * style.CoverTitleShare)))
+          << c.title;
+    }
+  }
 }
 
 TEST(WrapToWidth, LinesAtWordsAndAnEllipsisOnlyOnTheLast) {

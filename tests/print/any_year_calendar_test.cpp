@@ -259,6 +259,51 @@ TEST_F(EventsAndPicturesTest, WhatDoesNotFitIsLeftOutAndCounted) {
   EXPECT_EQ(result.LinesLeftOut, 500 - shown);
 }
 
+// A run across the new year: each sheet titled with its own year, with its
+// own length; a cover first, with its photo and the run's years, leaves the
+// months' sheets as they are without it.
+TEST_F(EventsAndPicturesTest, ARunOfMonthsWithACover) {
+  CalendarSpec spec;
+  spec.Year = 2027;
+  spec.FirstMonth = 10;  // November 2027 to February 2028
+  spec.Count = 4;
+  spec.YearOnPage = false;
+  spec.Font = {"MS Sans Serif", 24, clBlack};
+  spec.EventDays[3][29] = true;  // 29 February 2028
+  velmora::PrintCalendar(printer(), spec);
+  const auto months = LastDocument();
+  ASSERT_EQ(months.size(), 4u);
+  const char* titles[] = {"NOVEMBER 2027", "DECEMBER 2027", "JANUARY 2028", "FEBRUARY 2028"};
+  for (std::size_t page = 0; page < 4; ++page) {
+    EXPECT_EQ(Texts(months[page])[0], titles[page]);
+  }
+  EXPECT_EQ(DayCount(months[3], "FEBRUARY 2028"), 29u);
+  int bold = 0;
+  for (const auto& s : months[3]) bold += s.font.Bold && s.text == "29" ? 1 : 0;
+  EXPECT_EQ(bold, 1);
+
+  const std::string file = folder->File("cover.png");
+  ASSERT_EQ(std::system(("convert -size 900x1200 xc:orange " + file).c_str()), 0);
+  spec.Cover = file;
+  const velmora::ImageFiles pictures;
+  velmora::PrintCalendar(printer(), spec, &pictures);
+  const auto covered = LastDocument();
+  ASSERT_EQ(covered.size(), 5u);
+  const auto& cover = covered[0];
+  EXPECT_TRUE(std::any_of(cover.begin(), cover.end(),
+                          [](const RecordedStep& s) { return s.kind == RecordedStep::Picture; }));
+  EXPECT_NE(Find(cover,
+                 "2027\xE2\x80\x93"
+                 "2028"),
+            nullptr);
+  for (std::size_t page = 0; page < 4; ++page) {
+    EXPECT_EQ(Dumps(covered[page + 1]), Dumps(months[page])) << page;
+  }
+  spec.CoverTitle = "Grandma's calendar";
+  velmora::PrintCalendar(printer(), spec, &pictures);
+  EXPECT_NE(Find(LastDocument().at(0), "Grandma's calendar"), nullptr);
+}
+
 TEST_F(EventsAndPicturesTest, APictureFillsTheUpperPartWithoutTouchingTheFrame) {
   // A wide picture, written by Qt's image plugins and read back.
   const std::string file = folder->File("wide.png");

@@ -42,11 +42,11 @@ grep -qE '^ *1 +3 +4 +5 ' <<<"$(pdftotext -layout weeks.pdf -)" || fail "Sunday 
 "$vp" -y 2027 -k month -m 1 --week-numbers --week-start monday -o weeks.pdf
 grep -qE '^ *53 +1 +2 +3 *$' <<<"$(pdftotext -layout weeks.pdf -)" || fail "Monday first, January 2027 does not begin in week 53"
 
-# Months alone mean month sheets; image sheets are named by their month, a
-# single one exactly as given.
+# Months alone mean month sheets; image sheets are named by their year and
+# month, a single one exactly as given.
 "$vp" -y 2027 -m 2,5 --size fit -o feb.png
-[ "$(identify -format '%w' feb-02.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
-[ -s feb-05.png ] && [ ! -e feb.png ] || fail "the sheets are not feb-02.png and feb-05.png: $(ls)"
+[ "$(identify -format '%w' feb-2027-02.png)" -ge 2400 ] || fail "the PNG is not 300 dpi"
+[ -s feb-2027-05.png ] && [ ! -e feb.png ] || fail "the sheets are not feb-2027-02.png and feb-2027-05.png: $(ls)"
 "$vp" -y 2027 -m 7 -o july.png --dpi 50
 [ -s july.png ] || fail "a single sheet is not written to the name given"
 
@@ -215,6 +215,53 @@ for year in 2027:28:1 2028:29:2; do
   [ "$days" = "$(cut -d: -f2 <<<"$year")" ] || fail "February $y has $days days in the planner"
 done
 grep -q '23 Midsommarafton' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
+
+# Any start, any length: a wall of sixteen months from September 2027, each
+# sheet titled with its own year; a planner of a school year, its columns
+# September to August under "2027–2028"; a sheet's image named by its year
+# and month, after the cover.
+"$vp" --start 2027-09 --count 16 --style wall -o run.pdf 2>err.txt || fail "the run failed: $(cat err.txt)"
+[ ! -s err.txt ] || fail "the run wrote: $(cat err.txt)"
+[ "$(pdfinfo run.pdf | awk '/^Pages:/ {print $2}')" = 16 ] || fail "the run has not 16 sheets"
+for sheet in "1:September 2027" "4:December 2027" "5:January 2028" "16:December 2028"; do
+  page=${sheet%%:*} title=${sheet#*:}
+  grep -q "^$title\$" <<<"$(pdftotext -f "$page" -l "$page" run.pdf - | head -n 3)" \
+    || fail "sheet $page is not $title: $(pdftotext -f "$page" -l "$page" run.pdf - | head -n 3)"
+done
+# February 2028 (the sixth sheet) has its leap day.
+grep -qx 29 <<<"$(pdftotext -f 6 -l 6 run.pdf -)" || fail "February 2028 has no 29th"
+"$vp" --start 2027-09 --style planner -o school.pdf
+[ "$(pdfinfo school.pdf | awk '/^Pages:/ {print $2}')" = 1 ] || fail "the school year is not one sheet"
+grep -q '2027–2028' <<<"$(pdftotext school.pdf -)" || fail "the school year is not titled 2027–2028"
+columns=$(pdftotext -bbox school.pdf - | awk '/>(January|February|March|April|May|June|July|August|September|October|November|December)</ {
+    match($0, /xMin="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7) + 0
+    match($0, />[A-Za-z]+</); print x, substr($0, RSTART + 1, RLENGTH - 2) }' | sort -n | cut -d' ' -f2 | tr '\n' ' ')
+[ "$columns" = "September October November December January February March April May June July August " ] \
+  || fail "the school year's columns are: $columns"
+"$vp" --start 2027-11 --count 3 --style wall --dpi 30 -o run.png
+[ "$(ls run-*.png | tr '\n' ' ')" = "run-2027-11.png run-2027-12.png run-2028-01.png " ] \
+  || fail "the run's images are: $(ls run-*.png)"
+# Holidays of a run are read for every month: Midsummer's Eve 2028 on the
+# run's eleventh sheet.
+"$vp" --start 2027-08 --count 12 --style wall -m 11 --holidays "$fixtures/holidays-se.ics" -o summer.pdf
+grep -q 'Midsommarafto' <<<"$(pdftotext summer.pdf -)" || fail "June 2028 has no Midsummer's Eve"
+grep -q 'June 2028' <<<"$(pdftotext summer.pdf -)" || fail "-m 11 from August 2027 is not June 2028"
+
+# A cover: a first sheet with the photo and the calendar's title, then the
+# twelve months; --title replaces the title.
+convert -size 1200x800 gradient:skyblue-seagreen cover.jpg
+"$vp" -y 2027 --cover cover.jpg --style wall -o cover.pdf 2>err.txt || fail "the cover failed: $(cat err.txt)"
+[ ! -s err.txt ] || fail "the cover wrote: $(cat err.txt)"
+[ "$(pdfinfo cover.pdf | awk '/^Pages:/ {print $2}')" = 13 ] || fail "a wall with a cover has not 13 sheets"
+[ "$(pdftotext -f 1 -l 1 cover.pdf - | tr -d '\f' | grep -v '^$')" = 2027 ] \
+  || fail "the cover's text is not 2027: $(pdftotext -f 1 -l 1 cover.pdf -)"
+[ "$(pdfimages -f 1 -l 1 -list cover.pdf | awk 'NR > 2' | wc -l)" = 1 ] || fail "the cover has no photo"
+grep -q 'January 2027' <<<"$(pdftotext -f 2 -l 2 cover.pdf -)" || fail "the second sheet is not January"
+"$vp" --start 2027-09 --cover cover.jpg --title "Our school year" -k month -o cover-title.pdf
+[ "$(pdfinfo cover-title.pdf | awk '/^Pages:/ {print $2}')" = 13 ] || fail "a classic run with a cover has not 13 sheets"
+grep -q 'Our school year' <<<"$(pdftotext -f 1 -l 1 cover-title.pdf -)" || fail "--title is not the cover's"
+"$vp" --start 2027-09 --cover cover.jpg --style wall -m 1 -o cover.png --dpi 30
+[ -s cover-cover.png ] && [ -s cover-2027-09.png ] || fail "the cover's image is not named: $(ls cover-*.png)"
 
 # Right to left in every style: the next day of a week stands left of the
 # day before. January 2027 begins on a Friday: he_IL's week (from Monday)
@@ -486,6 +533,13 @@ expect 2 --size 20,20 -o keep.pdf
 grep -q 'the largest that fits is 2.5625,2.75' err.txt || fail "no largest size: $(cat err.txt)"
 expect 2 --copies 2 -o keep.pdf
 expect 2 --heading-font "Liberation Sans,20" -o keep.pdf
+expect 2 --style wall --start 2027-9 -o keep.pdf
+expect 2 --style wall --start September -o keep.pdf
+expect 2 --style wall --count 30 -o keep.pdf
+expect 2 -k year --start 2027-09 -o keep.pdf
+expect 2 --style planner --cover ../cover.jpg -o keep.pdf
+expect 2 --style wall --title "No cover" -o keep.pdf
+expect 1 --style wall --cover ../no-such-cover.jpg -o keep.pdf
 # Inputs that would block or exhaust: at once, with a message.
 mkfifo ../fifo
 expect 1 --events ../fifo -o keep.pdf
