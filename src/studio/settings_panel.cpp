@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+
+#include "engine/month_run.h"
 
 namespace velmora {
 
@@ -114,6 +118,18 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
       Named(new QLineEdit, "Months", "The months to print, such as 3 or 1,3-5; empty for all");
   months_->setPlaceholderText("all");
   form->addRow("&Months:", months_);
+  startMonth_ = Named(new QComboBox, "Start month",
+                      "The calendar's first month, in the year above; a school year starts in "
+                      "September");
+  const QLocale english(QLocale::English);
+  for (int m = 1; m <= 12; ++m) {
+    startMonth_->addItem(english.standaloneMonthName(m), m);
+  }
+  form->addRow("S&tart month:", startMonth_);
+  count_ = Named(new QSpinBox, "Count", "How many months the calendar has, 1 to 24");
+  count_->setRange(1, kMostMonths);
+  count_->setSuffix(" months");
+  form->addRow("Le&ngth:", count_);
   paper_ = Named(Choices(Opt::Paper), "Paper", "The paper of the sheets");
   form->addRow("&Paper:", paper_);
   orientation_ = Named(Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}),
@@ -211,16 +227,36 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     delete monthPictures_->currentItem();
     Changed();
   });
+  cover_ = Named(new QLineEdit, "Cover photo",
+                 "A photo for a first sheet, above the calendar's title; empty for no cover");
+  chooseCover_ =
+      Named(new QPushButton("Choose…"), "Choose cover photo", "Choose the cover's photo");
+  auto* coverRow = new QHBoxLayout;
+  coverRow->addWidget(cover_);
+  coverRow->addWidget(chooseCover_);
+  form->addRow("&Cover photo:", coverRow);
+  connect(chooseCover_, &QPushButton::clicked, this, [this] {
+    const QString file = QFileDialog::getOpenFileName(
+        this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");
+    if (!file.isEmpty()) cover_->setText(file);
+  });
+  title_ = Named(new QLineEdit, "Title", "The cover's title; empty for the calendar's years");
+  title_->setPlaceholderText("the year");
+  form->addRow("T&itle:", title_);
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   outer->addStretch(1);
 
-  for (QComboBox* box : {style_, kind_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
+  for (QComboBox* box :
+       {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
   }
   connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  connect(count_, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  connect(cover_, &QLineEdit::textChanged, this, [this] { Changed(); });
+  connect(title_, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(months_, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(pictures_, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(weekNumbers_, &QCheckBox::toggled, this, [this] { Changed(); });
@@ -233,6 +269,10 @@ void SettingsPanel::Show(const StudioSettings& s) {
   Choose(style_, s.Style);
   Choose(kind_, s.Kind);
   months_->setText(Q(s.Months));
+  startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth));
+  count_->setValue(s.Count);
+  cover_->setText(Q(s.Cover));
+  title_->setText(Q(s.Title));
   Choose(paper_, s.Paper);
   Choose(orientation_, s.Landscape ? "landscape" : "");
   Choose(locale_, s.Locale);
@@ -266,6 +306,10 @@ StudioSettings SettingsPanel::Settings() const {
   s.Style = value(style_);
   s.Kind = value(kind_);
   s.Months = months_->text().trimmed().toStdString();
+  s.StartMonth = startMonth_->currentData().toInt();
+  s.Count = count_->value();
+  s.Cover = cover_->text().trimmed().toStdString();
+  s.Title = title_->text().toStdString();
   s.Paper = value(paper_);
   s.Landscape = !value(orientation_).empty();
   s.Locale = value(locale_);
@@ -289,7 +333,8 @@ StudioSettings SettingsPanel::Settings() const {
 
 void SettingsPanel::Changed() {
   if (showing_) return;
-  const StyleControls controls = ControlsFor(style_->currentData().toString().toStdString());
+  const StyleControls controls = ControlsFor(style_->currentData().toString().toStdString(),
+                                             kind_->currentData().toString().toStdString());
   kind_->setEnabled(controls.Kind);
   months_->setEnabled(controls.Months);
   pictures_->setEnabled(controls.Pictures);
@@ -297,6 +342,11 @@ void SettingsPanel::Changed() {
   font_->setEnabled(controls.Font);
   color_->setEnabled(controls.Color);
   orientation_->setEnabled(controls.Landscape);
+  startMonth_->setEnabled(controls.Run);
+  count_->setEnabled(controls.Run);
+  for (QWidget* cover : std::initializer_list<QWidget*>{cover_, chooseCover_, title_}) {
+    cover->setEnabled(controls.Cover);
+  }
   changed_();
 }
 
@@ -309,6 +359,7 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
   };
   std::vector<std::string> pictureFiles = {pictures_->text().trimmed().toStdString()};
   for (const auto& [month, file] : Settings().MonthPictures) pictureFiles.push_back(file);
+  pictureFiles.push_back(cover_->text().trimmed().toStdString());
   for (const std::string& message : messages) {
     (names(message, Files(holidays_)) ? holidays
      : names(message, Files(events_)) ? events

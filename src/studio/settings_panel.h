@@ -42,9 +42,11 @@ class SettingsPanel : public QWidget {
 
   std::function<void()> changed_;
   bool showing_ = false;  // the panel is being filled: no redraw yet
-  QSpinBox* year_;
-  QComboBox *style_, *kind_, *paper_, *orientation_, *locale_, *weekStart_, *weekdayNames_;
-  QLineEdit *months_, *pictures_;
+  QSpinBox *year_, *count_;
+  QComboBox *style_, *kind_, *startMonth_, *paper_, *orientation_, *locale_, *weekStart_,
+      *weekdayNames_;
+  QLineEdit *months_, *pictures_, *cover_, *title_;
+  QPushButton* chooseCover_;
   QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
   QListWidget* monthPictures_;  // a row a month: its number as data, its file as text

@@ -25,6 +25,14 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Font:
         ReadFont(value);
         return "";
+      case Opt::Start:
+        ReadStart(value);
+        return "";
+      case Opt::MonthCount:
+        ReadNumber(value, 1, kMostMonths, "--count");
+        return "";
+      case Opt::Cover:
+      case Opt::Title:
       case Opt::Color:
       case Opt::HolidayColor:
       case Opt::EventColor:
@@ -99,17 +107,23 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
   return found == choices.end() ? none : found->second;
 }
 
-StyleControls ControlsFor(const std::string& style) {
+StyleControls ControlsFor(const std::string& style, const std::string& kind) {
   const bool classic = style == "classic", planner = style == "planner";
   // The planner is the year on one landscape sheet: no months, no pictures.
-  return {classic, !planner, !planner, true, classic, !planner};
+  // Classic's year sheet is January to December.
+  const bool monthSheets = !planner && (!classic || kind == "month");
+  return {classic,    !planner, !planner, true, classic, !planner, monthSheets || planner,
+          monthSheets};
 }
 
 StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   StudioSettings s;
   s.Year = o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str()) : defaultYear;
   if (o.Has(Opt::Style)) s.Style = o.Value(Opt::Style);
-  s.Kind = o.Has(Opt::Kind) ? o.Value(Opt::Kind) : (o.Has(Opt::Months) ? "month" : "year");
+  // As velmora-print takes them: months, a run or a cover mean month sheets.
+  const bool months =
+      o.Has(Opt::Months) || o.Has(Opt::Start) || o.Has(Opt::MonthCount) || o.Has(Opt::Cover);
+  s.Kind = o.Has(Opt::Kind) ? o.Value(Opt::Kind) : (months ? "month" : "year");
   s.Months = o.Value(Opt::Months);
   s.Paper = o.Value(Opt::Paper);
   s.Landscape = o.Has(Opt::Landscape);
@@ -124,6 +138,14 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
     const KeyedPath picture = KeyedPathOf(value);
     if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
   }
+  if (o.Has(Opt::Start)) {
+    const MonthRun start = ReadStart(o.Value(Opt::Start));
+    s.Year = start.FirstYear;
+    s.StartMonth = start.FirstMonth + 1;
+  }
+  if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
+  s.Cover = o.Value(Opt::Cover);
+  s.Title = o.Value(Opt::Title);
   s.Font = o.Value(Opt::Font);
   s.Color = o.Value(Opt::Color);
   s.HolidayColor = o.Value(Opt::HolidayColor);
@@ -148,7 +170,7 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
     o.Clear(key);
     for (const std::string& value : values) o.Add(key, value);
   };
-  const StyleControls controls = ControlsFor(s.Style);
+  const StyleControls controls = ControlsFor(s.Style, s.Kind);
   const bool classic = s.Style == "classic";
   set(Opt::Year, std::to_string(s.Year));
   set(Opt::Style, s.Style == "classic" ? "" : s.Style);
@@ -173,6 +195,11 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
     pictures.push_back(std::to_string(month) + "=" + path);
   }
   files(Opt::Picture, controls.Pictures ? pictures : std::vector<std::string>{});
+  const std::string month = (s.StartMonth < 10 ? "-0" : "-") + std::to_string(s.StartMonth);
+  set(Opt::Start, std::to_string(s.Year) + month, controls.Run && s.StartMonth != 1);
+  set(Opt::MonthCount, std::to_string(s.Count), controls.Run && s.Count != 12);
+  set(Opt::Cover, s.Cover, controls.Cover);
+  set(Opt::Title, s.Title, controls.Cover && !s.Cover.empty());
   // The designed styles size their own type: they take the family alone.
   set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), controls.Font);
   set(Opt::Color, s.Color, controls.Color);

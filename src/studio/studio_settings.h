@@ -34,17 +34,22 @@ struct StudioSettings {
   // Months' own photos, by the month's number from 1, in place of the
   // folder's: --picture MONTH=FILE.
   std::map<int, std::string> MonthPictures;
-  std::string Font;  // "FAMILY,SIZE"; the designed styles take the family alone
+  int StartMonth = 1;        // the run's first month of Year, 1 to 12
+  int Count = 12;            // months in the run, 1 to 24
+  std::string Cover, Title;  // a cover's photo, and its title ("" its own)
+  std::string Font;          // "FAMILY,SIZE"; the designed styles take the family alone
   std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
   bool operator==(const StudioSettings&) const = default;
 };
 
-// Which settings apply to a style; the others are greyed and left out of
-// its options.
+// Which settings apply to a style (and for classic, its kind); the others
+// are greyed and left out of its options.
 struct StyleControls {
   bool Kind, Months, Pictures, Font, Color, Landscape;
+  bool Run;    // the start month and the count: month sheets and the planner
+  bool Cover;  // the cover's photo and title: month sheets
 };
-StyleControls ControlsFor(const std::string& style);
+StyleControls ControlsFor(const std::string& style, const std::string& kind);
 
 // The settings that show the options; defaultYear when none is given.
 StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);

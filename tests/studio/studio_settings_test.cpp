@@ -84,6 +84,46 @@ INSTANTIATE_TEST_SUITE_P(
                       s.MonthPictures = {{3, "/p/dog.jpg"}};
                     },
                     {{Opt::Style, {"planner"}}}},
+        MappingCase{"a wall from September for sixteen months, with a cover and its title",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.StartMonth = 9;
+                      s.Count = 16;
+                      s.Cover = "/photos/cover.jpg";
+                      s.Title = "Our school year";
+                    },
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Start, {"2027-09"}},
+                     {Opt::MonthCount, {"16"}},
+                     {Opt::Cover, {"/photos/cover.jpg"}},
+                     {Opt::Title, {"Our school year"}}}},
+        MappingCase{"classic month sheets from November",
+                    [](StudioSettings& s) {
+                      s.Kind = "month";
+                      s.StartMonth = 11;
+                    },
+                    {{Opt::Kind, {"month"}}, {Opt::Start, {"2027-11"}}}},
+        MappingCase{"classic's year sheet has no run and no cover",
+                    [](StudioSettings& s) {
+                      s.StartMonth = 9;
+                      s.Count = 16;
+                      s.Cover = "/photos/cover.jpg";
+                    },
+                    {{Opt::Kind, {"year"}}}},
+        MappingCase{"the planner takes a run but no cover; a title needs a cover",
+                    [](StudioSettings& s) {
+                      s.Style = "planner";
+                      s.StartMonth = 9;
+                      s.Cover = "/photos/cover.jpg";
+                      s.Title = "Ours";
+                    },
+                    {{Opt::Style, {"planner"}}, {Opt::Start, {"2027-09"}}}},
+        MappingCase{"a title without a cover is left out",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Title = "Ours";
+                    },
+                    {{Opt::Style, {"wall"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
                       s.WeekNumbers = true;
@@ -205,6 +245,25 @@ TEST(Remembered, TakesWhatThePanelCanShowAndNamesTheRest) {
   EXPECT_NE(remembered.NotTaken[3].find("--colour-scheme"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[4].find("--holiday-color no such"), std::string::npos);
   EXPECT_EQ(remembered.NotTaken[5], "--locale has no value");
+}
+
+// A remembered start gives the year and the month; a start or count the
+// panel cannot show is named.
+TEST(Remembered, TheRunAndTheCover) {
+  const velmora::Remembered remembered =
+      velmora::ReadRemembered({"--start", "2028-02", "--count", "30", "--start", "2027-13",
+                               "--cover", "c.jpg", "--title", "Ours"});
+  EXPECT_EQ(
+      remembered.Options,
+      (GivenOptions{{Opt::Start, {"2028-02"}}, {Opt::Cover, {"c.jpg"}}, {Opt::Title, {"Ours"}}}));
+  ASSERT_EQ(remembered.NotTaken.size(), 2u);
+  EXPECT_NE(remembered.NotTaken[0].find("--count 30"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[1].find("--start 2027-13"), std::string::npos);
+  const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2031);
+  EXPECT_EQ(settings.Year, 2028);
+  EXPECT_EQ(settings.StartMonth, 2);
+  EXPECT_EQ(settings.Kind, "month");
+  EXPECT_EQ(settings.Cover, "c.jpg");
 }
 
 }  // namespace
