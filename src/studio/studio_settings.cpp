@@ -20,7 +20,8 @@ std::string RefusalOf(Opt key, const std::string& value) {
         ReadYear(value);
         return "";
       case Opt::Months:
-        ReadMonths(value);
+        // Places of a run of any length: the calendar checks them against its count.
+        ReadMonths(value, kMostMonths);
         return "";
       case Opt::Font:
         ReadFont(value);
@@ -31,8 +32,6 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::MonthCount:
         ReadNumber(value, 1, kMostMonths, "--count");
         return "";
-      case Opt::Cover:
-      case Opt::Title:
       case Opt::Color:
       case Opt::HolidayColor:
       case Opt::EventColor:
@@ -44,6 +43,8 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Holidays:
       case Opt::Events:
       case Opt::Pictures:
+      case Opt::Cover:
+      case Opt::Title:
       case Opt::Landscape:
       case Opt::WeekNumbers:
         return "";

@@ -212,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.Run(), (velmora::MonthRun{2027, 8, 12}));
                       EXPECT_TRUE(job.Spec.YearOnPage);
                     }},
+        ComposeCase{
+            "a month's picture in the second year of a run",
+            {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"16"}}, {Opt::Picture, {"13=a.png"}}},
+            [](const PrintJob& job) { EXPECT_EQ(job.Spec.Count, 16); }},
         ComposeCase{"a cover with its title means month sheets",
                     {{Opt::Cover, {"c.jpg"}}, {Opt::Title, {"Our year"}}},
                     [](const PrintJob& job) {
@@ -328,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a month past the run",
                     {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Months, {"7"}}},
                     "--months takes months 1 to 6"},
+        RefusedCase{
+            "a month's picture past the run",
+            {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"13"}}, {Opt::Picture, {"14=a.png"}}},
+            "the calendar has 13 months"},
         RefusedCase{"a cover on the planner",
                     {{Opt::Style, {"planner"}}, {Opt::Cover, {"c.jpg"}}},
                     "--cover is for a month a sheet"},

@@ -248,14 +248,15 @@ TEST(Remembered, TakesWhatThePanelCanShowAndNamesTheRest) {
 }
 
 // A remembered start gives the year and the month; a start or count the
-// panel cannot show is named.
+// panel cannot show is named; months past the twelfth are places of a run.
 TEST(Remembered, TheRunAndTheCover) {
   const velmora::Remembered remembered =
       velmora::ReadRemembered({"--start", "2028-02", "--count", "30", "--start", "2027-13",
-                               "--cover", "c.jpg", "--title", "Ours"});
-  EXPECT_EQ(
-      remembered.Options,
-      (GivenOptions{{Opt::Start, {"2028-02"}}, {Opt::Cover, {"c.jpg"}}, {Opt::Title, {"Ours"}}}));
+                               "--cover", "c.jpg", "--title", "Ours", "--months", "14"});
+  EXPECT_EQ(remembered.Options, (GivenOptions{{Opt::Months, {"14"}},
+                                              {Opt::Start, {"2028-02"}},
+                                              {Opt::Cover, {"c.jpg"}},
+                                              {Opt::Title, {"Ours"}}}));
   ASSERT_EQ(remembered.NotTaken.size(), 2u);
   EXPECT_NE(remembered.NotTaken[0].find("--count 30"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[1].find("--start 2027-13"), std::string::npos);
