@@ -118,18 +118,6 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
       Named(new QLineEdit, "Months", "The months to print, such as 3 or 1,3-5; empty for all");
   months_->setPlaceholderText("all");
   form->addRow("&Months:", months_);
-  startMonth_ = Named(new QComboBox, "Start month",
-                      "The calendar's first month, in the year above; a school year starts in "
-                      "September");
-  const QLocale english(QLocale::English);
-  for (int m = 1; m <= 12; ++m) {
-    startMonth_->addItem(english.standaloneMonthName(m), m);
-  }
-  form->addRow("S&tart month:", startMonth_);
-  count_ = Named(new QSpinBox, "Count", "How many months the calendar has, 1 to 24");
-  count_->setRange(1, kMostMonths);
-  count_->setSuffix(" months");
-  form->addRow("Le&ngth:", count_);
   paper_ = Named(Choices(Opt::Paper), "Paper", "The paper of the sheets");
   form->addRow("&Paper:", paper_);
   orientation_ = Named(Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}),
@@ -227,6 +215,18 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     delete monthPictures_->currentItem();
     Changed();
   });
+  startMonth_ = Named(new QComboBox, "Start month",
+                      "The calendar's first month, in the year above; a school year starts in "
+                      "September");
+  const QLocale english(QLocale::English);
+  for (int m = 1; m <= 12; ++m) {
+    startMonth_->addItem(english.standaloneMonthName(m), m);
+  }
+  form->addRow("S&tart month:", startMonth_);
+  count_ = Named(new QSpinBox, "Count", "How many months the calendar has, 1 to 24");
+  count_->setRange(1, kMostMonths);
+  count_->setSuffix(" months");
+  form->addRow("Le&ngth:", count_);
   cover_ = Named(new QLineEdit, "Cover photo",
                  "A photo for a first sheet, above the calendar's title; empty for no cover");
   chooseCover_ =
