@@ -41,11 +41,16 @@ class StoppablePictures : public PictureReader {
 // A sheet a month for month sheets, else each sheet holds the calendar.
 std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   std::vector<SheetMonth> months;
-  if (!job.Spec.YearOnPage) {
-    for (std::size_t im = 0; im < job.Spec.Months.size(); ++im) {
-      if (!job.Spec.Months[im]) continue;
-      months.push_back(
-          {static_cast<int>(im) + 1, job.Spec.Names.Titles[im], job.Spec.Pictures[im]});
+  const CalendarSpec& spec = job.Spec;
+  if (!spec.YearOnPage) {
+    // The cover first; then each month by its place in the run.
+    if (!spec.Cover.empty()) months.push_back({0, "Cover", spec.Cover});
+    const MonthRun run = spec.Run();
+    for (std::int32_t place = 0; place < run.Count; ++place) {
+      const auto at = static_cast<std::size_t>(place);
+      if (!spec.Months[at]) continue;
+      months.push_back({place + 1, spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))],
+                        spec.Pictures[at]});
     }
   }
   if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), ""});
