@@ -21,6 +21,14 @@ bool WholeNumber(const std::string& text, std::int32_t& value) {
   return !text.empty() && error == std::errc() && at == end;
 }
 
+// A decimal without sign, exponent, "inf" or "nan": digits with at most one
+// point.
+bool Decimal(const std::string& text, double& value) {
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+                      std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
+  return digits && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+}
+
 std::vector<std::string> Split(const std::string& text, char at) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -60,16 +68,58 @@ std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t 
 }
 
 double ReadMillimetres(const std::string& text, double high, const std::string& what) {
-  // Digits with at most one point: no sign, exponent, "inf" or "nan".
-  const bool digits = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
-                      std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
   double value = -1;
-  if (digits) std::from_chars(text.data(), text.data() + text.size(), value);
-  if (!digits || value > high) {
+  if (!Decimal(text, value) || value > high) {
     throw UsageError(what + " takes millimetres from 0 to " + MillimetreText(high) + ", not \"" +
                      text + "\"");
   }
   return value;
+}
+
+namespace {
+
+// "MONTH=" before a framing's value: the place, or 0 for the cover.
+std::int32_t FramedPlace(const std::string& text, const std::string& option,
+                         const std::string& form) {
+  const auto equals = text.find('=');
+  std::int32_t place = 0;
+  const std::string month = Lower(text.substr(0, equals == std::string::npos ? 0 : equals));
+  if (equals == std::string::npos ||
+      (month != "cover" && !(WholeNumber(month, place) && place >= 1 && place <= kMostMonths))) {
+    throw UsageError(option + " takes " + form + ", MONTH from 1 to " +
+                     std::to_string(kMostMonths) + " or cover, not \"" + text + "\"");
+  }
+  return place;
+}
+
+}  // namespace
+
+PlaceFraming ReadFocus(const std::string& text) {
+  const std::string form = "MONTH=X,Y such as 3=0.5,0";
+  const std::int32_t place = FramedPlace(text, "--focus", form);
+  const std::string point = text.substr(text.find('=') + 1);
+  const auto comma = point.find(',');
+  double x = -1, y = -1;
+  if (comma == std::string::npos || !Decimal(point.substr(0, comma), x) ||
+      !Decimal(point.substr(comma + 1), y) || x > 1 || y > 1) {
+    throw UsageError("--focus takes " + form + ", X and Y from 0 to 1, not \"" + text + "\"");
+  }
+  PictureFraming framing;
+  framing.Focus = std::array<double, 2>{x, y};
+  return {place, framing};
+}
+
+PlaceFraming ReadZoom(const std::string& text) {
+  const std::string form = "MONTH=F such as 3=1.5";
+  const std::int32_t place = FramedPlace(text, "--zoom", form);
+  double zoom = 0;
+  if (!Decimal(text.substr(text.find('=') + 1), zoom) || zoom < 1 || zoom > kMostZoom) {
+    throw UsageError("--zoom takes " + form + ", F from 1 to " + std::to_string(kMostZoom) +
+                     ", not \"" + text + "\"");
+  }
+  PictureFraming framing;
+  framing.Zoom = zoom;
+  return {place, framing};
 }
 
 BindingText ReadBinding(const std::string& text) {

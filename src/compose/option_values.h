@@ -60,6 +60,17 @@ NameWidth ReadNameWidth(const std::string& text);
 // "cover" (true) or "contain" (false).
 bool ReadPictureFitIsCover(const std::string& text);
 
+// A photo's framing for one place: --focus "MONTH=X,Y" (shares from 0 to 1)
+// or --zoom "MONTH=F" (F from 1 to 20), MONTH a place of the run from 1 or
+// "cover" (place 0). Only the framed part is set: no focus for --zoom, a
+// zoom of 1 for --focus.
+struct PlaceFraming {
+  std::int32_t Place;
+  PictureFraming Framing;
+};
+PlaceFraming ReadFocus(const std::string& text);
+PlaceFraming ReadZoom(const std::string& text);
+
 // Millimetres, such as "3" or "3.5", from 0 to high; what names the option.
 double ReadMillimetres(const std::string& text, double high, const std::string& what);
 

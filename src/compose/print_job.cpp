@@ -229,6 +229,33 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
           missing + (one ? " is" : " are") + " printed without one"};
 }
 
+// The framing of a place of the run from 1, or of the cover (0).
+PictureFraming& FramingOf(CalendarSpec& spec, std::int32_t place) {
+  return place == 0 ? spec.CoverFraming : spec.Framing[static_cast<std::size_t>(place - 1)];
+}
+
+// A framing of a printed place that has no photo is left out, and told:
+// the Studio keeps a month's framing when its photo is taken away.
+std::vector<std::string> LeaveOutFramingWithoutPhotos(const GivenOptions& options,
+                                                      CalendarSpec& spec) {
+  std::vector<std::string> warnings;
+  for (const Opt option : {Opt::Focus, Opt::Zoom}) {
+    for (const std::string& value : options.Values(option)) {
+      const std::int32_t place = (option == Opt::Focus ? ReadFocus(value) : ReadZoom(value)).Place;
+      const auto at = static_cast<std::size_t>(place - 1);
+      if (place == 0 ? !spec.Cover.empty() : !spec.Months[at] || !spec.Pictures[at].empty()) {
+        continue;
+      }
+      warnings.push_back(Flag(option) + " " + value + ": " +
+                         (place == 0 ? "the calendar has no cover photo"
+                                     : "month " + std::to_string(place) + " has no photo") +
+                         "; left out");
+      FramingOf(spec, place) = {};
+    }
+  }
+  return warnings;
+}
+
 // An output file that is one of the inputs would overwrite it.
 void CheckOutputIsNoInput(const GivenOptions& options, const std::string& output) {
   std::error_code error;
@@ -469,6 +496,26 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     }
     if (picture.Month == 0 && picture.Path != value) {
       throw UsageError("--picture " + value + ": the months are numbered from 1");
+    }
+  }
+  for (const Opt option : {Opt::Focus, Opt::Zoom}) {
+    for (const std::string& value : options.Values(option)) {
+      const PlaceFraming framed = option == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
+      if (framed.Place > spec.Count) {
+        throw UsageError(Flag(option) + " " + value + ": the calendar has " +
+                         std::to_string(spec.Count) + " months");
+      }
+      if (framed.Place > 0 && spec.Style != StyleKind::Wall) {
+        throw UsageError(Flag(option) + " " + value +
+                         ": the months' photos are framed on --style wall; cover= frames the "
+                         "cover");
+      }
+      PictureFraming& framing = FramingOf(spec, framed.Place);
+      if (option == Opt::Focus) {
+        framing.Focus = framed.Framing.Focus;
+      } else {
+        framing.Zoom = framed.Framing.Zoom;
+      }
     }
   }
   if (options.Has(Opt::Timezone) && !IsKnownTimeZone(options.Value(Opt::Timezone))) {
@@ -743,6 +790,9 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
   }
   std::vector<std::string> warnings = AddEvents(options, spec, reading);
   for (std::string& warning : AddPictures(options, pictures, spec, reading)) {
+    warnings.push_back(std::move(warning));
+  }
+  for (std::string& warning : LeaveOutFramingWithoutPhotos(options, spec)) {
     warnings.push_back(std::move(warning));
   }
   return warnings;

@@ -82,7 +82,8 @@ struct FileReading {
 
 // What the options' files bring into the calendar: month names, events and
 // pictures (each picture checked with pictures), each file read once.
-// Returns what was passed over, a line each.
+// Returns what was passed over, a line each, a photo's framing for a month
+// without one among it.
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
                                       CalendarSpec& spec, const FileReading& reading = {});
 

@@ -101,9 +101,18 @@ const std::vector<OptionInfo>& PrintOptions() {
        "of one month, such as 3=dog.jpg, in place of the --pictures folder's.",
        "[MONTH=]FILE", kRepeats | kInput},
       {Opt::PictureFit, "picture-fit", "",
-       "wall: cover (default) fills the picture area, cropped about the centre; contain fits "
-       "the whole picture inside it.",
+       "wall: cover (default) fills the picture area, cropped as --focus and --zoom say; "
+       "contain fits the whole picture inside it.",
        "FIT"},
+      {Opt::Focus, "focus", "",
+       "wall: the point of a month's photo (or the cover's, with cover=) kept as near the "
+       "middle of its box as the crop allows, as shares of its width and height from 0 to 1, "
+       "such as 3=0.5,0 for the top edge (repeatable).",
+       "MONTH=X,Y", kRepeats},
+      {Opt::Zoom, "zoom", "",
+       "wall: enlarge a month's photo (or the cover's, with cover=) F times about its focus, F "
+       "from 1, such as 3=1.5 (repeatable).",
+       "MONTH=F", kRepeats},
       {Opt::Cover, "cover", "",
        "For a month calendar: a first sheet with this photo above the calendar's title.", "FILE",
        kInput},

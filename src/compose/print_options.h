@@ -53,6 +53,8 @@ enum class Opt : std::size_t {
   Pictures,
   Picture,
   PictureFit,
+  Focus,
+  Zoom,
   Cover,
   Title,
   WeekdayNames,

@@ -170,7 +170,7 @@ void DrawCover(TCanvas& canvas, const CalendarSpec& spec, const Style& style,
   DrawStyledSheet(canvas, ScaledSheet(sheet, dpi, kLayoutDpi), style, dpi, [&](const Box& area) {
     if (!pictures) throw EPlatformError("Cannot read the picture \"" + spec.Cover + "\" here");
     const PictureSize size = pictures->SizeOf(spec.Cover);
-    const PicturePlace place = PlacePicture(area, size.Width, size.Height, true);
+    const PicturePlace place = PlacePicture(area, size.Width, size.Height, true, spec.CoverFraming);
     const Box& t = place.Target;
     const Box& p = place.Source;
     if (t.Width <= 0 || t.Height <= 0) return;

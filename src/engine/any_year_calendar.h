@@ -104,10 +104,12 @@ struct CalendarSpec {
   std::array<std::vector<std::string>, kMostMonths> EventLines;
   std::array<std::string, kMostMonths> Pictures;
   std::int32_t PictureDpi = 300;  // pictures are drawn no larger than their pixels at this
-  // A first sheet of month sheets: a picture (a file; empty for none) under
-  // the calendar's title (empty for the run's years).
+  // A first sheet of month sheets: a picture (a file; empty for none),
+  // framed as the wall's are, under the calendar's title (empty for the
+  // run's years).
   std::string Cover;
   std::string CoverTitle;
+  PictureFraming CoverFraming;
 
   MonthRun Run() const { return {Year, FirstMonth, Count}; }
 };

@@ -172,6 +172,9 @@ struct CoverSheet {
 // band and the width allow.
 StyledSheet LayOutCover(const Style& style, const CoverSheet& cover, const Measure& measure);
 
+// The most a framing enlarges a photo.
+inline constexpr std::int32_t kMostZoom = 10;
+
 // How a photo is framed in its box (cover only): the point of the photo kept
 // as near the box's centre as the crop allows, and an enlargement about it.
 struct PictureFraming {
@@ -180,7 +183,7 @@ struct PictureFraming {
   // top (the crop starts a third of the way down the excess), where heads
   // and horizons sit.
   std::optional<std::array<double, 2>> Focus;
-  double Zoom = 1.0;  // 1 or more: the part shown is that many times smaller
+  double Zoom = 1.0;  // 1 to kMostZoom: the part shown is that many times smaller
   bool operator==(const PictureFraming&) const = default;
 };
 

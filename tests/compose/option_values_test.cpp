@@ -106,4 +106,31 @@ TEST(CliOptions, MillimetresBindingsAndPages) {
   EXPECT_THROW(velmora::ReadPagesAreSaddle("double"), UsageError);
 }
 
+TEST(CliOptions, FramingsOfAPlaceOrTheCover) {
+  const struct {
+    const char* text;
+    std::int32_t place;
+    double x, y;
+  } focuses[] = {{"3=0.5,0", 3, 0.5, 0}, {"24=1,1", 24, 1, 1}, {"cover=0.25,.75", 0, 0.25, 0.75}};
+  for (const auto& f : focuses) {
+    const velmora::PlaceFraming read = velmora::ReadFocus(f.text);
+    EXPECT_EQ(read.Place, f.place) << f.text;
+    ASSERT_TRUE(read.Framing.Focus) << f.text;
+    EXPECT_EQ(*read.Framing.Focus, (std::array<double, 2>{f.x, f.y})) << f.text;
+    EXPECT_EQ(read.Framing.Zoom, 1) << f.text;
+  }
+  for (const char* bad : {"3=2,0", "3=0.5", "3=-0.1,0", "0=0.5,0.5", "25=0.5,0.5", "0.5,0.5",
+                          "back=0.5,0.5", "3=0.5,0.5,1", "3=nan,0", "3=", ""}) {
+    EXPECT_THROW(velmora::ReadFocus(bad), UsageError) << bad;
+  }
+  const velmora::PlaceFraming zoom = velmora::ReadZoom("Cover=1.5");
+  EXPECT_EQ(zoom.Place, 0);
+  EXPECT_EQ(zoom.Framing.Zoom, 1.5);
+  EXPECT_FALSE(zoom.Framing.Focus);
+  EXPECT_EQ(velmora::ReadZoom("12=10").Framing.Zoom, 10);
+  for (const char* bad : {"3=0.5", "3=0", "3=11", "3=1e1", "3", "13", "=2"}) {
+    EXPECT_THROW(velmora::ReadZoom(bad), UsageError) << bad;
+  }
+}
+
 }  // namespace

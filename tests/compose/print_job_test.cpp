@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(job.Spec.Names.Titles[2], "March");
                       EXPECT_FALSE(job.Landscape);
                     }},
+        ComposeCase{"the cover's photo is framed on a classic month calendar too",
+                    {{Opt::Kind, {"month"}},
+                     {Opt::Cover, {"c.jpg"}},
+                     {Opt::Focus, {"cover=0.5,0"}},
+                     {Opt::Zoom, {"cover=2"}}},
+                    [](const PrintJob& job) {
+                      EXPECT_EQ(job.Spec.CoverFraming.Focus, (std::array<double, 2>{0.5, 0}));
+                      EXPECT_EQ(job.Spec.CoverFraming.Zoom, 2);
+                    }},
         ComposeCase{"a planner is the year on a landscape sheet unless upright",
                     {{Opt::Style, {"planner"}}, {Opt::WeekdayNames, {"long"}}},
                     [](const PrintJob& job) {
@@ -288,6 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a month past the calendar's",
                     {{Opt::Style, {"wall"}}, {Opt::Picture, {"13=a.jpg"}}},
                     "--picture 13=a.jpg: the calendar has 12 months"},
+        RefusedCase{"a focus on a month past the run's",
+                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Focus, {"7=0.5,0"}}},
+                    "--focus 7=0.5,0: the calendar has 6 months"},
+        RefusedCase{"a month's framing on the classic style, whose pictures are not cropped",
+                    {{Opt::Kind, {"month"}}, {Opt::Zoom, {"2=2"}}},
+                    "framed on --style wall"},
         RefusedCase{"a month numbered 0",
                     {{Opt::Style, {"wall"}}, {Opt::Picture, {"0=a.jpg"}}},
                     "the months are numbered from 1"},
@@ -478,6 +493,31 @@ TEST(JobFiles, AMonthsOwnPictureReplacesTheFolders) {
   EXPECT_NE(warnings[0].find("months 5, 7, 8, 9, 10, 11, 12 are printed without one"),
             std::string::npos)
       << warnings[0];
+}
+
+// The Studio keeps a month's framing when its photo is taken away: such a
+// framing is told and left out, and one for a month not printed is not.
+TEST(JobFiles, FramingsGoToTheirPlacesOrAreToldWithoutAPhoto) {
+  TempFolder own;
+  WriteImage(own.File("dog.png"));
+  const GivenOptions given{{Opt::Style, {"wall"}},
+                           {Opt::Months, {"1-4"}},
+                           {Opt::Picture, {"2=" + own.File("dog.png")}},
+                           {Opt::Focus, {"2=0.5,0", "3=0.5,1", "6=0,0", "cover=1,1"}},
+                           {Opt::Zoom, {"2=1.5", "4=2"}}};
+  PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+  const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+  EXPECT_EQ(job.Spec.Framing[1].Focus, (std::array<double, 2>{0.5, 0}));
+  EXPECT_EQ(job.Spec.Framing[1].Zoom, 1.5);
+  for (const std::size_t place : {0u, 2u, 3u}) {
+    EXPECT_EQ(job.Spec.Framing[place], velmora::PictureFraming{}) << place;
+  }
+  EXPECT_EQ(job.Spec.CoverFraming, velmora::PictureFraming{});
+  const std::vector<std::string> told{
+      "--focus 3=0.5,1: month 3 has no photo; left out",
+      "--focus cover=1,1: the calendar has no cover photo; left out",
+      "--zoom 4=2: month 4 has no photo; left out"};
+  EXPECT_EQ(warnings, told);
 }
 
 // Of a run, files named 01 to 24 are the places': 13 is the 13th month.

@@ -129,6 +129,21 @@ convert -size 4000x3000 gradient:red-blue large.jpg
 [ ! -s err.txt ] || fail "the camera's photo wrote: $(cat err.txt)"
 [ "$(pdfimages -list large.pdf | awk 'NR == 3 {print $13, $10}')" = "300 no" ] \
   || fail "the camera's photo is not stored at 300 pixels per inch: $(pdfimages -list large.pdf)"
+# A tall photo whose top fifth is red, in the wall's landscape box: the PDF
+# keeps the part the box shows, red along its top when framed from the top
+# edge, and no red when framed from the bottom edge.
+convert -size 600x1000 xc:blue -fill red -draw "rectangle 0,0 599,199" tall.png
+for case in 0.5,0:FE0000:1 0.5,1:0000FE:0; do
+  IFS=: read -r focus top red <<<"$case"
+  "$vp" -y 2027 --style wall -m 1 --picture 1=tall.png --focus "1=$focus" -o framed.pdf 2>err.txt \
+    || fail "--focus 1=$focus failed: $(cat err.txt)"
+  rm -f framed-*.png && pdfimages -png framed.pdf framed
+  [ "$(convert framed-000.png -format '%[hex:p{0,0}] %[fx:round(maxima.r)]' info:)" = "$top $red" ] \
+    || fail "--focus 1=$focus framed the photo as $(convert framed-000.png -format '%[hex:p{0,0}] %[fx:maxima.r]' info:)"
+done
+"$vp" -y 2027 --style wall -m 1,2 --picture 1=tall.png --focus 2=0.5,0 -o framed.pdf 2>err.txt
+grep -qx "velmora-print: --focus 2=0.5,0: month 2 has no photo; left out" err.txt \
+  || fail "a framing without a photo wrote: $(cat err.txt)"
 [ "$(pdfinfo wall.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "the wall has not 12 sheets"
 boxes=$(pdftohtml -xml -stdout wall.pdf | grep -o '<image top="[0-9]*" left="[0-9]*" width="[0-9]*" height="[0-9]*"')
 [ "$(wc -l <<<"$boxes")" = 12 ] || fail "not a picture on every sheet: $boxes"
