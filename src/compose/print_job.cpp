@@ -292,7 +292,7 @@ void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
       {Opt::Color, StyleKind::Classic},       {Opt::Heading, StyleKind::Classic},
       {Opt::HeadingFont, StyleKind::Classic}, {Opt::HeadingColor, StyleKind::Classic},
       {Opt::PictureFit, StyleKind::Wall},     {Opt::Portrait, StyleKind::Planner},
-      {Opt::PictureBleed, StyleKind::Wall},   {Opt::SecondCalendar, StyleKind::Wall},
+      {Opt::PictureBleed, StyleKind::Wall},
   };
   static const char* const kNames[] = {"classic", "wall", "planner"};
   for (const auto& [option, only] : kOnly) {
@@ -320,6 +320,11 @@ void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
   }
   if (options.Has(Opt::HolidaysFor)) CheckedRegionCodes(options.Values(Opt::HolidaysFor));
   if (options.Has(Opt::SecondCalendar)) {
+    if (spec.Style == StyleKind::Planner || spec.YearOnPage) {
+      throw UsageError(
+          "--second-calendar is for month sheets: --style wall or --kind month, not " +
+          std::string(spec.Style == StyleKind::Planner ? "--style planner" : "a year sheet"));
+    }
     const std::string name = options.Value(Opt::SecondCalendar);
     const auto system = CalendarSystemNamed(name);
     if (!system) {

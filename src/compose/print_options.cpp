@@ -126,8 +126,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        "WIDTH"},
       {Opt::Portrait, "portrait", "", "planner: an upright sheet instead of a landscape one.", ""},
       {Opt::SecondCalendar, "second-calendar", "",
-       "wall: each day also in another calendar, small in its corner: hebrew, islamic, "
-       "islamic-civil, persian, chinese, indian, coptic, ethiopic or julian.",
+       "wall and --kind month: each day also in another calendar, small in its corner: hebrew, "
+       "islamic, islamic-civil, persian, chinese, indian, coptic, ethiopic or julian.",
        "CALENDAR"},
       {Opt::Moon, "moon", "",
        "wall and planner: mark the new moon, first quarter, full moon and last quarter on their "

@@ -94,6 +94,38 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
   return static_cast<std::int32_t>(lines.size()) - area.LinesShown;
 }
 
+// Another calendar on a month sheet: its months, small and centred under
+// the title, and each day's date small under the day's number, ending where
+// it ends (mirrored right to left). Grey, so that the month's own numbers
+// lead.
+void DrawSecondCalendar(TCanvas& canvas, const CalendarSpec& spec, std::size_t at,
+                        const MonthGeometry& g, std::int32_t ux, std::int32_t uy, std::int32_t id,
+                        std::int32_t d) {
+  const std::vector<DayCorner>& corners = spec.Corners[at];
+  const std::string& months = spec.TitleAdditions[at];
+  if (corners.empty() && months.empty()) return;
+  TFont& font = canvas.Font();
+  const TFont kept = font;
+  const std::int32_t lineHeight = canvas.TextHeight("Xg");
+  font.SetSize(std::max(4, kept.Size() * 2 / 5));
+  font.SetBold(false);
+  font.SetColor(0x707070);
+  if (!months.empty()) {
+    canvas.TextOut(ux + (g.MonthWidth - canvas.TextWidth(months)) / 2,
+                   uy + g.LineHeight + lineHeight, months);
+  }
+  const std::int32_t span = (7 + g.DayColumn0) * g.ColumnStep;
+  const std::vector<RightAlignedText> days = DayTexts(g, ux, uy, id, d);
+  for (const DayCorner& corner : corners) {
+    if (corner.Day < 1 || corner.Day > static_cast<std::int32_t>(days.size())) continue;
+    const RightAlignedText& day = days[static_cast<std::size_t>(corner.Day - 1)];
+    const std::int32_t right =
+        spec.Names.RightToLeft ? 2 * ux + span - day.right + g.ColumnStep : day.right;
+    canvas.TextOut(right - canvas.TextWidth(corner.Text), day.y + lineHeight, corner.Text);
+  }
+  font = kept;
+}
+
 // Texts ending at a column's right edge stand, mirrored, right-aligned in
 // the column at the other side of the columns' span (width); centred ones
 // stay.
@@ -362,6 +394,7 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
         spec.WeekNumbers ? RowWeeks(year, im, d, spec.WeekStart) : std::vector<std::int32_t>{},
         &events);
     if (!spec.YearOnPage) {
+      DrawSecondCalendar(canvas, spec, at, g, ux, uy, data.Days, d);
       result.LinesLeftOut +=
           DrawAboveMonth(canvas, spec, pictures, place, pageWidth, dpiY, ux, uy, result.Pictures);
     }

@@ -496,6 +496,16 @@ grep '>1<' <<<"$boxes" | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*/\1 \2/'
 plain=$(pdftotext hebrew.pdf - | LC_ALL=C sed 's/\xE2\x80[\xAA-\xAE]//g')
 grep -qE '(^| )1 ?תשרי' <<<"$plain" || fail "no 1 Tishri in Hebrew letters"
 grep -q 'תשרי 5788' <<<"$(sed -n 1p <<<"$plain")" || fail "the title has no Tishri 5788: $(sed -n 1p <<<"$plain")"
+# The same on a classic month sheet: the Hebrew day under the 2nd, where
+# the 2nd's number ends, and the months under the title.
+"$vp" -y 2027 -m 10 --second-calendar hebrew --locale he_IL -o hebrew-classic.pdf
+boxes=$(pdftotext -bbox hebrew-classic.pdf -)
+read -r x2 y2 <<<"$(grep '>2<' <<<"$boxes" | sed -E 's/.*xMax="([0-9.]+)" yMax="([0-9.]+)".*/\1 \2/' | sort -k2 -g | head -n 1)"
+grep '>1<' <<<"$boxes" | sed -E 's/.*yMin="([0-9.]+)" xMax="([0-9.]+)".*/\2 \1/' \
+  | awk -v x="$x2" -v y="$y2" '$1 > x - 3 && $1 < x + 3 && $2 >= y - 1 && $2 < y + 15 { ok = 1 } END { exit !ok }' \
+  || fail "the classic 2 October carries no 1 under its number"
+plain=$(pdftotext hebrew-classic.pdf - | LC_ALL=C sed 's/\xE2\x80[\xAA-\xAE]//g')
+grep -q 'תשרי 5788' <<<"$(sed -n 2p <<<"$plain")" || fail "no Tishri 5788 under the classic title: $(sed -n 2p <<<"$plain")"
 # The moon in UTC: full on 22 January and 20 February 2027.
 "$vp" -y 2027 --style wall -m 1,2 --moon --timezone UTC -o moon.pdf
 moon=$(pdftotext -layout moon.pdf -)
@@ -573,6 +583,7 @@ grep -qx 'velmora-print: unknown region "DE-BX"; did you mean DE-BB, DE-BE, DE-B
 expect 2 --list-holidays --holidays-for XX-YY
 expect 2 --list-holidays
 expect 2 --style planner --second-calendar hebrew -o keep.pdf
+expect 2 --second-calendar hebrew -o keep.pdf
 expect 2 --style wall --second-calendar mayan -o keep.pdf
 expect 2 --observances -o keep.pdf
 expect 2 --moon -o keep.pdf
