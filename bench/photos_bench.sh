@@ -24,7 +24,7 @@ fi
 cd "$work"
 export QT_QPA_PLATFORM=offscreen
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+source "$(dirname "$(realpath "$0")")/bench_lib.sh"
 # One run: wall seconds, CPU seconds, peak KiB.
 measure() {
   /usr/bin/time -f '%e %U %S %M' -o run.txt "$@" >/dev/null 2>&1
@@ -48,7 +48,6 @@ for _ in $(seq "$runs"); do
 done
 col() { cut -d' ' -f"$1" "$2" | median; }
 w=$(col 1 wall.txt); d=$(col 1 djpeg.txt); wc=$(col 2 wall.txt); dc=$(col 2 djpeg.txt)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "| case | velmora-print | djpeg, one after another | ratio |"
 echo "|---|---|---|---|"
 echo "| wall, twelve 12-MP photos: wall time | $w s | $d s | $(ratio "$w" "$d") |"

@@ -13,15 +13,9 @@ build=$(realpath "${1:-build}")
 here=$(dirname "$(realpath "$0")")
 runs=${2:-15}
 work=$(mktemp -d)
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-read -r -t 10 -u "$fd" number
-export DISPLAY=:$number
-unset QT_QPA_PLATFORM
+source "$(dirname "$(realpath "$0")")/bench_lib.sh"
+start_display 1024x768x24
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 # Wall time of one run of a command, in milliseconds.
 wall() {
   local start end
@@ -96,7 +90,6 @@ p=$(median <print.txt); pf=$(median <pfloor.txt); e=$(median <events.txt); ph=$(
 pl=$(median <planner.txt); plf=$(median <plfloor.txt); w=$(median <wall.txt)
 echo "| case | ours | floor | ratio |"
 echo "|---|---|---|---|"
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "| start-up, exec to window mapped | $t ms | $tf ms | $(ratio "$t" "$tf") |"
 echo "| start-up peak memory | $m KiB | $mf KiB | $(ratio "$m" "$mf") |"
 echo "| (the same against a window with one label) | $t ms, $m KiB | $tl ms, $ml KiB | $(ratio "$t" "$tl"), $(ratio "$m" "$ml") |"

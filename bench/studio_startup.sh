@@ -7,15 +7,8 @@ set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-9}
 work=$(mktemp -d)
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-read -r -t 10 -u "$fd" number
-export DISPLAY=:$number
-unset QT_QPA_PLATFORM
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+source "$(dirname "$(realpath "$0")")/bench_lib.sh"
+start_display 1280x1024x24
 
 mkdir -p "$work/photos" "$work/remembered/.config/Tarnwick"
 for n in 01 02 03; do convert -size 400x300 plasma:fractal "$work/photos/$n.jpg"; done

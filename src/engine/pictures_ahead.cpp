@@ -47,43 +47,32 @@ void PicturesAhead::Work() {
     changed_.wait(
         lock, [this] { return stop_ || next_ >= jobs_.size() || next_ < firstOpen_ + window_; });
     if (stop_ || next_ >= jobs_.size()) return;
-    const std::size_t index = next_;
-    slots_[index].Started = true;
-    while (next_ < slots_.size() && slots_[next_].Started) ++next_;
-    lock.unlock();
-    Slot done;
-    try {
-      done.Picture = ReadPicture(reader_, jobs_[index]);
-    } catch (...) {
-      done.Failure = std::current_exception();
-    }
-    done.Done = true;
-    lock.lock();
-    done.Started = true;
-    slots_[index] = std::move(done);
-    changed_.notify_all();
+    Read(lock, next_);
   }
+}
+
+void PicturesAhead::Read(std::unique_lock<std::mutex>& lock, std::size_t index) {
+  slots_[index].Started = true;
+  while (next_ < slots_.size() && slots_[next_].Started) ++next_;
+  lock.unlock();
+  Slot done;
+  try {
+    done.Picture = ReadPicture(reader_, jobs_[index]);
+  } catch (...) {
+    done.Failure = std::current_exception();
+  }
+  done.Started = done.Done = true;
+  lock.lock();
+  slots_[index] = std::move(done);
+  changed_.notify_all();
 }
 
 PlacedPicture PicturesAhead::Take(std::size_t index) {
   std::unique_lock lock(mutex_);
   Slot& slot = slots_.at(index);
   if (slot.Taken) throw std::logic_error("a picture taken twice");
-  if (!slot.Started) {
-    // No worker has started it: the drawing thread reads it rather than wait.
-    slot.Started = true;
-    while (next_ < slots_.size() && slots_[next_].Started) ++next_;
-    lock.unlock();
-    Slot done;
-    try {
-      done.Picture = ReadPicture(reader_, jobs_[index]);
-    } catch (...) {
-      done.Failure = std::current_exception();
-    }
-    done.Done = done.Started = true;
-    lock.lock();
-    slot = std::move(done);
-  }
+  // No worker has started it: the drawing thread reads it rather than wait.
+  if (!slot.Started) Read(lock, index);
   changed_.wait(lock, [&slot] { return slot.Done; });
   slot.Taken = true;
   Slot taken = std::move(slot);

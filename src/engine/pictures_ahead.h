@@ -68,6 +68,9 @@ class PicturesAhead {
     bool Started = false, Done = false, Taken = false;
   };
   void Work();
+  // Starts the index-th job and reads it with the lock let go, then keeps
+  // the picture or its failure in its slot and wakes whoever waits.
+  void Read(std::unique_lock<std::mutex>& lock, std::size_t index);
 
   const PictureReader& reader_;
   const std::vector<PictureJob> jobs_;
