@@ -7,7 +7,7 @@
 
 #include "engine/failure.h"
 #include "engine/staged_file.h"
-#include "output/pdf_smoothing.h"
+#include "output/pdf_finishing.h"
 #include "output/qt_canvas_backend.h"
 
 namespace velmora {
@@ -77,10 +77,11 @@ void PdfDocument::Finish() {
                          "The PDF could not be finished");
   }
   file_->Finish();  // reports a failed write, sync or close
-  if (!backend_->EnlargedPictures().empty()) {
-    smoothed_ = std::make_unique<StagedFile>(FolderOf(file_->TempPath()), file_->Target());
-    WriteSmoothed(file_->TempPath(), backend_->EnlargedPictures(), *smoothed_);
-    smoothed_->Finish();
+  const PdfFinish finish{backend_->EnlargedPictures(), backend_->JoinableLettersDrawn()};
+  if (finish.Needed()) {
+    finished_ = std::make_unique<StagedFile>(FolderOf(file_->TempPath()), file_->Target());
+    WriteFinished(file_->TempPath(), finish, *finished_);
+    finished_->Finish();
     file_->Discard();
   }
 }
@@ -93,7 +94,7 @@ void PdfDocument::Commit() {
 void PdfDocument::Discard() {
   if (painter_ && painter_->isActive()) painter_->end();
   if (file_) file_->Discard();
-  if (smoothed_) smoothed_->Discard();
+  if (finished_) finished_->Discard();
 }
 
 std::string PdfDocument::TempPath() const {

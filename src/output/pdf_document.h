@@ -50,13 +50,13 @@ class PdfDocument {
   bool Landscape() const;
 
  private:
-  // Where the document ends: the file Qt wrote, or its copy with small
-  // photos marked to be scaled up smoothly (see pdf_smoothing.h).
-  StagedFile& Out() { return smoothed_ ? *smoothed_ : *file_; }
-  const StagedFile& Out() const { return smoothed_ ? *smoothed_ : *file_; }
+  // Where the document ends: the file Qt wrote, or its finished copy (see
+  // pdf_finishing.h).
+  StagedFile& Out() { return finished_ ? *finished_ : *file_; }
+  const StagedFile& Out() const { return finished_ ? *finished_ : *file_; }
 
   std::unique_ptr<StagedFile> file_;
-  std::unique_ptr<StagedFile> smoothed_;
+  std::unique_ptr<StagedFile> finished_;
   std::unique_ptr<StagedDevice> device_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;

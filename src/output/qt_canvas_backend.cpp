@@ -114,6 +114,9 @@ void QtCanvasBackend::TextOut(int x, int y, const std::string& text, const TFont
     painterTextColor_ = fontColor;
   }
   p->drawText(QPoint(x, y + font.metrics.ascent()), QString::fromStdString(text));
+  for (const char* letters : {"ff", "fi", "fl"}) {
+    joinable_ = joinable_ || text.find(letters) != std::string::npos;
+  }
 }
 
 void QtCanvasBackend::StretchDraw(const TRect& r, const TPicture& picture) {

@@ -37,6 +37,9 @@ class QtCanvasBackend : public CanvasBackend {
   // The sizes of the pictures drawn with fewer pixels than their place asked
   // for (see PictureData::enlarged).
   const std::vector<QSize>& EnlargedPictures() const { return enlarged_; }
+  // Whether a text drawn held letters that a face may join into a ligature
+  // (ff, fi, fl).
+  bool JoinableLettersDrawn() const { return joinable_; }
 
  private:
   // The font and its metrics for a font description, with the widths measured in it;
@@ -60,6 +63,7 @@ class QtCanvasBackend : public CanvasBackend {
   bool painterFontValid_ = false;
   TColor painterTextColor_ = clBlack;
   std::vector<QSize> enlarged_;
+  bool joinable_ = false;
 };
 
 QColor ToQColor(TColor color);

@@ -168,6 +168,12 @@ read -r x31 y31 <<<"$(word 31)"
 [ "$(tint $(awk -v x="$x31" -v y="$y31" 'BEGIN { printf "%d %d", x * 30 / 72 + 2, y * 30 / 72 + 20 }'))" = FFFFFF ] \
   || fail "Wednesday the 31st is tinted"
 
+# Letters the face joins (ff, ffi) read back as letters, not as ligatures.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN BEGIN:VEVENT UID:joined \
+  "DTSTART;VALUE=DATE:20270310" "SUMMARY:Office staff" END:VEVENT END:VCALENDAR >joined.ics
+"$vp" -y 2027 --style wall -m 3 --events joined.ics -o joined.pdf
+grep -q 'Office staff' <<<"$(pdftotext joined.pdf -)" \
+  || fail "the joined letters read back as: $(pdftotext joined.pdf - | grep -i 'staff')"
 # Two events files that give no colour: each file's events in a colour of its own.
 for file in family:20270309:Dentist office:20270310:Audit; do
   IFS=: read -r name day summary <<<"$file"

@@ -1,12 +1,15 @@
-#include "output/pdf_smoothing.h"
+#include "output/pdf_finishing.h"
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "engine/failure.h"
+#include "output/to_unicode_map.h"
 
 namespace velmora {
 namespace {
@@ -33,16 +36,26 @@ bool IsOneOf(QPDFObjectHandle dictionary, const std::vector<QSize>& sizes) {
 
 }  // namespace
 
-void WriteSmoothed(const std::string& path, const std::vector<QSize>& sizes, StagedFile& out) {
+void WriteFinished(const std::string& path, const PdfFinish& finish, StagedFile& out) {
   try {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processFile(path.c_str());
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
-      if (!object.isStream()) continue;
-      QPDFObjectHandle dictionary = object.getDict();
-      if (dictionary.getKey("/Subtype").isNameAndEquals("/Image") && IsOneOf(dictionary, sizes)) {
-        dictionary.replaceKey("/Interpolate", QPDFObjectHandle::newBool(true));
+      if (object.isStream()) {
+        QPDFObjectHandle dictionary = object.getDict();
+        if (dictionary.getKey("/Subtype").isNameAndEquals("/Image") &&
+            IsOneOf(dictionary, finish.Enlarged)) {
+          dictionary.replaceKey("/Interpolate", QPDFObjectHandle::newBool(true));
+        }
+      } else if (finish.Ligatures && object.isDictionary() && object.hasKey("/ToUnicode")) {
+        QPDFObjectHandle map = object.getKey("/ToUnicode");
+        if (!map.isStream()) continue;
+        const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
+        const auto spelled = SpelledLigatures(
+            std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+        if (spelled)
+          map.replaceStreamData(*spelled, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
       }
     }
     ToStagedFile sink(out);
