@@ -1,6 +1,8 @@
 #include "studio/studio_settings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <exception>
 #include <map>
 
@@ -11,6 +13,34 @@
 namespace velmora {
 
 namespace {
+
+// "DE", "de-by", "GB-SCT": two letters, and a subdivision of up to three.
+bool LooksLikeRegionCode(const std::string& code) {
+  const auto letters = [&code](std::size_t from, std::size_t to) {
+    return std::all_of(code.begin() + static_cast<std::ptrdiff_t>(from),
+                       code.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+  };
+  if (code.size() < 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
+      !std::isalpha(static_cast<unsigned char>(code[1]))) {
+    return false;
+  }
+  return code.size() == 2 ||
+         (code.size() >= 4 && code.size() <= 6 && code[2] == '-' && letters(3, code.size()));
+}
+
+// Millimetres as an option takes them: "3", "3.175".
+std::string MmText(double mm) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, mm).ptr;
+  return std::string(text, end);
+}
+
+double MmOf(const std::string& text) {
+  double mm = 0;
+  std::from_chars(text.data(), text.data() + text.size(), mm);
+  return mm;
+}
 
 // Whether the panel can show the value of the option, and why not.
 std::string RefusalOf(Opt key, const std::string& value) {
@@ -40,6 +70,28 @@ std::string RefusalOf(Opt key, const std::string& value) {
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
         return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
+      // Holidays by region and the print shop. The codes are only looked
+      // at here: the catalog is not loaded before the window is on the
+      // screen, and the drawing names an unknown code.
+      case Opt::HolidaysFor:
+        return LooksLikeRegionCode(value) ? "" : "not a region's code";
+      case Opt::Bleed:
+        ReadMillimetres(value, kMaxBleedMm, "--bleed");
+        return "";
+      case Opt::Safe:
+        ReadMillimetres(value, kMostSafeMm, "--safe");
+        return "";
+      case Opt::Binding:
+        ReadBinding(value);
+        return "";
+      case Opt::Pages:
+        ReadPagesAreSaddle(value);
+        return "";
+      case Opt::Observances:
+      case Opt::Moon:
+      case Opt::Marks:
+      case Opt::PictureBleed:
+        return "";
       case Opt::Holidays:
       case Opt::Events:
       case Opt::Pictures:
@@ -102,6 +154,22 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
         {"Narrow (M)", "narrow"},
         {"Short (Mon)", "short"},
         {"Long (Monday)", "long"}}},
+      {Opt::SecondCalendar,
+       {{"None", ""},
+        {"Hebrew", "hebrew"},
+        {"Islamic", "islamic"},
+        {"Islamic (civil)", "islamic-civil"},
+        {"Persian", "persian"},
+        {"Chinese", "chinese"},
+        {"Indian national", "indian"},
+        {"Coptic", "coptic"},
+        {"Ethiopic", "ethiopic"},
+        {"Julian", "julian"}}},
+      // The binding's edge; its band is a number of its own.
+      {Opt::Binding, {{"None", ""}, {"Top", "top"}, {"Left", "left"}}},
+      {Opt::Pages,
+       {{"One-sided sheets (wire-O)", ""},
+        {"Saddle stitched (pages to a multiple of 4)", "saddle"}}},
   };
   static const std::vector<Choice> none;
   const auto found = choices.find(key);
@@ -113,8 +181,28 @@ StyleControls ControlsFor(const std::string& style, const std::string& kind) {
   // The planner is the year on one landscape sheet: no months, no pictures.
   // Classic's year sheet is January to December.
   const bool monthSheets = !planner && (!classic || kind == "month");
-  return {classic,    !planner, !planner, true, classic, !planner, monthSheets || planner,
-          monthSheets};
+  StyleControls controls{
+      classic, !planner, !planner, true, classic, !planner, monthSheets || planner, monthSheets};
+  // Another calendar and a photo to the paper's edge are the wall's; the
+  // moon stands in the wall's day corners and the planner's rows.
+  controls.PictureBleed = style == "wall";
+  controls.SecondCalendar = style == "wall";
+  controls.Moon = !classic;
+  return controls;
+}
+
+std::string DefaultRegion(const std::string& locale,
+                          const std::function<bool(const std::string&)>& known) {
+  const std::size_t underscore = locale.find('_');
+  if (underscore == std::string::npos) return "";
+  std::string country = locale.substr(underscore + 1, 2);
+  const std::size_t after = underscore + 3;
+  if (country.size() != 2 ||
+      (after < locale.size() && locale[after] != '.' && locale[after] != '@')) {
+    return "";
+  }
+  for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return known(country) ? country : "";
 }
 
 StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
@@ -151,6 +239,21 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   s.Color = o.Value(Opt::Color);
   s.HolidayColor = o.Value(Opt::HolidayColor);
   s.EventColor = o.Value(Opt::EventColor);
+
+  s.Regions = o.Values(Opt::HolidaysFor);
+  s.Observances = o.Has(Opt::Observances);
+  s.SecondCalendar = o.Value(Opt::SecondCalendar);
+  s.Moon = o.Has(Opt::Moon);
+  if (o.Has(Opt::Bleed)) s.BleedMm = MmOf(o.Value(Opt::Bleed));
+  if (o.Has(Opt::Safe)) s.SafeMm = MmOf(o.Value(Opt::Safe));
+  const std::string binding = o.Value(Opt::Binding);
+  const std::size_t colon = binding.find(':');
+  s.Binding = binding.substr(0, colon);
+  for (char& c : s.Binding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (colon != std::string::npos) s.BindingMm = MmOf(binding.substr(colon + 1));
+  s.Marks = o.Has(Opt::Marks);
+  s.PictureBleed = o.Has(Opt::PictureBleed);
+  if (o.Value(Opt::Pages) == "saddle") s.Pages = "saddle";
   return s;
 }
 
@@ -206,6 +309,19 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   set(Opt::Color, s.Color, controls.Color);
   set(Opt::HolidayColor, s.HolidayColor);
   set(Opt::EventColor, s.EventColor);
+
+  files(Opt::HolidaysFor, s.Regions);
+  flag(Opt::Observances, s.Observances && !s.Regions.empty());
+  set(Opt::SecondCalendar, s.SecondCalendar, controls.SecondCalendar);
+  flag(Opt::Moon, s.Moon && controls.Moon);
+  if (!o.Has(Opt::Moon)) o.Clear(Opt::Southern);  // the moon as seen from the south
+  set(Opt::Bleed, s.BleedMm > 0 ? MmText(s.BleedMm) : "");
+  set(Opt::Safe, s.SafeMm > 0 ? MmText(s.SafeMm) : "");
+  set(Opt::Binding,
+      s.Binding.empty() || s.BindingMm <= 0 ? s.Binding : s.Binding + ":" + MmText(s.BindingMm));
+  flag(Opt::Marks, s.Marks);
+  flag(Opt::PictureBleed, s.PictureBleed && controls.PictureBleed);
+  set(Opt::Pages, s.Pages);
   return o;
 }
 

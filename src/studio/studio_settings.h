@@ -3,6 +3,7 @@
 // and from velmora-print's options: which option each setting is, which
 // settings a style takes, and which remembered values the panel can show.
 // No widgets. Pure, and safe on any thread.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "compose/print_options.h"
 
 namespace velmora {
+
+// The widest safe margin the panel offers, in millimetres.
+inline constexpr double kMostSafeMm = 30;
 
 // One entry of a setting's list: what the panel shows, and the option's
 // value ("" for the option left out).
@@ -39,6 +43,22 @@ struct StudioSettings {
   std::string Cover, Title;  // a cover's photo, and its title ("" its own)
   std::string Font;          // "FAMILY,SIZE"; the designed styles take the family alone
   std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
+
+  // Holidays by region: the codes as given (the panel picks the first and
+  // keeps the others), the observances, another calendar and the moon.
+  std::vector<std::string> Regions;
+  bool Observances = false;
+  std::string SecondCalendar;  // "" for none
+  bool Moon = false;
+
+  // For a print shop, in millimetres; 0 for none (the bleed), the default
+  // (the safe margin) or the edge's usual band (the binding).
+  double BleedMm = 0, SafeMm = 0;
+  std::string Binding;  // "", "top" or "left"
+  double BindingMm = 0;
+  bool Marks = false, PictureBleed = false;
+  std::string Pages;  // "" for one-sided sheets, "saddle"
+
   bool operator==(const StudioSettings&) const = default;
 };
 
@@ -46,8 +66,10 @@ struct StudioSettings {
 // are greyed and left out of its options.
 struct StyleControls {
   bool Kind, Months, Pictures, Font, Color, Landscape;
-  bool Run;    // the start month and the count: month sheets and the planner
-  bool Cover;  // the cover's photo and title: month sheets
+  bool Run;                           // the start month and the count: month sheets and the planner
+  bool Cover;                         // the cover's photo and title: month sheets
+  bool PictureBleed, SecondCalendar;  // the wall's
+  bool Moon;                          // the wall's and the planner's
 };
 StyleControls ControlsFor(const std::string& style, const std::string& kind);
 
@@ -57,6 +79,11 @@ StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);
 // The options of the settings, on top of kept (options the panel has no
 // setting for, kept as given). What a style does not take is left out.
 GivenOptions OptionsFrom(const StudioSettings& settings, const GivenOptions& kept = {});
+
+// The region a new calendar starts on: the country of the locale
+// ("de_DE.UTF-8" gives DE) when known says the catalog has it; "" for none.
+std::string DefaultRegion(const std::string& locale,
+                          const std::function<bool(const std::string&)>& known);
 
 // The settings with a month's photo set to file.
 StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file);

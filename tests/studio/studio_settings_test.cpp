@@ -129,7 +129,72 @@ INSTANTIATE_TEST_SUITE_P(
                       s.WeekNumbers = true;
                       s.WeekStart = "sunday";
                     },
-                    {{Opt::Kind, {"year"}}, {Opt::WeekNumbers, {""}}}}));
+                    {{Opt::Kind, {"year"}}, {Opt::WeekNumbers, {""}}}},
+        MappingCase{"regions in the order given, with observances",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Regions = {"DE-BY", "AT", "GB-SCT"};
+                      s.Observances = true;
+                    },
+                    {{Opt::Style, {"wall"}},
+                     {Opt::HolidaysFor, {"DE-BY", "AT", "GB-SCT"}},
+                     {Opt::Observances, {""}}}},
+        MappingCase{"observances without a region are left out",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Observances = true;
+                    },
+                    {{Opt::Style, {"wall"}}}},
+        MappingCase{"the wall for a shop: bleed of 1/8 inch, a top binding's band, marks",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.BleedMm = 3.175;
+                      s.SafeMm = 5;
+                      s.Binding = "top";
+                      s.BindingMm = 12;
+                      s.Marks = true;
+                      s.PictureBleed = true;
+                      s.Pages = "saddle";
+                    },
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Bleed, {"3.175"}},
+                     {Opt::Safe, {"5"}},
+                     {Opt::Binding, {"top:12"}},
+                     {Opt::Marks, {""}},
+                     {Opt::PictureBleed, {""}},
+                     {Opt::Pages, {"saddle"}}}},
+        MappingCase{"a binding with the usual band names its edge alone",
+                    [](StudioSettings& s) {
+                      s.Style = "planner";
+                      s.Binding = "left";
+                    },
+                    {{Opt::Style, {"planner"}}, {Opt::Binding, {"left"}}}},
+        MappingCase{"the wall takes another calendar and the moon",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.SecondCalendar = "hebrew";
+                      s.Moon = true;
+                    },
+                    {{Opt::Style, {"wall"}}, {Opt::SecondCalendar, {"hebrew"}}, {Opt::Moon, {""}}}},
+        MappingCase{"the planner takes the moon, not another calendar or a photo to the edge",
+                    [](StudioSettings& s) {
+                      s.Style = "planner";
+                      s.SecondCalendar = "hebrew";
+                      s.Moon = true;
+                      s.PictureBleed = true;
+                      s.BleedMm = 3;
+                    },
+                    {{Opt::Style, {"planner"}}, {Opt::Moon, {""}}, {Opt::Bleed, {"3"}}}},
+        MappingCase{"classic has no moon, other calendar or photo to the edge; a bleed it takes",
+                    [](StudioSettings& s) {
+                      s.Kind = "month";
+                      s.SecondCalendar = "persian";
+                      s.Moon = true;
+                      s.PictureBleed = true;
+                      s.BleedMm = 2;
+                      s.Regions = {"SE"};
+                    },
+                    {{Opt::Kind, {"month"}}, {Opt::Bleed, {"2"}}, {Opt::HolidaysFor, {"SE"}}}}));
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
@@ -150,6 +215,36 @@ TEST(Mapping, KeepsOnePhotoForEveryMonthBeforeTheMonthsOwn) {
   // The month shown in the panel no longer (5) is no longer given.
   EXPECT_EQ(options.Values(Opt::Picture), (std::vector<std::string>{"all.jpg", "2=b.jpg"}));
 }
+
+TEST(Mapping, TheSouthernMoonGoesWithTheMoon) {
+  StudioSettings settings;
+  settings.Year = 2027;
+  settings.Style = "wall";
+  const GivenOptions kept = {{Opt::Southern, {""}}, {Opt::Moon, {""}}};
+  EXPECT_FALSE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
+  settings.Moon = true;
+  EXPECT_TRUE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
+}
+
+struct DefaultRegionCase {
+  const char* locale;
+  const char* region;
+};
+
+class DefaultRegion : public ::testing::TestWithParam<DefaultRegionCase> {};
+
+TEST_P(DefaultRegion, IsTheLocalesCountryWhereTheCatalogHasIt) {
+  const auto known = [](const std::string& code) { return code == "DE" || code == "RS"; };
+  EXPECT_EQ(velmora::DefaultRegion(GetParam().locale, known), GetParam().region);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DefaultRegion,
+    ::testing::Values(DefaultRegionCase{"de_DE.UTF-8", "DE"}, DefaultRegionCase{"de_DE", "DE"},
+                      DefaultRegionCase{"sr_RS@latin", "RS"}, DefaultRegionCase{"de_de", "DE"},
+                      DefaultRegionCase{"fr_FR.UTF-8", ""}, DefaultRegionCase{"C", ""},
+                      DefaultRegionCase{"de", ""}, DefaultRegionCase{"", ""},
+                      DefaultRegionCase{"de_DEU", ""}, DefaultRegionCase{"de_", ""}));
 
 struct SwapCase {
   const char* name;
@@ -245,6 +340,54 @@ TEST(Remembered, TakesWhatThePanelCanShowAndNamesTheRest) {
   EXPECT_NE(remembered.NotTaken[3].find("--colour-scheme"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[4].find("--holiday-color no such"), std::string::npos);
   EXPECT_EQ(remembered.NotTaken[5], "--locale has no value");
+}
+
+// Regions are taken by the look of their codes (the catalog is not read
+// before the window shows); shop settings by the options' own checks.
+TEST(Remembered, RegionsAndTheShop) {
+  const velmora::Remembered remembered = velmora::ReadRemembered({"--holidays-for",
+                                                                  "DE-BY",
+                                                                  "--holidays-for",
+                                                                  "us-ca",
+                                                                  "--holidays-for",
+                                                                  "Bavaria",
+                                                                  "--observances",
+                                                                  "--bleed",
+                                                                  "3",
+                                                                  "--bleed",
+                                                                  "40",
+                                                                  "--safe",
+                                                                  "5",
+                                                                  "--binding",
+                                                                  "top:12",
+                                                                  "--binding",
+                                                                  "middle",
+                                                                  "--pages",
+                                                                  "saddle",
+                                                                  "--pages",
+                                                                  "many",
+                                                                  "--marks",
+                                                                  "--second-calendar",
+                                                                  "aztec",
+                                                                  "--moon"});
+  EXPECT_EQ(remembered.Options, (GivenOptions{{Opt::HolidaysFor, {"DE-BY", "us-ca"}},
+                                              {Opt::Observances, {""}},
+                                              {Opt::Bleed, {"3"}},
+                                              {Opt::Safe, {"5"}},
+                                              {Opt::Binding, {"top:12"}},
+                                              {Opt::Pages, {"saddle"}},
+                                              {Opt::Marks, {""}},
+                                              {Opt::Moon, {""}}}));
+  ASSERT_EQ(remembered.NotTaken.size(), 5u);
+  EXPECT_NE(remembered.NotTaken[0].find("--holidays-for Bavaria"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[1].find("--bleed 40"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[2].find("--binding middle"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[3].find("--pages many"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[4].find("--second-calendar aztec"), std::string::npos);
+  const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2027);
+  EXPECT_EQ(settings.Regions, (std::vector<std::string>{"DE-BY", "us-ca"}));
+  EXPECT_EQ(settings.Binding, "top");
+  EXPECT_EQ(settings.BindingMm, 12);
 }
 
 // A remembered start gives the year and the month; a start or count the
