@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme("velmora-studio"));
   velmora::GivenOptions given = line.Options;
   std::vector<std::string> notTaken;
-  if (arguments.size() <= 1 && !QSettings().contains("options")) {
+  const bool firstStart = arguments.size() <= 1 && !QSettings().contains("options");
+  if (firstStart) {
     // A first start shows what the Studio is for: a wall calendar.
     given.Set(velmora::Opt::Style, "wall");
   } else if (arguments.size() <= 1) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   std::string calendar =
       line.Files.empty() ? given.Value(velmora::Opt::Calendar) : line.Files.back();
   given.Clear(velmora::Opt::Calendar);
-  velmora::StudioWindow window(given, notTaken, calendar);
+  velmora::StudioWindow window(given, notTaken, calendar, firstStart);
   window.show();
   return application.exec();
 }

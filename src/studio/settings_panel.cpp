@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,7 +19,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "compose/region_holidays.h"
 #include "engine/month_run.h"
+#include "engine/print_shop.h"
+#include "output/locale_names.h"
 
 namespace velmora {
 
@@ -90,6 +94,25 @@ std::vector<std::string> Files(const QListWidget* list) {
   std::vector<std::string> files;
   for (int i = 0; i < list->count(); ++i) files.push_back(list->item(i)->text().toStdString());
   return files;
+}
+
+// Millimetres as a shop writes them: "3", "3.175", never "3.000".
+class MillimetreBox : public QDoubleSpinBox {
+ public:
+  MillimetreBox(double most, const QString& zero) {
+    setDecimals(3);
+    setRange(0, most);
+    setSingleStep(0.5);
+    setSuffix(" mm");
+    setSpecialValueText(zero);
+  }
+  QString textFromValue(double value) const override { return locale().toString(value, 'g', 6); }
+};
+
+QLabel* Heading(const QString& text) {
+  auto* label = new QLabel("<b>" + text + "</b>");
+  label->setContentsMargins(0, 8, 0, 0);
+  return label;
 }
 
 }  // namespace
@@ -190,7 +213,46 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
       Changed();
     });
   };
-  fileList("Holidays:", "Holidays", holidays_, holidayMessages_);
+  // Holidays by region: a country, and one of its subdivisions or all of
+  // it; the language's country when a calendar is new (the window says so).
+  country_ = Named(new QComboBox, "Holidays of",
+                   "The country whose public holidays are printed in the holiday colour");
+  subdivision_ =
+      Named(new QComboBox, "Region", "A state, province or canton, which adds its own holidays");
+  auto* regionBox = new QVBoxLayout;
+  regionBox->addWidget(country_);
+  regionBox->addWidget(subdivision_);
+  otherRegionsLabel_ = new QLabel;
+  otherRegionsLabel_->setAccessibleName("Other regions");
+  otherRegionsLabel_->setWordWrap(true);
+  otherRegionsLabel_->hide();
+  regionBox->addWidget(otherRegionsLabel_);
+  auto* regionLabel = new QLabel("Holi&days of:");
+  regionLabel->setBuddy(country_);
+  form->addRow(regionLabel, regionBox);
+  observances_ = Named(new QCheckBox("O&bservances"), "Observances",
+                       "Eves, Mother's Day and the like, written quieter than the holidays");
+  form->addRow(observances_);
+  secondCalendar_ = Named(Choices(Opt::SecondCalendar), "Second calendar",
+                          "The wall's days in another calendar too, small in a corner");
+  form->addRow("Second calendar:", secondCalendar_);
+  moon_ = Named(new QCheckBox("Moon phases"), "Moon",
+                "New moon, first quarter, full moon and last quarter on their days");
+  form->addRow(moon_);
+  ShowRegions(LanguageOf(UserTimeLocale()));
+  connect(country_, &QComboBox::currentIndexChanged, this, [this] {
+    if (showing_) return;
+    // None is no region's holidays: the codes kept beside it go too.
+    if (country_->currentData().toString().isEmpty()) otherRegions_.clear();
+    ShowSubdivisions("");
+    Changed();
+  });
+  connect(subdivision_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+  connect(observances_, &QCheckBox::toggled, this, [this] { Changed(); });
+  connect(moon_, &QCheckBox::toggled, this, [this] { Changed(); });
+  connect(secondCalendar_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+
+  fileList("Holiday files:", "Holidays", holidays_, holidayMessages_);
   fileList("Events:", "Events", events_, eventMessages_);
   pictures_ = Named(new QLineEdit, "Pictures",
                     "A folder of pictures, one a month in name order; drop a folder here");
@@ -247,6 +309,53 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
+
+  // For a print shop: what is cut away, what keeps off the edge and the
+  // binding, and what the shop would say of the file.
+  form->addRow(Heading("Print shop"));
+  bleed_ = Named(new MillimetreBox(kMaxBleedMm, "None"), "Bleed",
+                 "Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch "
+                 "(3.175 mm)");
+  form->addRow("B&leed:", bleed_);
+  safe_ = Named(new MillimetreBox(kMostSafeMm, "Default"), "Safe margin",
+                "No text or rule nearer the cut edge; by default 4 mm with a bleed, else the "
+                "printer's margin");
+  form->addRow("Safe margin:", safe_);
+  binding_ = Named(Choices(Opt::Binding), "Binding", "The edge kept free for the binding");
+  bindingBand_ = Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
+                       "Binding band",
+                       "How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
+                       "20 mm");
+  auto* bindingRow = new QHBoxLayout;
+  bindingRow->addWidget(binding_);
+  bindingRow->addWidget(bindingBand_);
+  form->addRow("Binding:", bindingRow);
+  marks_ = Named(new QCheckBox("Crop marks"), "Crop marks",
+                 "Marks at the corners, outside the bleed, where the shop cuts (PDF only)");
+  form->addRow(marks_);
+  pictureBleed_ = Named(new QCheckBox("Photo to the paper's edge"), "Photo to the edge",
+                        "The wall's photo runs to the top and the sides, below a top binding");
+  form->addRow(pictureBleed_);
+  pages_ = Named(Choices(Opt::Pages), "Pages",
+                 "One-sided sheets, as wire-O binds them, or pages for saddle stitching");
+  form->addRow("Pages:", pages_);
+  shopCheck_ = new QLabel;
+  shopCheck_->setAccessibleName("Print shop check");
+  shopCheck_->setWordWrap(true);
+  shopCheck_->setTextFormat(Qt::PlainText);
+  shopCheck_->setStyleSheet("background: #f1f1ec; padding: 6px; border-radius: 3px");
+  shopCheck_->hide();
+  // Below the form, whose rows give a long wrapped text too little height.
+  outer->addWidget(shopCheck_);
+  for (QDoubleSpinBox* box : {bleed_, safe_, bindingBand_}) {
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
+  }
+  for (QComboBox* box : {binding_, pages_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+  }
+  for (QCheckBox* box : {marks_, pictureBleed_}) {
+    connect(box, &QCheckBox::toggled, this, [this] { Changed(); });
+  }
   outer->addStretch(1);
 
   for (QComboBox* box :
@@ -293,6 +402,32 @@ void SettingsPanel::Show(const StudioSettings& s) {
   ShowColor(color_, s.Color);
   ShowColor(holidayColor_, s.HolidayColor);
   ShowColor(eventColor_, s.EventColor);
+
+  // The first code is picked; the others, and a first one the catalog does
+  // not have, are kept as given.
+  ShowRegions(LanguageOf(s.Locale.empty() ? UserTimeLocale() : s.Locale));
+  otherRegions_.clear();
+  for (const std::string& code : s.Regions) otherRegions_ << Q(code);
+  const QString first = otherRegions_.isEmpty() ? QString() : otherRegions_.first().toUpper();
+  country_->setCurrentIndex(std::max(0, country_->findData(first.section('-', 0, 0))));
+  ShowSubdivisions(first);
+  const QString shown = subdivision_->currentData().toString();
+  if (country_->currentIndex() > 0 && (shown == first || !first.contains('-'))) {
+    otherRegions_.removeFirst();
+  } else {
+    country_->setCurrentIndex(0);
+    ShowSubdivisions("");
+  }
+  observances_->setChecked(s.Observances);
+  Choose(secondCalendar_, s.SecondCalendar);
+  moon_->setChecked(s.Moon);
+  bleed_->setValue(s.BleedMm);
+  safe_->setValue(s.SafeMm);
+  Choose(binding_, s.Binding);
+  bindingBand_->setValue(s.BindingMm);
+  marks_->setChecked(s.Marks);
+  pictureBleed_->setChecked(s.PictureBleed);
+  Choose(pages_, s.Pages);
   showing_ = false;
   Changed();
 }
@@ -328,6 +463,21 @@ StudioSettings SettingsPanel::Settings() const {
   s.Color = ColorOf(color_);
   s.HolidayColor = ColorOf(holidayColor_);
   s.EventColor = ColorOf(eventColor_);
+
+  const QString subdivision = subdivision_->currentData().toString();
+  const QString region = subdivision.isEmpty() ? country_->currentData().toString() : subdivision;
+  if (!region.isEmpty()) s.Regions.push_back(region.toStdString());
+  for (const QString& code : otherRegions_) s.Regions.push_back(code.toStdString());
+  s.Observances = observances_->isChecked();
+  s.SecondCalendar = value(secondCalendar_);
+  s.Moon = moon_->isChecked();
+  s.BleedMm = bleed_->value();
+  s.SafeMm = safe_->value();
+  s.Binding = value(binding_);
+  s.BindingMm = bindingBand_->value();
+  s.Marks = marks_->isChecked();
+  s.PictureBleed = pictureBleed_->isChecked();
+  s.Pages = value(pages_);
   return s;
 }
 
@@ -347,6 +497,18 @@ void SettingsPanel::Changed() {
   for (QWidget* cover : std::initializer_list<QWidget*>{cover_, chooseCover_, title_}) {
     cover->setEnabled(controls.Cover);
   }
+  ShowRegions(LanguageOf(locale_->currentData().toString().isEmpty()
+                             ? UserTimeLocale()
+                             : locale_->currentData().toString().toStdString()));
+  otherRegionsLabel_->setText("Also: " + otherRegions_.join(", "));
+  otherRegionsLabel_->setVisible(!otherRegions_.isEmpty());
+  subdivision_->setEnabled(subdivision_->count() > 1);
+  observances_->setEnabled(!country_->currentData().toString().isEmpty() ||
+                           !otherRegions_.isEmpty());
+  secondCalendar_->setEnabled(controls.SecondCalendar);
+  moon_->setEnabled(controls.Moon);
+  pictureBleed_->setEnabled(controls.PictureBleed);
+  bindingBand_->setEnabled(!binding_->currentData().toString().isEmpty());
   changed_();
 }
 
@@ -393,6 +555,53 @@ bool SettingsPanel::IsOverHolidays(const QPoint& global) const {
 
 QWidget* SettingsPanel::FirstField() const {
   return year_;
+}
+
+void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::string& failure) {
+  QStringList lines;
+  for (const std::string& line : report.Refused) lines << "Refused: " + Q(line);
+  for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
+  if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
+  shopCheck_->setText(lines.isEmpty() ? "Nothing a print shop would question." : lines.join('\n'));
+  shopCheck_->setVisible(true);
+}
+
+void SettingsPanel::ShowRegions(const std::string& language) {
+  if (!regions_.empty() && language == regionsLanguage_) return;
+  regionsLanguage_ = language;
+  regions_ = HolidayCatalog::BuiltIn().Regions(language);
+  std::sort(regions_.begin(), regions_.end(), [](const RegionInfo& a, const RegionInfo& b) {
+    return Q(a.Name).localeAwareCompare(Q(b.Name)) < 0;
+  });
+  const QString country = country_->currentData().toString();
+  const QString subdivision = subdivision_->currentData().toString();
+  const bool wasShowing = showing_;
+  showing_ = true;
+  country_->clear();
+  country_->addItem("None", QString());
+  for (const RegionInfo& region : regions_) {
+    country_->addItem(Q(region.Name) + " (" + Q(region.Code) + ")", Q(region.Code));
+  }
+  country_->setCurrentIndex(std::max(0, country_->findData(country)));
+  ShowSubdivisions(subdivision);
+  showing_ = wasShowing;
+}
+
+void SettingsPanel::ShowSubdivisions(const QString& chosen) {
+  const QString code = country_->currentData().toString();
+  const bool wasShowing = showing_;
+  showing_ = true;
+  subdivision_->clear();
+  subdivision_->addItem(code.isEmpty() ? "—" : "The whole country", QString());
+  for (const RegionInfo& region : regions_) {
+    if (Q(region.Code) != code) continue;
+    for (const RegionInfo& part : region.Subdivisions) {
+      subdivision_->addItem(Q(part.Name) + " (" + Q(part.Code) + ")", Q(part.Code));
+    }
+  }
+  subdivision_->setCurrentIndex(std::max(0, subdivision_->findData(chosen)));
+  subdivision_->setEnabled(subdivision_->count() > 1);
+  showing_ = wasShowing;
 }
 
 void SettingsPanel::AddFiles(QListWidget* list) {

@@ -8,10 +8,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "compose/preflight.h"
+#include "holidays/holiday_catalog.h"
 #include "studio/studio_settings.h"
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -35,6 +38,10 @@ class SettingsPanel : public QWidget {
   bool IsOverHolidays(const QPoint& global) const;
   // The year's field, which takes the focus first.
   QWidget* FirstField() const;
+  // What a print shop would refuse and what it would ask about, in the
+  // print shop's part; nothing said for none.
+  // failure says why the options could not be checked.
+  void ShowShopCheck(const PreflightReport& report, const std::string& failure);
 
  private:
   void Changed();
@@ -53,6 +60,22 @@ class SettingsPanel : public QWidget {
   QLabel* messages_;            // what belongs to no one setting
   QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
   QPushButton *font_, *color_, *holidayColor_, *eventColor_;
+
+  // Holidays by region: the countries and the chosen one's subdivisions,
+  // named in the panel's language.
+  void ShowRegions(const std::string& language);
+  void ShowSubdivisions(const QString& chosen);
+  std::string regionsLanguage_;
+  std::vector<RegionInfo> regions_;
+  QComboBox *country_, *subdivision_, *secondCalendar_;
+  QStringList otherRegions_;  // the codes after the first, kept as given
+  QLabel* otherRegionsLabel_;
+  QCheckBox *observances_, *moon_;
+  // The print shop.
+  QDoubleSpinBox *bleed_, *safe_, *bindingBand_;
+  QComboBox *binding_, *pages_;
+  QCheckBox *marks_, *pictureBleed_;
+  QLabel* shopCheck_;
 };
 
 }  // namespace velmora

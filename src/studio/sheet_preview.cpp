@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -69,6 +70,11 @@ void SheetPreview::ShowSheets(std::vector<QImage> sheets, const QStringList& nam
   const int shown = std::min(current, static_cast<int>(sheets_.size()) - 1);
   strip_->setCurrentRow(shown);
   ShowSheet(shown);
+}
+
+void SheetPreview::ShowGuides(const QRectF& trim, const QRectF& band) {
+  trim_ = trim;
+  band_ = band;
 }
 
 void SheetPreview::ZoomToFit() {
@@ -156,7 +162,25 @@ void SheetPreview::ShowSheet(int index) {
   const QImage shown = scale == 1 ? image
                                   : image.scaled((QSizeF(image.size()) * scale).toSize(),
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  sheet_->setPixmap(QPixmap::fromImage(shown));
+  QPixmap pixmap = QPixmap::fromImage(shown);
+  if (!trim_.isEmpty() || !band_.isEmpty()) {
+    // Greyed, over the sheet: the band veiled and hatched, the cut dashed.
+    QPainter painter(&pixmap);
+    const QRectF whole(QPointF(0, 0), QSizeF(pixmap.size()) / pixmap.devicePixelRatio());
+    const auto on = [&whole](const QRectF& part) {
+      return QRectF(whole.width() * part.x(), whole.height() * part.y(),
+                    whole.width() * part.width(), whole.height() * part.height());
+    };
+    if (!band_.isEmpty()) {
+      painter.fillRect(on(band_), QColor(128, 128, 128, 70));
+      painter.fillRect(on(band_), QBrush(QColor(128, 128, 128, 110), Qt::BDiagPattern));
+    }
+    if (!trim_.isEmpty()) {
+      painter.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
+      painter.drawRect(on(trim_));
+    }
+  }
+  sheet_->setPixmap(pixmap);
   sheet_->adjustSize();
 }
 

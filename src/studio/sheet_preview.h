@@ -6,6 +6,7 @@
 //
 // Threads: the window's thread only.
 #include <QImage>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,10 @@ class SheetPreview : public QWidget {
   // The sheets drawn, each with its name; the one chosen stays chosen where
   // it still exists.
   void ShowSheets(std::vector<QImage> sheets, const QStringList& names);
+  // Where a shop cuts the sheets and the binding's band, as fractions of a
+  // sheet (SheetGuides), drawn greyed over the sheet shown large; empty
+  // boxes for none. Given before the sheets they go with.
+  void ShowGuides(const QRectF& trim, const QRectF& band);
   void ZoomToFit();
   void ZoomIn();
   void ZoomOut();
@@ -47,6 +52,7 @@ class SheetPreview : public QWidget {
   QScrollArea* view_;
   QLabel* sheet_;
   std::vector<QImage> sheets_;
+  QRectF trim_, band_;
   bool fit_ = true;
   double scale_ = 1;  // when not fitted: 1 at the drawn size
 };

@@ -5,7 +5,6 @@
 #include "compose/print_job.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
-#include "output/paper.h"
 
 namespace velmora {
 
@@ -57,6 +56,19 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   return months;
 }
 
+// The trim and the band of the job's sheet drawn on layout's page.
+SheetGuides GuidesOf(const PrintJob& job, const QPageLayout& layout) {
+  if (job.Shop.BleedMm <= 0 && job.Shop.Binding == BindingEdge::None) return {};
+  const ShopPage page = ShopPageOf(job);
+  const QSizeF size = layout.fullRect(QPageLayout::Point).size();
+  const auto fraction = [&size](const PtBox& box) {
+    return QRectF(box.Left / size.width(), box.Top / size.height(), box.Width / size.width(),
+                  box.Height / size.height());
+  };
+  return {fraction(page.Trim),
+          page.Band.Width > 0 && page.Band.Height > 0 ? fraction(page.Band) : QRectF()};
+}
+
 }  // namespace
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
@@ -71,8 +83,13 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   run.Warn = [&rendered](const std::string& message) { rendered.Messages.push_back(message); };
   run.SkipBrokenFiles = true;
   run.Pictures = &stoppable;
-  run.MakePrinter = [dpi, &sheets](const PrintJob& job) {
-    return MakeSheetImagePrinter(PaperLayout(job.Paper, job.Landscape), dpi, sheets);
+  run.MakePrinter = [dpi, &sheets, &rendered](const PrintJob& job) {
+    // Crop marks stand on the file's slug, outside the sheet.
+    PrintJob sheet = job;
+    sheet.Shop.Marks = false;
+    const QPageLayout layout = JobPageLayout(sheet);
+    rendered.Guides = GuidesOf(sheet, layout);
+    return MakeSheetImagePrinter(layout, dpi, sheets);
   };
   try {
     const PrintJob job = PrintFromOptions(options, run);

@@ -7,6 +7,7 @@
 // Threads: RenderSheets may run off the window's thread, with a picture
 // reader that may (PictureCache).
 #include <QImage>
+#include <QRectF>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -28,15 +29,25 @@ struct SheetMonth {
   bool operator==(const SheetMonth&) const = default;
 };
 
+// Where a print shop cuts the sheets and the band it keeps for the binding,
+// as fractions of a sheet's width and height; empty without a bleed or a
+// binding. The preview draws them; no file has them.
+struct SheetGuides {
+  QRectF Trim, Band;
+  bool operator==(const SheetGuides&) const = default;
+};
+
 struct RenderedSheets {
   std::vector<QImage> Sheets;
   std::vector<SheetMonth> Months;     // one a sheet
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
-  bool Stopped = false;               // stop was set before the drawing ended
+  SheetGuides Guides;
+  bool Stopped = false;  // stop was set before the drawing ended
 };
 
-// The sheets at dpi, their pictures read with pictures. Once stop is set,
+// The sheets at dpi, their pictures read with pictures: the paper, and
+// with a bleed or a binding the page of the file, less its crop marks. Once stop is set,
 // the drawing ends at the next picture with Stopped set.
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,

@@ -30,6 +30,7 @@
 
 #include "compose/calendar_file.h"
 #include "compose/command_line.h"
+#include "holidays/holiday_catalog.h"
 #include "output/cups_service.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
@@ -37,6 +38,7 @@
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
+#include "studio/shop_check.h"
 #include "studio/studio_settings.h"
 
 namespace velmora {
@@ -65,8 +67,11 @@ int DefaultYear() {
 }  // namespace
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
-                           std::string calendarFile)
-    : given_(options), notTaken_(std::move(notTaken)), calendarFile_(std::move(calendarFile)) {
+                           std::string calendarFile, bool newCalendar)
+    : given_(options),
+      notTaken_(std::move(notTaken)),
+      calendarFile_(std::move(calendarFile)),
+      newCalendar_(newCalendar) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
   panelArea_ = new QScrollArea;
@@ -113,6 +118,8 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   delivery_ = std::make_unique<Delivery>(
       [this](const struct Delivered& outcome) { DeliveryEnded(outcome); });
+  shopCheck_ =
+      std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
   qApp->installEventFilter(this);
   resize(1100, 760);
@@ -130,6 +137,7 @@ StudioWindow::~StudioWindow() {
   qApp->removeEventFilter(this);
   // The drawing under way is stopped; a delivery is finished.
   renders_.reset();
+  shopCheck_.reset();
   delivery_.reset();
 }
 
@@ -144,7 +152,16 @@ void StudioWindow::Complete() {
     Open(path);
     return;
   }
-  panel_->Show(SettingsFrom(given_, DefaultYear()));
+  StudioSettings settings = SettingsFrom(given_, DefaultYear());
+  if (newCalendar_ && settings.Regions.empty()) {
+    // A new calendar has the holidays of the language's country, as
+    // chosen in the picker: saved, exported and copied with the rest.
+    const std::string region =
+        DefaultRegion(settings.Locale.empty() ? UserTimeLocale() : settings.Locale,
+                      [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
+    if (!region.empty()) settings.Regions = {region};
+  }
+  panel_->Show(settings);
   history_.Reset(panel_->Settings());
   undo_->setEnabled(false);
   redo_->setEnabled(false);
@@ -194,9 +211,15 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   sheetMonths_ = sheets.Months;
   QStringList names;
   for (const SheetMonth& month : sheets.Months) names << Q(month.Name);
+  preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
   preview_->ShowSheets(sheets.Sheets, names);
+  if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
   calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
   ShowTitle();
+}
+
+void StudioWindow::ShopChecked(const ShopFindings& findings) {
+  if (panel_ != nullptr) panel_->ShowShopCheck(findings.Report, findings.Failure);
 }
 
 void StudioWindow::SettingsChanged() {

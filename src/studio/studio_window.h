@@ -29,14 +29,18 @@ class Delivery;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
+class ShopCheck;
+struct ShopFindings;
 
 class StudioWindow : public QMainWindow {
  public:
   // Opens on these options: velmora-print's, as given on the command line
   // or remembered from the last time; notTaken names what of the remembered
   // settings was left out.
+  // newCalendar: the first start, with nothing given or remembered, whose
+  // holidays are the language's country's.
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
-                        std::string calendarFile = "");
+                        std::string calendarFile = "", bool newCalendar = false);
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -55,6 +59,7 @@ class StudioWindow : public QMainWindow {
   void Complete();
   void Render();
   void Rendered(const RenderedSheets& sheets);
+  void ShopChecked(const ShopFindings& findings);
   // Files dropped on a sheet of the preview: a picture becomes its month's
   // photo; anything else is dropped as on the panel.
   void DroppedOnSheet(int sheet, const QStringList& files);
@@ -100,6 +105,9 @@ class StudioWindow : public QMainWindow {
   GivenOptions saved_;                      // the options as that file holds them
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
+  bool newCalendar_;
+  // What a print shop would say, checked after each drawing.
+  std::unique_ptr<ShopCheck> shopCheck_;
 };
 
 }  // namespace velmora
