@@ -112,11 +112,12 @@ xdotool key Return
 for _ in $(seq 100); do [ -s "$work/flood.pdf" ] && break; sleep 0.1; done
 grep -q "$year" <<<"$(pdftotext "$work/flood.pdf" -)" || fail "the export is not of $year"
 # Tab from the year field to the events' Add… button (Kind and Colour are
-# greyed for the wall), and add the broken file.
+# greyed for the wall; with no region picked, so are its subdivisions and
+# the observances), and add the broken file.
 import -window "$window" "$work/before-broken.png"
 pink() { convert "$1" -fill black +opaque '#fdecea' -fill white -opaque '#fdecea' -format '%[fx:mean*w*h]' info:; }
 keys shift+Tab
-for _ in $(seq 17); do keys Tab; done
+for _ in $(seq 20); do keys Tab; done
 keys space
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Add files$' >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool type --delay 20 "$work/broken.ics"
@@ -128,6 +129,28 @@ import -window "$window" "$work/after-broken.png"
 shot studio-flood
 [ "$(pink "$work/after-broken.png")" -gt "$(pink "$work/before-broken.png")" ] \
   || fail "no message stands in the panel after the broken file was added"
+keys ctrl+q
+wait "$app" || true
+app=""
+# 7. A first start in German: the wall calendar has Germany's holidays,
+# picked for it, and its export prints them (Tag der Deutschen Einheit, in
+# two lines of its day).
+XDG_CONFIG_HOME=$work/first-start LANG=de_DE.UTF-8 "$studio" 2>"$work/app-stderr" &
+app=$!
+# It opens on this year, or from November on the next.
+first_year=$(date +%Y)
+[ "$(date +%-m)" -lt 11 ] || first_year=$((first_year + 1))
+studio_window "$first_year .* Velmora Studio"
+sleep 0.5
+shot studio-first-start
+keys ctrl+e
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool type --delay 20 "$work/first.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/first.pdf" ] && break; sleep 0.1; done
+[ -s "$work/first.pdf" ] || fail "the first start's Export wrote no PDF"
+pdftotext "$work/first.pdf" "$work/first.txt"
+grep -q 'Einheit' "$work/first.txt" || fail "a first start in German does not print Germany's holidays"
 keys ctrl+q
 wait "$app" || true
 app=""
