@@ -500,7 +500,10 @@ void SettingsPanel::Changed() {
   ShowRegions(LanguageOf(locale_->currentData().toString().isEmpty()
                              ? UserTimeLocale()
                              : locale_->currentData().toString().toStdString()));
-  otherRegionsLabel_->setText("Also: " + otherRegions_.join(", "));
+  // Beside a region picked, or alone when the first code is not one the
+  // catalog has.
+  otherRegionsLabel_->setText((country_->currentIndex() > 0 ? "Also: " : "As given: ") +
+                              otherRegions_.join(", "));
   otherRegionsLabel_->setVisible(!otherRegions_.isEmpty());
   subdivision_->setEnabled(subdivision_->count() > 1);
   observances_->setEnabled(!country_->currentData().toString().isEmpty() ||
