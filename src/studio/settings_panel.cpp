@@ -233,8 +233,9 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   observances_ = Named(new QCheckBox("O&bservances"), "Observances",
                        "Eves, Mother's Day and the like, written quieter than the holidays");
   form->addRow(observances_);
-  secondCalendar_ = Named(Choices(Opt::SecondCalendar), "Second calendar",
-                          "The wall's days in another calendar too, small in a corner");
+  secondCalendar_ =
+      Named(Choices(Opt::SecondCalendar), "Second calendar",
+            "Each day of month sheets in another calendar too, small beside its number");
   form->addRow("Second calendar:", secondCalendar_);
   moon_ = Named(new QCheckBox("Moon phases"), "Moon",
                 "New moon, first quarter, full moon and last quarter on their days");

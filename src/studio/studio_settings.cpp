@@ -183,10 +183,10 @@ StyleControls ControlsFor(const std::string& style, const std::string& kind) {
   const bool monthSheets = !planner && (!classic || kind == "month");
   StyleControls controls{
       classic, !planner, !planner, true, classic, !planner, monthSheets || planner, monthSheets};
-  // Another calendar and a photo to the paper's edge are the wall's; the
-  // moon stands in the wall's day corners and the planner's rows.
+  // Another calendar is for month sheets, a photo to the paper's edge the
+  // wall's; the moon stands in the wall's day corners and the planner's rows.
   controls.PictureBleed = style == "wall";
-  controls.SecondCalendar = style == "wall";
+  controls.SecondCalendar = monthSheets;
   controls.Moon = !classic;
   return controls;
 }

@@ -66,10 +66,11 @@ struct StudioSettings {
 // are greyed and left out of its options.
 struct StyleControls {
   bool Kind, Months, Pictures, Font, Color, Landscape;
-  bool Run;                           // the start month and the count: month sheets and the planner
-  bool Cover;                         // the cover's photo and title: month sheets
-  bool PictureBleed, SecondCalendar;  // the wall's
-  bool Moon;                          // the wall's and the planner's
+  bool Run;             // the start month and the count: month sheets and the planner
+  bool Cover;           // the cover's photo and title: month sheets
+  bool PictureBleed;    // the wall's
+  bool SecondCalendar;  // month sheets
+  bool Moon;            // the wall's and the planner's
 };
 StyleControls ControlsFor(const std::string& style, const std::string& kind);
 

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.BleedMm = 3;
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Moon, {""}}, {Opt::Bleed, {"3"}}}},
-        MappingCase{"classic has no moon, other calendar or photo to the edge; a bleed it takes",
+        MappingCase{"classic has no moon or photo to the edge; a bleed it takes",
                     [](StudioSettings& s) {
                       s.Kind = "month";
                       s.SecondCalendar = "persian";
@@ -194,7 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                       s.BleedMm = 2;
                       s.Regions = {"SE"};
                     },
-                    {{Opt::Kind, {"month"}}, {Opt::Bleed, {"2"}}, {Opt::HolidaysFor, {"SE"}}}}));
+                    {{Opt::Kind, {"month"}},
+                     {Opt::SecondCalendar, {"persian"}},
+                     {Opt::Bleed, {"2"}},
+                     {Opt::HolidaysFor, {"SE"}}}},
+        MappingCase{"classic's year sheet has no other calendar",
+                    [](StudioSettings& s) { s.SecondCalendar = "persian"; },
+                    {{Opt::Kind, {"year"}}}}));
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
