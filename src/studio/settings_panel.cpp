@@ -297,7 +297,10 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   auto* coverRow = new QHBoxLayout;
   coverRow->addWidget(cover_);
   coverRow->addWidget(chooseCover_);
-  form->addRow("&Cover photo:", coverRow);
+  // A row of a layout has no buddy of its own: the label is given one.
+  auto* coverLabel = new QLabel("&Cover photo:");
+  coverLabel->setBuddy(cover_);
+  form->addRow(coverLabel, coverRow);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
     const QString file = QFileDialog::getOpenFileName(
         this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");

@@ -209,9 +209,12 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   StudioSettings s;
   s.Year = o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str()) : defaultYear;
   if (o.Has(Opt::Style)) s.Style = o.Value(Opt::Style);
-  // As velmora-print takes them: months, a run or a cover mean month sheets.
+  // As velmora-print takes them: months, a run or a cover mean month sheets;
+  // the wall is a month a sheet and the planner the months on one, which
+  // the greyed kind shows.
   const bool months =
-      o.Has(Opt::Months) || o.Has(Opt::Start) || o.Has(Opt::MonthCount) || o.Has(Opt::Cover);
+      s.Style == "wall" || (s.Style != "planner" && (o.Has(Opt::Months) || o.Has(Opt::Start) ||
+                                                     o.Has(Opt::MonthCount) || o.Has(Opt::Cover)));
   s.Kind = o.Has(Opt::Kind) ? o.Value(Opt::Kind) : (months ? "month" : "year");
   s.Months = o.Value(Opt::Months);
   s.Paper = o.Value(Opt::Paper);

@@ -202,6 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
                     [](StudioSettings& s) { s.SecondCalendar = "persian"; },
                     {{Opt::Kind, {"year"}}}}));
 
+// The kind greyed beside a designed style is the one it prints.
+TEST(Mapping, TheKindShownIsTheStylesOwn) {
+  const struct {
+    GivenOptions given;
+    const char* kind;
+  } cases[] = {{{{Opt::Style, {"wall"}}}, "month"},
+               {{{Opt::Style, {"planner"}}, {Opt::Start, {"2027-09"}}}, "year"},
+               {{{Opt::Months, {"3"}}}, "month"},
+               {{}, "year"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind, c.kind) << c.kind;
+  }
+}
+
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
   settings.Year = 2030;
