@@ -52,6 +52,7 @@ HolidayCatalog::HolidayCatalog(const std::vector<std::pair<std::string, std::str
     RegionRules merged = regions_.at(code);
     std::vector<HolidayRule> own = std::move(merged.Holidays);
     merged.Holidays.clear();
+    std::set<std::string> omitted;
     for (const std::string& include : regions_.at(code).Includes) {
       if (!regions_.count(include)) {
         throw HolidayDataError(code + ": includes " + include + ", which is not there");
@@ -61,11 +62,20 @@ HolidayCatalog::HolidayCatalog(const std::vector<std::pair<std::string, std::str
         const auto& omits = merged.Omits;
         if (std::find(omits.begin(), omits.end(), rule.Id) == omits.end() || rule.Id.empty()) {
           merged.Holidays.push_back(rule);
+        } else {
+          omitted.insert(rule.Id);
         }
       }
       if (merged.SubstituteNames.empty()) merged.SubstituteNames = parent.SubstituteNames;
       if (merged.BridgeNames.empty()) merged.BridgeNames = parent.BridgeNames;
       merged.Notes.insert(merged.Notes.end(), parent.Notes.begin(), parent.Notes.end());
+    }
+    // An omit that names no included holiday (a typo, an id renamed) would
+    // leave the holiday in place without a word.
+    for (const std::string& omit : merged.Omits) {
+      if (!omitted.count(omit)) {
+        throw HolidayDataError(code + ": omits " + omit + ", which no included region has");
+      }
     }
     merged.Holidays.insert(merged.Holidays.end(), own.begin(), own.end());
     open.erase(code);

@@ -96,6 +96,10 @@ TEST(HolidayCatalog, BrokenDataIsNamed) {
                      {"Y.rules", "region Y\n" + head + "include X\n"}})
                 .find("includes itself"),
             std::string::npos);
+  EXPECT_NE(message({{"X.rules", "region X\n" + head + "public 01-01 id=one = en: One\n"},
+                     {"X-Y.rules", "region X-Y\n" + head + "include X\nomit oen\n"}})
+                .find("X-Y: omits oen, which no included region has"),
+            std::string::npos);
 }
 
 TEST(HolidayCatalog, TheClosestCodesToAWrongOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -128,6 +129,49 @@ TEST(Reference, ScotlandsWeekdayBankHolidaysAreAllThere) {
   const std::set<CivilDate> days = PublicDays("GB-SCT", 2021, 2027);
   for (const std::string& line : Lines("gb-sct-govuk.txt")) {
     EXPECT_TRUE(days.count(Date(line))) << line;
+  }
+}
+
+TEST(Reference, StateOfficesCloseOnTheDaysTheStatesListed) {
+  // Each state's list for a year against the data's weekday days off that
+  // year (a holiday on a weekend stands in the data besides its observed
+  // weekday; the lists give the weekday only). Where the data leaves a day
+  // out on purpose, the reason is written here.
+  std::map<std::pair<std::string, std::int32_t>, std::set<CivilDate>> listed;
+  for (const std::string& line : Lines("us-state-offices.txt")) {
+    const CivilDate day = Date(line.substr(line.find(' ') + 1));
+    listed[{line.substr(0, line.find(' ')), day.Year}].insert(day);
+  }
+  const std::set<std::pair<std::string, CivilDate>> leftOut = {
+      // Indiana's Governor puts Washington's Birthday on a day by Christmas
+      // that changes from year to year.
+      {"US-IN", {2014, 12, 26}},
+      {"US-IN", {2015, 12, 24}},
+      {"US-IN", {2019, 12, 24}},
+      // Return Day holds in Sussex County from noon only: an observance.
+      {"US-DE", {2016, 11, 10}},
+  };
+  EXPECT_EQ(listed.size(), 7u);
+  for (const auto& [key, days] : listed) {
+    const auto& [code, year] = key;
+    std::set<CivilDate> expected;
+    for (const CivilDate& day : days) {
+      if (!leftOut.count({code, day})) expected.insert(day);
+    }
+    std::set<CivilDate> weekdays;
+    for (const CivilDate& day : PublicDays(code, year, year)) {
+      const std::int32_t weekday = velmora::WeekdayOf(velmora::DaysFromCivil(day));
+      if (weekday != 0 && weekday != 6) weekdays.insert(day);
+    }
+    EXPECT_EQ(weekdays, expected) << code << " " << year;
+  }
+}
+
+TEST(Reference, TheSpanishCommunitiesOwnDaysFixedByLaw) {
+  for (const std::string& line : Lines("es-community-days.txt")) {
+    const std::string code = line.substr(0, line.find(' '));
+    const CivilDate day = Date(line.substr(line.find(' ') + 1));
+    EXPECT_TRUE(PublicDays(code, day.Year, day.Year).count(day)) << line;
   }
 }
 
