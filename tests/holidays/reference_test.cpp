@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -164,6 +165,52 @@ TEST(Reference, StateOfficesCloseOnTheDaysTheStatesListed) {
       if (weekday != 0 && weekday != 6) weekdays.insert(day);
     }
     EXPECT_EQ(weekdays, expected) << code << " " << year;
+  }
+}
+
+TEST(Reference, CantonsAsTheirListsGiveThem) {
+  // Each canton's year: its public days are the list's whole-canton days, and
+  // a day the list marks as held in part (of the canton or of the day) is an
+  // observance, not missing.
+  std::map<std::pair<std::string, std::int32_t>, std::set<CivilDate>> listedPublic;
+  std::map<std::pair<std::string, std::int32_t>, std::set<CivilDate>> listedInPart;
+  for (const std::string& line : Lines("ch-canton-lists.txt")) {
+    std::istringstream words(line);
+    std::string code, date, kind;
+    words >> code >> date >> kind;
+    const CivilDate day = Date(date);
+    listedPublic[{code, day.Year}];
+    (kind == "public" ? listedPublic : listedInPart)[{code, day.Year}].insert(day);
+  }
+  for (const auto& [key, days] : listedPublic) {
+    const auto& [code, year] = key;
+    SCOPED_TRACE(code + " " + std::to_string(year));
+    EXPECT_EQ(PublicDays(code, year, year), days);
+    std::set<CivilDate> observed;
+    for (const auto& h :
+         velmora::HolidaysInYear(velmora::HolidayCatalog::BuiltIn().Resolved(code), year, "")) {
+      if (!h.Public) observed.insert(h.Date);
+    }
+    for (const CivilDate& day : listedInPart[key]) {
+      EXPECT_TRUE(observed.count(day)) << day.Month << "-" << day.Day;
+    }
+  }
+}
+
+TEST(Reference, TheNaefelserFahrtLeavesHolyWeek) {
+  // The first Thursday in April, a week later when that is Maundy Thursday
+  // (2021, 2023); dates as reported (fixtures/ORIGINS).
+  struct Case {
+    CivilDate Fahrt;
+    std::optional<CivilDate> NotOn;
+  };
+  for (const Case& c : {Case{{2021, 4, 8}, CivilDate{2021, 4, 1}}, Case{{2022, 4, 7}, {}},
+                        Case{{2023, 4, 13}, CivilDate{2023, 4, 6}}, Case{{2027, 4, 1}, {}}}) {
+    const std::set<CivilDate> days = PublicDays("CH-GL", c.Fahrt.Year, c.Fahrt.Year);
+    EXPECT_TRUE(days.count(c.Fahrt)) << c.Fahrt.Year;
+    if (c.NotOn) {
+      EXPECT_FALSE(days.count(*c.NotOn)) << c.Fahrt.Year;
+    }
   }
 }
 
