@@ -152,7 +152,7 @@ TEST(Reference, StateOfficesCloseOnTheDaysTheStatesListed) {
       // Return Day holds in Sussex County from noon only: an observance.
       {"US-DE", {2016, 11, 10}},
   };
-  EXPECT_EQ(listed.size(), 7u);
+  EXPECT_EQ(listed.size(), 15u);
   for (const auto& [key, days] : listed) {
     const auto& [code, year] = key;
     std::set<CivilDate> expected;
