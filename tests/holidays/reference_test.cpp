@@ -151,8 +151,13 @@ TEST(Reference, StateOfficesCloseOnTheDaysTheStatesListed) {
       {"US-IN", {2019, 12, 24}},
       // Return Day holds in Sussex County from noon only: an observance.
       {"US-DE", {2016, 11, 10}},
+      // Mardi Gras holds in two counties only: an observance; Juneteenth and
+      // the day after Thanksgiving were the Governor's by memo that year.
+      {"US-AL", {2023, 2, 21}},
+      {"US-AL", {2023, 6, 19}},
+      {"US-AL", {2023, 11, 24}},
   };
-  EXPECT_EQ(listed.size(), 15u);
+  EXPECT_EQ(listed.size(), 16u);
   for (const auto& [key, days] : listed) {
     const auto& [code, year] = key;
     std::set<CivilDate> expected;
