@@ -7,6 +7,7 @@
 #   Without PHOTO_DIR, twelve photos are made: a fractal landscape with grain,
 #   as a camera gives, 4000 x 3000 pixels, about 3.5 MB each.
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/bench_lib.sh"
 build=$(realpath "${1:-build}")
 runs=${2:-9}
 work=$(mktemp -d)
@@ -24,7 +25,6 @@ fi
 cd "$work"
 export QT_QPA_PLATFORM=offscreen
 
-source "$(dirname "$(realpath "$0")")/bench_lib.sh"
 # One run: wall seconds, CPU seconds, peak KiB.
 measure() {
   /usr/bin/time -f '%e %U %S %M' -o run.txt "$@" >/dev/null 2>&1
