@@ -842,17 +842,23 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
              (one ? "was" : "were") + " left out");
   }
   for (const PrintedPicture& picture : result.Pictures) {
-    // The month by its name, with its year in a run across two years.
-    const MonthRun months = job.Spec.Run();
-    std::string name = job.Spec.Names.Titles[static_cast<std::size_t>(
-        job.Spec.YearOnPage ? picture.Month : months.MonthAt(picture.Month))];
-    if (!job.Spec.YearOnPage && months.YearAt(0) != months.YearAt(months.Count - 1)) {
-      name += " " + std::to_string(months.YearAt(picture.Month));
-    }
-    const std::string warning = ResolutionWarning(picture, name);
+    const std::string warning = PictureWarning(job, picture);
     if (!warning.empty()) run.Warn(warning);
   }
+  if (run.Printed) run.Printed(result);
   return job;
+}
+
+std::string PictureWarning(const PrintJob& job, const PrintedPicture& picture) {
+  if (picture.Month == kCoverPlace) return ResolutionWarning(picture, "the cover");
+  // The month by its name, with its year in a run across two years.
+  const MonthRun months = job.Spec.Run();
+  std::string name = job.Spec.Names.Titles[static_cast<std::size_t>(
+      job.Spec.YearOnPage ? picture.Month : months.MonthAt(picture.Month))];
+  if (!job.Spec.YearOnPage && months.YearAt(0) != months.YearAt(months.Count - 1)) {
+    name += " " + std::to_string(months.YearAt(picture.Month));
+  }
+  return ResolutionWarning(picture, name);
 }
 
 }  // namespace velmora

@@ -101,6 +101,9 @@ struct PrintRun {
   // The printer the sheets go to; by default the job's own file or queue.
   std::function<std::unique_ptr<TPrinter>(const PrintJob&)> MakePrinter;
   const PictureReader* Pictures = nullptr;  // by default image files as they are
+  // Told what the drawing reports, once it ended: where each picture went
+  // and the resolution it printed at.
+  std::function<void(const CalendarResult&)> Printed;
 };
 
 // Prints what the options describe, from composing the job to delivering
@@ -111,5 +114,10 @@ struct PrintRun {
 // Threads: may run off the window's thread, with a printer, picture reader
 // and Warn that may; nothing process-wide is touched.
 PrintJob PrintFromOptions(const GivenOptions& options, const PrintRun& run);
+
+// The warning of a picture printed below kSharpPicturePpi, naming its month
+// as the calendar does ("March", "March 2028" in a run across two years, or
+// "the cover"); empty for a sharp one. Pure.
+std::string PictureWarning(const PrintJob& job, const PrintedPicture& picture);
 
 }  // namespace velmora

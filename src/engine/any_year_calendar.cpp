@@ -79,7 +79,8 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
     const PictureSize size = pictures->SizeOf(picture);
     const Box box = FitPicture({0, 0, pageWidth, area.PictureBottom}, size.Width, size.Height, dpi,
                                spec.PictureDpi);
-    printed.push_back({place, picture, PrintedPpi({{0, 0, size.Width, size.Height}, box}, dpi)});
+    const PicturePlace whole{{0, 0, size.Width, size.Height}, box};
+    printed.push_back({place, picture, PrintedPpi(whole, dpi), whole, size});
     if (box.Width > 0 && box.Height > 0) {
       // Decoded at no more pixels than it has on paper at the picture resolution.
       const std::int32_t scale = std::max(1, dpi);
@@ -188,10 +189,10 @@ std::int32_t DotsOf(double points, std::int32_t dpi) {
 
 // The cover sheet of month sheets on a page of width by height dots at
 // dpi, laid out at the layout's resolution, in the style's face and ink;
-// its photo fills its frame as a wall's pictures do.
+// its photo fills its frame as a wall's pictures do, and is told to printed.
 void DrawCover(TCanvas& canvas, const CalendarSpec& spec, const Style& style,
                const PictureReader* pictures, std::int32_t width, std::int32_t height,
-               std::int32_t dpi) {
+               std::int32_t dpi, std::vector<PrintedPicture>& printed) {
   const auto atLayout = [dpi](std::int32_t dots) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(dots) * kLayoutDpi /
                                      std::max(1, dpi));
@@ -203,6 +204,7 @@ void DrawCover(TCanvas& canvas, const CalendarSpec& spec, const Style& style,
     if (!pictures) throw EPlatformError("Cannot read the picture \"" + spec.Cover + "\" here");
     const PictureSize size = pictures->SizeOf(spec.Cover);
     const PicturePlace place = PlacePicture(area, size.Width, size.Height, true, spec.CoverFraming);
+    printed.push_back({kCoverPlace, spec.Cover, PrintedPpi(place, dpi), place, size});
     const Box& t = place.Target;
     const Box& p = place.Source;
     if (t.Width <= 0 || t.Height <= 0) return;
@@ -301,7 +303,8 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
     if (!jobs.empty()) ahead.emplace(*pictures, jobs, PicturesAhead::Cores());
     std::size_t job = 0;
     if (!spec.Cover.empty()) {
-      DrawCover(canvas, spec, style, pictures, printer.PageWidth(), printer.PageHeight(), dpi);
+      DrawCover(canvas, spec, style, pictures, printer.PageWidth(), printer.PageHeight(), dpi,
+                result.Pictures);
     }
     for (std::size_t k = 0; k < sheets.size(); ++k) {
       if (k > 0 || !spec.Cover.empty()) printer.NewPage();
@@ -309,7 +312,8 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
       const auto draw = [&](const Box&) {
         if (file.empty()) return;
         const PlacedPicture placed = ahead->Take(job++);
-        result.Pictures.push_back({places[k], file, PrintedPpi(placed.Place, dpi)});
+        result.Pictures.push_back(
+            {places[k], file, PrintedPpi(placed.Place, dpi), placed.Place, placed.Size});
         const Box& t = placed.Place.Target;
         if (t.Width <= 0 || t.Height <= 0) return;
         canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, placed.Pixels);
@@ -430,7 +434,7 @@ CalendarResult PrintCalendar(TPrinter& printer, const CalendarSpec& spec,
       Style style = WallStyle();
       style.Face = spec.Font.Name;
       if (spec.Font.Color) style.Ink = *spec.Font.Color;
-      DrawCover(c, spec, style, pictures, pageWidth, pageHeight, dpiY);
+      DrawCover(c, spec, style, pictures, pageWidth, pageHeight, dpiY, result.Pictures);
       c.Font().SetBold(false);
       c.Font().SetColor(spec.Font.Color.value_or(clBlack));
       printer.NewPage();

@@ -10,6 +10,7 @@
 #include "engine/calendar_sheets.h"
 #include "engine/month_layout.h"
 #include "engine/month_run.h"
+#include "engine/picture_reader.h"
 #include "engine/style.h"
 #include "engine/styled_layout.h"
 
@@ -117,13 +118,19 @@ struct CalendarSpec {
 // The calendar's title: the years of its run ("2027", "2027–2028").
 std::string RunYears(const CalendarSpec& spec);
 
-// A picture as it was printed: its month's place in the run, its file, and
-// the pixels per inch it printed at (see PrintedPpi).
+// The place a cover's picture reports as its month's.
+inline constexpr std::int32_t kCoverPlace = -1;
+
+// A picture as it was printed: its month's place in the run (kCoverPlace
+// for the cover), its file, the pixels per inch it printed at (see
+// PrintedPpi), the photo's upright size, and where it went: the part shown
+// and its box, in the printer's dots from the printable area's corner.
 struct PrintedPicture {
   std::int32_t Month;
   std::string File;
   std::int32_t Ppi;
-  bool operator==(const PrintedPicture&) const = default;
+  PicturePlace Place{};
+  PictureSize Size{};
 };
 
 // Photos printed at fewer pixels per inch than this look soft.

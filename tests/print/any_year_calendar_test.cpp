@@ -379,8 +379,22 @@ TEST_F(EventsAndPicturesTest, TheWallDrawsEachMonthsPhotoAtItsOwnPixelsAndTellsI
   EXPECT_EQ(drawn, expected);
   // 300 pixels across 8 inches: 37 pixels per inch, far under 150.
   ASSERT_EQ(result.Pictures.size(), 11u);
-  EXPECT_EQ(result.Pictures[0], (velmora::PrintedPicture{0, spec.Pictures[0], 37}));
+  EXPECT_EQ(result.Pictures[0].Month, 0);
+  EXPECT_EQ(result.Pictures[0].File, spec.Pictures[0]);
+  EXPECT_EQ(result.Pictures[0].Ppi, 37);
   EXPECT_EQ(result.Pictures[1].Ppi, 19);  // zoomed: half the pixels on the same inches
+  // Each tells where it went: its box as drawn, and the part of the photo
+  // shown, the zoomed one's half as wide about its middle.
+  for (std::size_t k = 0; k < result.Pictures.size(); ++k) {
+    const velmora::PrintedPicture& printed = result.Pictures[k];
+    EXPECT_EQ(printed.Place.Target.Width, boxes[k].first) << k;
+    EXPECT_EQ(printed.Place.Target.Height, boxes[k].second) << k;
+    EXPECT_EQ(printed.Size.Width, widths[k]) << k;
+    EXPECT_EQ(printed.Size.Height, 400) << k;
+  }
+  EXPECT_EQ(result.Pictures[1].Place.Source.Width, widths[1] / 2);
+  const velmora::Box& zoomed = result.Pictures[1].Place.Source;
+  EXPECT_NEAR(zoomed.Left + zoomed.Width / 2.0, widths[1] / 2.0, 1);
   EXPECT_EQ(result.Pictures[4].Month, 5);
   EXPECT_EQ(velmora::ResolutionWarning(result.Pictures[0], "January"),
             "the picture \"" + spec.Pictures[0] +

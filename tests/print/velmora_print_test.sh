@@ -270,7 +270,8 @@ grep -q 'June 2028' <<<"$(pdftotext summer.pdf -)" || fail "-m 11 from August 20
 
 # A cover: a first sheet with the photo and the calendar's title, then the
 # twelve months; --title replaces the title.
-convert -size 1200x800 gradient:skyblue-seagreen cover.jpg
+# Large enough to print sharp: a soft cover is warned about.
+convert -size 2400x1600 gradient:skyblue-seagreen cover.jpg
 "$vp" -y 2027 --cover cover.jpg --style wall -o cover.pdf 2>err.txt || fail "the cover failed: $(cat err.txt)"
 [ ! -s err.txt ] || fail "the cover wrote: $(cat err.txt)"
 [ "$(pdfinfo cover.pdf | awk '/^Pages:/ {print $2}')" = 13 ] || fail "a wall with a cover has not 13 sheets"
@@ -283,6 +284,10 @@ grep -q 'January 2027' <<<"$(pdftotext -f 2 -l 2 cover.pdf -)" || fail "the seco
 grep -q 'Our school year' <<<"$(pdftotext -f 1 -l 1 cover-title.pdf -)" || fail "--title is not the cover's"
 "$vp" --start 2027-09 --cover cover.jpg --style wall -m 1 -o cover.png --dpi 30
 [ -s cover-cover.png ] && [ -s cover-2027-09.png ] || fail "the cover's image is not named: $(ls cover-*.png)"
+convert -size 300x200 xc:gold small-cover.jpg
+"$vp" -y 2027 --cover small-cover.jpg --style wall -m 1 -o small-cover.pdf 2>err.txt
+grep -q 'small-cover.jpg" for the cover prints at [0-9]* pixels per inch, under 150' err.txt \
+  || fail "a soft cover is not told: $(cat err.txt)"
 
 # Right to left in every style: the next day of a week stands left of the
 # day before. January 2027 begins on a Friday: he_IL's week (from Monday)
