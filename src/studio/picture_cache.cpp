@@ -2,7 +2,22 @@
 
 #include <sys/stat.h>
 
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/failure.h"
+#include "output/picture_data.h"
+
 namespace velmora {
+
+namespace {
+
+// The copies of a long run with a cover, and room to change some.
+constexpr std::size_t kMostCopies = 32;
+
+}  // namespace
 
 std::string PictureCache::Stamp(const std::string& path) {
   struct stat info {};
@@ -23,26 +38,49 @@ PictureSize PictureCache::SizeOf(const std::string& path) const {
   return size;
 }
 
+TPicture PictureCache::Copy(const std::string& path) const {
+  const std::string key = Stamp(path);
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = copies_.find(key); found != copies_.end()) return found->second;
+  }
+  // Decoded outside the lock: the other sheets' photos go on meanwhile.
+  const TPicture copy = files_.Load(path, kKeptSide, kKeptSide);
+  const std::lock_guard lock(mutex_);
+  if (copies_.size() >= kMostCopies) copies_.clear();
+  copies_[key] = copy;
+  return copy;
+}
+
 TPicture PictureCache::Load(const std::string& path, int maxWidth, int maxHeight) const {
-  return LoadPart(path, -1, -1, -1, -1, maxWidth, maxHeight);
+  const PictureSize size = SizeOf(path);
+  return LoadPart(path, 0, 0, size.Width, size.Height, maxWidth, maxHeight);
 }
 
 TPicture PictureCache::LoadPart(const std::string& path, int left, int top, int width, int height,
                                 int targetWidth, int targetHeight) const {
-  const auto key =
-      std::make_tuple(Stamp(path), left, top, width, height, targetWidth, targetHeight);
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+  const PictureSize size = SizeOf(path);
+  const TPicture copy = Copy(path);
+  const QImage& pixels = copy.Data()->image;
+  // The part in the copy's pixels, rounded out to whole ones.
+  const double sx = static_cast<double>(pixels.width()) / std::max(1, size.Width);
+  const double sy = static_cast<double>(pixels.height()) / std::max(1, size.Height);
+  const QRect part = QRectF(left * sx, top * sy, std::max(1, width) * sx, std::max(1, height) * sy)
+                         .toAlignedRect()
+                         .intersected(pixels.rect());
+  if (part.isEmpty()) {
+    throw EPlatformError("Cannot read picture \"" + path + "\": the part drawn lies outside it");
   }
-  const TPicture picture =
-      left < 0 ? files_.Load(path, targetWidth, targetHeight)
-               : files_.LoadPart(path, left, top, width, height, targetWidth, targetHeight);
-  const std::lock_guard lock(mutex_);
-  // Only the latest few sheets' pictures are worth their memory.
-  if (pictures_.size() >= 48) pictures_.clear();
-  pictures_[key] = picture;
-  return picture;
+  // Never more pixels than the copy has of the part: the sheet scales it.
+  const QSize target(std::clamp(targetWidth, 1, part.width()),
+                     std::clamp(targetHeight, 1, part.height()));
+  if (part == pixels.rect() && target == part.size()) return copy;
+  QImage cut = pixels.copy(part);
+  if (cut.size() != target) {
+    cut = cut.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return TPicture(std::make_shared<PictureData>(PictureData{std::move(cut), false}), target.width(),
+                  target.height());
 }
 
 }  // namespace velmora

@@ -427,7 +427,8 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
 }
 
 void StudioWindow::Deliver(GivenOptions options, const QString& doing) {
-  if (!delivery_->Start(options, cache_)) {
+  // At the photos' own pixels: the cache's are the screen's.
+  if (!delivery_->Start(options, files_)) {
     statusBar()->showMessage("Wait: " + delivering_, 3000);
     return;
   }
