@@ -274,6 +274,10 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   monthPictureBox->addWidget(monthPictures_);
   monthPictureBox->addWidget(removePicture, 0, Qt::AlignLeft);
   form->addRow("Month photos:", monthPictureBox);
+  pictureFit_ = Named(Choices(Opt::PictureFit), "Picture fit",
+                      "The wall's photos: fill the box, cropped (drag a photo in the preview to "
+                      "move the crop), or show the whole photo inside it");
+  form->addRow("P&hoto fit:", pictureFit_);
   connect(removePicture, &QPushButton::clicked, this, [this] {
     delete monthPictures_->currentItem();
     Changed();
@@ -362,8 +366,8 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   }
   outer->addStretch(1);
 
-  for (QComboBox* box :
-       {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
+  for (QComboBox* box : {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_,
+                         weekdayNames_, pictureFit_}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
   }
   connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
@@ -401,6 +405,8 @@ void SettingsPanel::Show(const StudioSettings& s) {
     item->setData(Qt::UserRole, month);
     item->setData(Qt::UserRole + 1, Q(file));
   }
+  Choose(pictureFit_, s.PictureFit);
+  framing_ = s.Framing;
   font_->setProperty("fontOption", Q(s.Font));
   font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
   ShowColor(color_, s.Color);
@@ -463,6 +469,8 @@ StudioSettings SettingsPanel::Settings() const {
     s.MonthPictures[item->data(Qt::UserRole).toInt()] =
         item->data(Qt::UserRole + 1).toString().toStdString();
   }
+  s.PictureFit = value(pictureFit_);
+  s.Framing = framing_;
   s.Font = font_->property("fontOption").toString().toStdString();
   s.Color = ColorOf(color_);
   s.HolidayColor = ColorOf(holidayColor_);
@@ -493,6 +501,7 @@ void SettingsPanel::Changed() {
   months_->setEnabled(controls.Months);
   pictures_->setEnabled(controls.Pictures);
   monthPictures_->setEnabled(controls.Pictures);
+  pictureFit_->setEnabled(controls.Framed);
   font_->setEnabled(controls.Font);
   color_->setEnabled(controls.Color);
   orientation_->setEnabled(controls.Landscape);

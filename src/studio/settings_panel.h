@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "compose/preflight.h"
 #include "holidays/holiday_catalog.h"
@@ -57,7 +58,10 @@ class SettingsPanel : public QWidget {
   QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
   QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
-  QLabel* messages_;            // what belongs to no one setting
+  QComboBox* pictureFit_;
+  // The photos' framing, set in the preview, not here: kept as shown.
+  std::map<int, PictureFraming> framing_;
+  QLabel* messages_;  // what belongs to no one setting
   QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
   QPushButton *font_, *color_, *holidayColor_, *eventColor_;
 

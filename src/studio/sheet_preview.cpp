@@ -1,13 +1,17 @@
 #include "studio/sheet_preview.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -15,19 +19,46 @@ namespace {
 
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastScale = 0.1, kMostScale = 4;
+// A photo's enlargement for a notch of the wheel or a press of + or −.
+constexpr double kPhotoZoomStep = 1.1;
+
+// A thumbnail, with a badge in its corner when its photo prints soft.
+QIcon Thumbnail(const QImage& sheet, QSize size, bool soft) {
+  QPixmap pixmap =
+      QPixmap::fromImage(sheet.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  if (soft) {
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = std::max(14, pixmap.width() / 4);
+    const QRect badge(pixmap.width() - side - 2, 2, side, side);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(QColor(0xc6, 0x28, 0x28));
+    painter.drawEllipse(badge);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(side * 3 / 4);
+    painter.setFont(font);
+    painter.drawText(badge, Qt::AlignCenter, "!");
+  }
+  return QIcon(pixmap);
+}
 
 }  // namespace
 
-SheetPreview::SheetPreview(std::function<void(int, const QStringList&)> filesDropped,
-                           std::function<void(int, int)> sheetDropped)
-    : filesDropped_(std::move(filesDropped)), sheetDropped_(std::move(sheetDropped)) {
+SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   auto* layout = new QVBoxLayout(this);
   view_ = new QScrollArea;
   view_->setAlignment(Qt::AlignCenter);
   view_->setBackgroundRole(QPalette::Dark);
   sheet_ = new QLabel;
   sheet_->setAccessibleName("Sheet");
-  sheet_->setToolTip("Drop a photo here to make it this month's");
+  sheet_->setToolTip(
+      "Drop a photo here to make it this month's. Drag the photo to move its crop; the wheel, "
+      "or + and −, enlarge it");
+  sheet_->setMouseTracking(true);
+  sheet_->installEventFilter(this);
+  view_->setFocusPolicy(Qt::StrongFocus);
+  view_->installEventFilter(this);
   view_->setWidget(sheet_);
   view_->setWidgetResizable(false);
   strip_ = new QListWidget;
@@ -52,24 +83,34 @@ SheetPreview::SheetPreview(std::function<void(int, const QStringList&)> filesDro
   connect(strip_, &QListWidget::currentRowChanged, this, [this](int row) { ShowSheet(row); });
 }
 
-void SheetPreview::ShowSheets(std::vector<QImage> sheets, const QStringList& names) {
+void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months) {
   const int current = std::max(0, strip_->currentRow());
   sheets_ = std::move(sheets);
+  months_ = std::move(months);
+  months_.resize(sheets_.size());
   strip_->blockSignals(true);
   strip_->clear();
   for (std::size_t i = 0; i < sheets_.size(); ++i) {
-    const auto at = static_cast<qsizetype>(i);
+    const SheetMonth& month = months_[i];
+    const QString warning = QString::fromStdString(month.Drawn.Warning);
     auto* item = new QListWidgetItem(
-        QIcon(QPixmap::fromImage(
-            sheets_[i].scaled(strip_->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation))),
-        at < names.size() ? names[at] : QString::number(i + 1));
-    item->setToolTip(item->text());
+        Thumbnail(sheets_[i], strip_->iconSize(), !warning.isEmpty()),
+        month.Name.empty() ? QString::number(i + 1) : QString::fromStdString(month.Name));
+    item->setToolTip(warning.isEmpty() ? item->text() : item->text() + "\n" + warning);
+    if (!warning.isEmpty()) item->setData(Qt::AccessibleDescriptionRole, warning);
     strip_->addItem(item);
   }
   strip_->blockSignals(false);
   const int shown = std::min(current, static_cast<int>(sheets_.size()) - 1);
   strip_->setCurrentRow(shown);
   ShowSheet(shown);
+}
+
+void SheetPreview::ReplaceSheet(int index, QImage sheet, SheetMonth month) {
+  if (index < 0 || index >= static_cast<int>(sheets_.size())) return;
+  sheets_[static_cast<std::size_t>(index)] = std::move(sheet);
+  months_[static_cast<std::size_t>(index)] = std::move(month);
+  if (index == strip_->currentRow()) ShowSheet(index);
 }
 
 void SheetPreview::ShowGuides(const QRectF& trim, const QRectF& band) {
@@ -111,7 +152,82 @@ void SheetPreview::resizeEvent(QResizeEvent* event) {
   if (fit_) ShowSheet(strip_->currentRow());
 }
 
+bool SheetPreview::OnFramedPhoto(QPoint at) const {
+  const int index = strip_->currentRow();
+  if (index < 0 || index >= static_cast<int>(months_.size())) return false;
+  const DrawnPicture& drawn = months_[static_cast<std::size_t>(index)].Drawn;
+  const QRect area(drawn.Area.Left, drawn.Area.Top, drawn.Area.Width, drawn.Area.Height);
+  return drawn.Framed && area.contains((QPointF(at) / shownScale_).toPoint());
+}
+
+bool SheetPreview::PointerOnSheet(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() != Qt::LeftButton || !OnFramedPhoto(press->position().toPoint())) {
+        return false;
+      }
+      dragged_ = strip_->currentRow();
+      dragStart_ = press->position().toPoint();
+      sheet_->setCursor(Qt::ClosedHandCursor);
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* move = static_cast<QMouseEvent*>(event);
+      if (dragged_ < 0) {
+        sheet_->setCursor(OnFramedPhoto(move->position().toPoint()) ? Qt::OpenHandCursor
+                                                                    : Qt::ArrowCursor);
+        return false;
+      }
+      handlers_.PhotoDragged(dragged_, (move->position() - dragStart_) / shownScale_, false);
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* release = static_cast<QMouseEvent*>(event);
+      if (dragged_ < 0 || release->button() != Qt::LeftButton) return false;
+      const int sheet = dragged_;
+      dragged_ = -1;
+      sheet_->setCursor(Qt::OpenHandCursor);
+      handlers_.PhotoDragged(sheet, (release->position() - dragStart_) / shownScale_, true);
+      return true;
+    }
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      const double notches = wheel->angleDelta().y() / 120.0;
+      if (notches == 0) return false;
+      if (wheel->modifiers() & Qt::ControlModifier) {
+        Zoom(std::pow(kZoomStep, notches));
+        return true;
+      }
+      if (!OnFramedPhoto(wheel->position().toPoint())) return false;
+      handlers_.PhotoZoomed(strip_->currentRow(), std::pow(kPhotoZoomStep, notches));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool SheetPreview::KeyOnView(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool in = key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal;
+  const bool out = key->key() == Qt::Key_Minus;
+  // With Ctrl they are the View menu's; alone, they enlarge the shown
+  // sheet's photo.
+  if ((!in && !out) || (key->modifiers() & Qt::ControlModifier)) return false;
+  const int index = strip_->currentRow();
+  if (index < 0 || index >= static_cast<int>(months_.size()) ||
+      !months_[static_cast<std::size_t>(index)].Drawn.Framed) {
+    return false;
+  }
+  handlers_.PhotoZoomed(index, in ? kPhotoZoomStep : 1 / kPhotoZoomStep);
+  return true;
+}
+
 bool SheetPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sheet_) return PointerOnSheet(event) || QWidget::eventFilter(watched, event);
+  if (watched == view_) return KeyOnView(event) || QWidget::eventFilter(watched, event);
   const bool onStrip = watched == strip_->viewport();
   switch (event->type()) {
     case QEvent::DragEnter:
@@ -135,7 +251,7 @@ bool SheetPreview::eventFilter(QObject* watched, QEvent* event) {
       drop->accept();
       if (drop->source() == strip_) {
         if (onStrip && under >= 0 && under != strip_->currentRow()) {
-          sheetDropped_(strip_->currentRow(), under);
+          handlers_.SheetDropped(strip_->currentRow(), under);
         }
         return true;
       }
@@ -143,7 +259,7 @@ bool SheetPreview::eventFilter(QObject* watched, QEvent* event) {
       for (const QUrl& url : drop->mimeData()->urls()) {
         if (url.isLocalFile()) files << url.toLocalFile();
       }
-      if (!files.isEmpty()) filesDropped_(under, files);
+      if (!files.isEmpty()) handlers_.FilesDropped(under, files);
       return true;
     }
     default:
@@ -162,6 +278,7 @@ void SheetPreview::ShowSheet(int index) {
   const QImage shown = scale == 1 ? image
                                   : image.scaled((QSizeF(image.size()) * scale).toSize(),
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  shownScale_ = image.width() > 0 ? static_cast<double>(shown.width()) / image.width() : 1;
   QPixmap pixmap = QPixmap::fromImage(shown);
   if (!trim_.isEmpty() || !band_.isEmpty()) {
     // Greyed, over the sheet: the band veiled and hatched, the cut dashed.

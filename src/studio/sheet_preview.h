@@ -1,16 +1,22 @@
 #pragma once
 // The sheets of Velmora Studio's preview: one sheet large, fitted to the
 // view or at a zoom of its drawn size, and a strip of every sheet, each with
-// its name, to choose from. Files dropped on a sheet, large or in the strip,
-// and a sheet of the strip dropped on another, are told to the window.
+// its name and, for a photo that prints soft, a badge. Files dropped on a
+// sheet, large or in the strip, and a sheet of the strip dropped on another,
+// are told to the window; so is a photo framed by hand on the large sheet:
+// dragged inside its box, or enlarged with the wheel over it or with + and −.
+// Ctrl with the wheel, + or − zooms the view instead (the View menu's).
 //
 // Threads: the window's thread only.
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "studio/sheet_render.h"
 
 class QLabel;
 class QListWidget;
@@ -20,14 +26,27 @@ namespace velmora {
 
 class SheetPreview : public QWidget {
  public:
-  // filesDropped gets the sheet they were dropped on (-1 for none);
-  // sheetDropped the sheet dragged and the one it was dropped on.
-  SheetPreview(std::function<void(int sheet, const QStringList& files)> filesDropped,
-               std::function<void(int from, int to)> sheetDropped);
+  // What the user does on the sheets. Framing is told only of a sheet
+  // whose photo is framed (DrawnPicture::Framed), in the sheet's pixels.
+  struct Handlers {
+    // Files dropped on a sheet (-1 for none).
+    std::function<void(int sheet, const QStringList& files)> FilesDropped;
+    // A sheet of the strip dropped on another.
+    std::function<void(int from, int to)> SheetDropped;
+    // The photo dragged by moved since the button went down; done once it
+    // is let go.
+    std::function<void(int sheet, QPointF moved, bool done)> PhotoDragged;
+    // The photo to be enlarged factor times (less than 1: made smaller).
+    std::function<void(int sheet, double factor)> PhotoZoomed;
+  };
+  explicit SheetPreview(Handlers handlers);
 
-  // The sheets drawn, each with its name; the one chosen stays chosen where
-  // it still exists.
-  void ShowSheets(std::vector<QImage> sheets, const QStringList& names);
+  // The sheets drawn, each with its month; the one chosen stays chosen
+  // where it still exists.
+  void ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months);
+  // One sheet drawn again, the others kept: a photo being framed. Its
+  // thumbnail follows with the next ShowSheets.
+  void ReplaceSheet(int index, QImage sheet, SheetMonth month);
   // Where a shop cuts the sheets and the binding's band, as fractions of a
   // sheet (SheetGuides), drawn greyed over the sheet shown large; empty
   // boxes for none. Given before the sheets they go with.
@@ -45,16 +64,24 @@ class SheetPreview : public QWidget {
   // The scale the sheet is shown at now.
   double Scale() const;
   void Zoom(double factor);
+  // The shown sheet's photo at a point of the large sheet, if it can be framed there.
+  bool OnFramedPhoto(QPoint at) const;
+  // The mouse and the wheel on the large sheet, and + and − on the view.
+  bool PointerOnSheet(QEvent* event);
+  bool KeyOnView(QEvent* event);
 
-  std::function<void(int, const QStringList&)> filesDropped_;
-  std::function<void(int, int)> sheetDropped_;
+  Handlers handlers_;
   QListWidget* strip_;
   QScrollArea* view_;
   QLabel* sheet_;
   std::vector<QImage> sheets_;
   QRectF trim_, band_;
+  std::vector<SheetMonth> months_;
   bool fit_ = true;
-  double scale_ = 1;  // when not fitted: 1 at the drawn size
+  double scale_ = 1;       // when not fitted: 1 at the drawn size
+  double shownScale_ = 1;  // of the sheet as it is shown now
+  int dragged_ = -1;       // the sheet whose photo is being dragged
+  QPoint dragStart_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "studio/sheet_render.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "compose/print_job.h"
@@ -52,7 +53,7 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
                         spec.Pictures[at]});
     }
   }
-  if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), ""});
+  if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), "", {}});
   return months;
 }
 
@@ -69,6 +70,33 @@ SheetGuides GuidesOf(const PrintJob& job, const QPageLayout& layout) {
           page.Band.Width > 0 && page.Band.Height > 0 ? fraction(page.Band) : QRectF()};
 }
 
+// Each printed picture on its sheet, in the sheet image's pixels (origin is
+// the printable area's corner on it), with what the run warned of it.
+void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& printed,
+                      QPoint origin, std::vector<SheetMonth>& months) {
+  const CalendarSpec& spec = job.Spec;
+  // Month sheets only: a sheet of many months has no one photo to frame.
+  if (spec.YearOnPage) return;
+  for (const PrintedPicture& picture : printed) {
+    const bool cover = picture.Month == kCoverPlace;
+    const auto sheet = std::find_if(months.begin(), months.end(), [&](const SheetMonth& month) {
+      return cover ? &month == &months.front() && !spec.Cover.empty()
+                   : month.Month == picture.Month + 1;
+    });
+    if (sheet == months.end()) continue;
+    const Box& target = picture.Place.Target;
+    DrawnPicture& drawn = sheet->Drawn;
+    drawn.Area = {target.Left + origin.x(), target.Top + origin.y(), target.Width, target.Height};
+    drawn.Shown = picture.Place.Source;
+    drawn.Width = picture.Size.Width;
+    drawn.Height = picture.Size.Height;
+    // The cover's photo is cropped to its box always, the wall's unless contained.
+    drawn.Framed = cover || (spec.Style == StyleKind::Wall && spec.PictureCover);
+    drawn.Ppi = picture.Ppi;
+    drawn.Warning = PictureWarning(job, picture);
+  }
+}
+
 }  // namespace
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
@@ -83,18 +111,23 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   run.Warn = [&rendered](const std::string& message) { rendered.Messages.push_back(message); };
   run.SkipBrokenFiles = true;
   run.Pictures = &stoppable;
-  run.MakePrinter = [dpi, &sheets, &rendered](const PrintJob& job) {
+  QPoint origin;
+  run.MakePrinter = [dpi, &sheets, &rendered, &origin](const PrintJob& job) {
     // Crop marks stand on the file's slug, outside the sheet.
     PrintJob sheet = job;
     sheet.Shop.Marks = false;
     const QPageLayout layout = JobPageLayout(sheet);
     rendered.Guides = GuidesOf(sheet, layout);
+    origin = layout.paintRectPixels(dpi).topLeft();
     return MakeSheetImagePrinter(layout, dpi, sheets);
   };
+  std::vector<PrintedPicture> printed;
+  run.Printed = [&printed](const CalendarResult& result) { printed = result.Pictures; };
   try {
     const PrintJob job = PrintFromOptions(options, run);
     rendered.Title = CalendarTitle(job);
     rendered.Months = SheetMonthsOf(job, sheets.size());
+    AddDrawnPictures(job, printed, origin, rendered.Months);
     rendered.Sheets = std::move(sheets);
   } catch (const Stopped&) {
     rendered.Stopped = true;

@@ -14,19 +14,21 @@
 #include <vector>
 
 #include "compose/print_options.h"
+#include "studio/photo_framing.h"
 
 namespace velmora {
 
 class PictureReader;
 
 // What a sheet shows: its month's number in the calendar (from 1; 0 for a
-// sheet of many months), the name the strip gives it, and the month's photo
-// as the print run chose it ("" for none).
+// sheet of many months, and the cover), the name the strip gives it, the
+// month's photo as the print run chose it ("" for none), and where the run
+// drew that photo (an empty Area for none).
 struct SheetMonth {
   int Month = 0;
   std::string Name;
   std::string Picture;
-  bool operator==(const SheetMonth&) const = default;
+  DrawnPicture Drawn;
 };
 
 // Where a print shop cuts the sheets and the band it keeps for the binding,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <exception>
 #include <map>
 
@@ -70,6 +71,15 @@ std::string RefusalOf(Opt key, const std::string& value) {
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
         return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
+      case Opt::Focus:
+        ReadFocus(value);
+        return "";
+      case Opt::Zoom:
+        ReadZoom(value);
+        return "";
+      case Opt::PictureFit:
+        ReadPictureFitIsCover(value);
+        return "";
       // Holidays by region and the print shop. The codes are only looked
       // at here: the catalog is not loaded before the window is on the
       // screen, and the drawing names an unknown code.
@@ -113,6 +123,22 @@ std::string RefusalOf(Opt key, const std::string& value) {
   return listed ? "" : "not one of the panel's choices";
 }
 
+// A share or a zoom as --focus and --zoom take it: four places at most, no
+// trailing zeros ("0.5", "1", "0.3333").
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  std::string decimal = text;
+  decimal.erase(decimal.find_last_not_of('0') + 1);
+  if (decimal.back() == '.') decimal.pop_back();
+  return decimal;
+}
+
+// "cover" for the cover's place (0), else the place's number.
+std::string PlaceName(int place) {
+  return place == 0 ? "cover" : std::to_string(place);
+}
+
 }  // namespace
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
@@ -149,6 +175,8 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
         {"Monday", "monday"},
         {"Saturday", "saturday"},
         {"Sunday", "sunday"}}},
+      {Opt::PictureFit,
+       {{"Fill the box (cropped)", ""}, {"Whole photo (inside the box)", "contain"}}},
       {Opt::WeekdayNames,
        {{"As the style has it", ""},
         {"Narrow (M)", "narrow"},
@@ -188,6 +216,7 @@ StyleControls ControlsFor(const std::string& style, const std::string& kind) {
   controls.PictureBleed = style == "wall";
   controls.SecondCalendar = monthSheets;
   controls.Moon = !classic;
+  controls.Framed = style == "wall";
   return controls;
 }
 
@@ -238,6 +267,22 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
   s.Cover = o.Value(Opt::Cover);
   s.Title = o.Value(Opt::Title);
+  // What cannot be read is left out here; velmora-print names it.
+  for (const Opt key : {Opt::Focus, Opt::Zoom}) {
+    for (const std::string& value : o.Values(key)) {
+      try {
+        const PlaceFraming read = key == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
+        PictureFraming& framing = s.Framing[read.Place];
+        if (key == Opt::Focus) {
+          framing.Focus = read.Framing.Focus;
+        } else {
+          framing.Zoom = read.Framing.Zoom;
+        }
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  if (o.Value(Opt::PictureFit) == "contain") s.PictureFit = "contain";
   s.Font = o.Value(Opt::Font);
   s.Color = o.Value(Opt::Color);
   s.HolidayColor = o.Value(Opt::HolidayColor);
@@ -307,6 +352,21 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   set(Opt::MonthCount, std::to_string(s.Count), controls.Run && s.Count != 12);
   set(Opt::Cover, s.Cover, controls.Cover);
   set(Opt::Title, s.Title, controls.Cover && !s.Cover.empty());
+  set(Opt::PictureFit, s.PictureFit, controls.Framed);
+  // A month's framing for the wall, within the run; the cover's with a cover.
+  std::vector<std::string> focuses, zooms;
+  for (const auto& [place, framing] : s.Framing) {
+    const bool applies =
+        place == 0 ? controls.Cover && !s.Cover.empty() : controls.Framed && place <= s.Count;
+    if (!applies) continue;
+    if (framing.Focus) {
+      focuses.push_back(PlaceName(place) + "=" + Decimal((*framing.Focus)[0]) + "," +
+                        Decimal((*framing.Focus)[1]));
+    }
+    if (framing.Zoom != 1) zooms.push_back(PlaceName(place) + "=" + Decimal(framing.Zoom));
+  }
+  files(Opt::Focus, focuses);
+  files(Opt::Zoom, zooms);
   // The designed styles size their own type: they take the family alone.
   set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), controls.Font);
   set(Opt::Color, s.Color, controls.Color);
@@ -329,13 +389,33 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
 }
 
 StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file) {
+  const auto old = settings.MonthPictures.find(month);
+  // Another photo starts from its own framing; the same one keeps it.
+  if (old == settings.MonthPictures.end() || old->second != file) settings.Framing.erase(month);
   settings.MonthPictures[month] = file;
+  return settings;
+}
+
+StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing) {
+  if (framing == PictureFraming{}) {
+    settings.Framing.erase(place);
+  } else {
+    settings.Framing[place] = framing;
+  }
   return settings;
 }
 
 StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
                                    int b, const std::string& fileOfB) {
   if (a == b) return settings;
+  // Each photo keeps its framing.
+  const auto framingOf = [&settings](int month) {
+    const auto found = settings.Framing.find(month);
+    return found == settings.Framing.end() ? PictureFraming{} : found->second;
+  };
+  const PictureFraming framingOfA = framingOf(a), framingOfB = framingOf(b);
+  settings = WithFraming(std::move(settings), a, framingOfB);
+  settings = WithFraming(std::move(settings), b, framingOfA);
   const auto give = [&settings](int month, const std::string& file) {
     if (file.empty()) {
       settings.MonthPictures.erase(month);

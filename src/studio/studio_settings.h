@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compose/print_options.h"
+#include "engine/styled_layout.h"
 
 namespace velmora {
 
@@ -41,7 +42,13 @@ struct StudioSettings {
   int StartMonth = 1;        // the run's first month of Year, 1 to 12
   int Count = 12;            // months in the run, 1 to 24
   std::string Cover, Title;  // a cover's photo, and its title ("" its own)
-  std::string Font;          // "FAMILY,SIZE"; the designed styles take the family alone
+  // How each photo is framed in its box, by its place from 1 (0 for the
+  // cover): --focus and --zoom. Kept when the photo goes or the style
+  // changes; the options carry a month's only for the wall, the cover's
+  // only with a cover.
+  std::map<int, PictureFraming> Framing;
+  std::string PictureFit;  // the wall's: "" to fill the box (cropped), or "contain"
+  std::string Font;        // "FAMILY,SIZE"; the designed styles take the family alone
   std::string Color, HolidayColor, EventColor;  // "#rrggbb", "" for the style's own
 
   // Holidays by region: the codes as given (the panel picks the first and
@@ -71,6 +78,7 @@ struct StyleControls {
   bool PictureBleed;    // the wall's
   bool SecondCalendar;  // month sheets
   bool Moon;            // the wall's and the planner's
+  bool Framed;          // the months' photos' fit and framing: the wall
 };
 StyleControls ControlsFor(const std::string& style, const std::string& kind);
 
@@ -86,13 +94,18 @@ GivenOptions OptionsFrom(const StudioSettings& settings, const GivenOptions& kep
 std::string DefaultRegion(const std::string& locale,
                           const std::function<bool(const std::string&)>& known);
 
-// The settings with a month's photo set to file.
+// The settings with a month's photo set to file: a photo other than the
+// month's own starts with its own framing.
 StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file);
+
+// The settings with the photo at a place (0 for the cover) framed so.
+StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing);
 
 // The settings with the photos of months a and b swapped, given the files
 // they show now (as the drawing composed them; "" for none). A month
 // whose other has no photo loses its own and shows the folder's again, if
-// the folder has one for it: no option takes a month's photo away.
+// the folder has one for it: no option takes a month's photo away. Each
+// photo takes its framing along.
 StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
                                    int b, const std::string& fileOfB);
 

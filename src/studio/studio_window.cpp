@@ -35,6 +35,7 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "studio/delivery.h"
+#include "studio/photo_framing.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -80,8 +81,10 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   panelArea_->setMinimumWidth(360);
   splitter->addWidget(panelArea_);
   preview_ = new SheetPreview(
-      [this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
-      [this](int from, int to) { SwapPictures(from, to); });
+      {[this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
+       [this](int from, int to) { SwapPictures(from, to); },
+       [this](int sheet, QPointF moved, bool done) { PhotoDragged(sheet, moved, done); },
+       [this](int sheet, double factor) { PhotoZoomed(sheet, factor); }});
   splitter->addWidget(preview_);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
@@ -114,6 +117,10 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   debounce_->setSingleShot(true);
   debounce_->setInterval(120);
   connect(debounce_, &QTimer::timeout, this, [this] { Render(); });
+  framingEnd_ = new QTimer(this);
+  framingEnd_->setSingleShot(true);
+  framingEnd_->setInterval(400);
+  connect(framingEnd_, &QTimer::timeout, this, [this] { EndFraming(); });
   renders_ =
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   delivery_ = std::make_unique<Delivery>(
@@ -187,12 +194,26 @@ void StudioWindow::Render() {
   const GivenOptions options = Options();
   const std::string locale = UserTimeLocale();
   statusBar()->showMessage("Drawing…");
+  drawingSheet_ = -1;
+  framedWaiting_ = false;
   renders_->Request([this, options, locale](const std::atomic<bool>& stop) {
     return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop);
   });
 }
 
 void StudioWindow::Rendered(const RenderedSheets& sheets) {
+  if (drawingSheet_ >= 0) {
+    // The framed sheet alone: the first of its drawing (the cover comes
+    // with a month).
+    if (!sheets.Sheets.empty() && !sheets.Months.empty() &&
+        drawingSheet_ < static_cast<int>(sheetMonths_.size())) {
+      sheetMonths_[static_cast<std::size_t>(drawingSheet_)] = sheets.Months.front();
+      preview_->ReplaceSheet(drawingSheet_, sheets.Sheets.front(), sheets.Months.front());
+    }
+    drawingSheet_ = -1;
+    if (framedWaiting_) RenderFramed();
+    return;
+  }
   if (delivery_->Busy()) {
     statusBar()->showMessage(delivering_);
   } else {
@@ -209,11 +230,10 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   drawingMessages_ = sheets.Messages;
   panel_->ShowMessages(messages);
   sheetMonths_ = sheets.Months;
-  QStringList names;
-  for (const SheetMonth& month : sheets.Months) names << Q(month.Name);
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
-  preview_->ShowSheets(sheets.Sheets, names);
+  preview_->ShowSheets(sheets.Sheets, sheets.Months);
   if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
+  if (framedWaiting_) RenderFramed();
   calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
   ShowTitle();
 }
@@ -223,6 +243,12 @@ void StudioWindow::ShopChecked(const ShopFindings& findings) {
 }
 
 void StudioWindow::SettingsChanged() {
+  if (framing_) {
+    // Recorded once it ends.
+    ShowTitle();
+    RenderFramed();
+    return;
+  }
   history_.Record(panel_->Settings());
   undo_->setEnabled(history_.CanUndo());
   redo_->setEnabled(history_.CanRedo());
@@ -232,11 +258,13 @@ void StudioWindow::SettingsChanged() {
 
 void StudioWindow::Undo() {
   if (panel_ == nullptr) return;
+  EndFraming();
   if (const auto settings = history_.Undo()) panel_->Show(*settings);
 }
 
 void StudioWindow::Redo() {
   if (panel_ == nullptr) return;
+  EndFraming();
   if (const auto settings = history_.Redo()) panel_->Show(*settings);
 }
 
@@ -260,6 +288,82 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
   panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
+}
+
+bool StudioWindow::StartFraming(int sheet) {
+  if (panel_ == nullptr || sheet < 0 || sheet >= static_cast<int>(sheetMonths_.size())) {
+    return false;
+  }
+  const SheetMonth& month = sheetMonths_[static_cast<std::size_t>(sheet)];
+  if (!month.Drawn.Framed) return false;
+  if (framing_ && framing_->Sheet == sheet) return true;
+  if (framing_) EndFraming();
+  const int place = month.Month;  // the cover's is 0
+  const StudioSettings settings = panel_->Settings();
+  const auto framed = settings.Framing.find(place);
+  framing_ = Framing{sheet, place, month.Drawn,
+                     framed == settings.Framing.end() ? PictureFraming{} : framed->second};
+  return true;
+}
+
+void StudioWindow::PhotoDragged(int sheet, QPointF moved, bool done) {
+  // A drag starts from the wheel's framing, drawn.
+  if (framing_ && framingEnd_->isActive()) EndFraming();
+  if (!StartFraming(sheet)) return;
+  Frame(Dragged(framing_->Drawn, framing_->Start, moved.x(), moved.y()));
+  if (done) EndFraming();
+}
+
+void StudioWindow::PhotoZoomed(int sheet, double factor) {
+  if (!StartFraming(sheet)) return;
+  const StudioSettings settings = panel_->Settings();
+  const auto framed = settings.Framing.find(framing_->Place);
+  Frame(Zoomed(framing_->Drawn,
+               framed == settings.Framing.end() ? PictureFraming{} : framed->second, factor));
+  framingEnd_->start();
+}
+
+void StudioWindow::Frame(const PictureFraming& framing) {
+  const StudioSettings settings = panel_->Settings();
+  const StudioSettings framed = WithFraming(settings, framing_->Place, framing);
+  if (!(framed == settings)) panel_->Show(framed);
+}
+
+void StudioWindow::EndFraming() {
+  if (!framing_) return;
+  framingEnd_->stop();
+  framing_.reset();
+  // The whole framing is one change; every sheet is drawn again, with what
+  // the new framing says of the photo's resolution.
+  SettingsChanged();
+}
+
+void StudioWindow::RenderFramed() {
+  if (!framing_) return;
+  if (renders_->Busy()) {
+    framedWaiting_ = true;
+    return;
+  }
+  framedWaiting_ = false;
+  GivenOptions options = Options();
+  // The framed month alone; the cover with the first month, since a cover
+  // comes with months.
+  const int place = framing_->Place;
+  const int month = place > 0 ? place : sheetMonths_.size() > 1 ? sheetMonths_[1].Month : 0;
+  if (month <= 0) {
+    Render();
+    return;
+  }
+  options.Set(Opt::Months, std::to_string(month));
+  if (place > 0) {
+    options.Clear(Opt::Cover);
+    options.Clear(Opt::Title);
+  }
+  drawingSheet_ = framing_->Sheet;
+  const std::string locale = UserTimeLocale();
+  renders_->Request([options, locale, this](const std::atomic<bool>& stop) {
+    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop);
+  });
 }
 
 // "March 2027 — Velmora Studio"; with a file, its name first, marked with

@@ -7,6 +7,7 @@
 // their own workers (render_queue.h, delivery.h).
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,15 @@ class StudioWindow : public QMainWindow {
   void DroppedOnSheet(int sheet, const QStringList& files);
   // One month's sheet dropped on another's: their photos are swapped.
   void SwapPictures(int from, int to);
+  // A sheet's photo framed by hand in the preview: one change for undo from
+  // the first move to the end, drawn sheet by sheet meanwhile.
+  void PhotoDragged(int sheet, QPointF moved, bool done);
+  void PhotoZoomed(int sheet, double factor);
+  bool StartFraming(int sheet);
+  void Frame(const PictureFraming& framing);
+  void EndFraming();
+  // Draws the framed sheet alone, once the drawing under way is done.
+  void RenderFramed();
   // The panel changed: the change is kept for undo, and drawn.
   void SettingsChanged();
   void DropFiles(const QStringList& files, bool onHolidays);
@@ -94,6 +104,17 @@ class StudioWindow : public QMainWindow {
   QTimer* debounce_;
   std::vector<std::string> drawingMessages_;  // of the last drawing
   std::vector<SheetMonth> sheetMonths_;       // of the last drawing, a sheet each
+  // The photo framed by hand now: its sheet and place (0 for the cover),
+  // and how it was drawn and framed when that began.
+  struct Framing {
+    int Sheet, Place;
+    DrawnPicture Drawn;
+    PictureFraming Start;
+  };
+  std::optional<Framing> framing_;
+  QTimer* framingEnd_;          // turns of the wheel and presses of + and − end when it runs out
+  bool framedWaiting_ = false;  // a framing not drawn yet: drawn when the drawing ends
+  int drawingSheet_ = -1;       // the sheet the newest drawing is of alone (-1 for all)
   SettingsHistory history_;
   QAction *undo_, *redo_;
   const ImageFiles files_;

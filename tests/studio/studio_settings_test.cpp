@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -124,6 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
                       s.Title = "Ours";
                     },
                     {{Opt::Style, {"wall"}}}},
+        MappingCase{"the wall's photos framed, the cover's too, and shown whole",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Cover = "/p/c.jpg";
+                      s.PictureFit = "contain";
+                      s.Framing[3].Focus = std::array<double, 2>{0.5, 0};
+                      s.Framing[3].Zoom = 1.5;
+                      s.Framing[12].Focus = std::array<double, 2>{1.0 / 3, 1};
+                      s.Framing[0].Zoom = 2;
+                    },
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Cover, {"/p/c.jpg"}},
+                     {Opt::PictureFit, {"contain"}},
+                     {Opt::Focus, {"3=0.5,0", "12=0.3333,1"}},
+                     {Opt::Zoom, {"cover=2", "3=1.5"}}}},
+        MappingCase{"a month's framing waits for the wall, a cover's for a cover",
+                    [](StudioSettings& s) {
+                      s.Kind = "month";
+                      s.PictureFit = "contain";
+                      s.Framing[3].Zoom = 1.5;
+                      s.Framing[0].Focus = std::array<double, 2>{0.5, 0.5};
+                    },
+                    {{Opt::Kind, {"month"}}}},
+        MappingCase{"a framing past the run's end waits for a longer run",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Count = 6;
+                      s.Framing[7].Zoom = 3;
+                      s.Framing[6].Zoom = 1.25;
+                    },
+                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Zoom, {"6=1.25"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
                       s.WeekNumbers = true;
@@ -334,6 +366,58 @@ TEST(MonthPicture, ReplacesTheMonthsPhotoAlone) {
   settings.MonthPictures = {{3, "old.jpg"}, {4, "april.jpg"}};
   EXPECT_EQ(velmora::WithMonthPicture(settings, 3, "new.png").MonthPictures,
             (std::map<int, std::string>{{3, "new.png"}, {4, "april.jpg"}}));
+}
+
+// A framing belongs to its photo: it goes with it when two months swap,
+// stays when the same photo comes again, and a new photo starts unframed.
+TEST(Framing, FollowsItsPhoto) {
+  velmora::PictureFraming top, zoomed;
+  top.Focus = std::array<double, 2>{0.5, 0};
+  zoomed.Zoom = 2;
+  StudioSettings settings;
+  settings.MonthPictures = {{2, "dog.jpg"}, {5, "sea.jpg"}};
+  settings.Framing = {{2, top}, {5, zoomed}, {8, top}};
+  const auto framing = [](const StudioSettings& s) { return s.Framing; };
+  using Framings = std::map<int, velmora::PictureFraming>;
+  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, 2, "dog.jpg", 5, "sea.jpg")),
+            (Framings{{2, zoomed}, {5, top}, {8, top}}));
+  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, 2, "dog.jpg", 9, "")),
+            (Framings{{5, zoomed}, {8, top}, {9, top}}));
+  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, 2, "dog.jpg")), settings.Framing);
+  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, 2, "cat.jpg")),
+            (Framings{{5, zoomed}, {8, top}}));
+  // Framed back to how it starts, a photo has no framing left to keep.
+  EXPECT_EQ(framing(velmora::WithFraming(settings, 8, {})), (Framings{{2, top}, {5, zoomed}}));
+}
+
+// Framings read back as given, and one that cannot be read left out.
+TEST(Framing, ReadFromTheOptions) {
+  const StudioSettings settings =
+      velmora::SettingsFrom({{Opt::Style, {"wall"}},
+                             {Opt::Focus, {"3=0.25,0.75", "cover=0,1", "4=2,0"}},
+                             {Opt::Zoom, {"3=1.5", "5=2"}},
+                             {Opt::PictureFit, {"cover"}}},
+                            2027);
+  ASSERT_EQ(settings.Framing.size(), 3u);
+  EXPECT_EQ(settings.Framing.at(3).Focus, (std::array<double, 2>{0.25, 0.75}));
+  EXPECT_EQ(settings.Framing.at(3).Zoom, 1.5);
+  EXPECT_EQ(settings.Framing.at(0).Focus, (std::array<double, 2>{0, 1}));
+  EXPECT_FALSE(settings.Framing.at(5).Focus);
+  EXPECT_EQ(settings.Framing.at(5).Zoom, 2);
+  EXPECT_EQ(settings.PictureFit, "");  // filling the box is the wall's own
+}
+
+TEST(Remembered, FramingsAndTheFitTheOptionsTake) {
+  const velmora::Remembered remembered = velmora::ReadRemembered(
+      {"--focus", "3=0.5,0", "--focus", "3=2,0", "--zoom", "cover=1.5", "--zoom", "2=0.5",
+       "--picture-fit", "contain", "--picture-fit", "stretch"});
+  EXPECT_EQ(remembered.Options, (GivenOptions{{Opt::PictureFit, {"contain"}},
+                                              {Opt::Focus, {"3=0.5,0"}},
+                                              {Opt::Zoom, {"cover=1.5"}}}));
+  ASSERT_EQ(remembered.NotTaken.size(), 3u);
+  EXPECT_NE(remembered.NotTaken[0].find("--focus 3=2,0"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[1].find("--zoom 2=0.5"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[2].find("--picture-fit stretch"), std::string::npos);
 }
 
 TEST(Remembered, TakesMonthsPhotosButNotOneForEveryMonth) {

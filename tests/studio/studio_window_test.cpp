@@ -16,8 +16,14 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <memory>
+
+#include "output/picture.h"
+#include "studio/sheet_render.h"
 
 namespace {
 
@@ -113,6 +119,21 @@ TEST_F(Dropped, OnTheLargeSheetIsTheShownMonthsPhoto) {
             std::vector<std::string>{"6=" + photo_.toStdString()});
 }
 
+// A 60 x 40 photo stretched over a wall's box prints at a few pixels per
+// inch: March's thumbnail carries the badge and the run's warning.
+TEST_F(Dropped, ASoftPhotoBadgesItsThumbnail) {
+  Drop(strip_->viewport(), strip_->visualItemRect(strip_->item(2)).center(), photo_);
+  ASSERT_TRUE(RunUntil([this] {
+    return strip_->count() == 12 &&
+           strip_->item(2)->toolTip().contains("pixels per inch, under 150");
+  })) << strip_->item(2)->toolTip().toStdString();
+  EXPECT_TRUE(strip_->item(2)->toolTip().startsWith("March\n"));
+  EXPECT_TRUE(strip_->item(2)->toolTip().contains("march.png\" for March prints at"));
+  EXPECT_FALSE(strip_->item(2)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+  EXPECT_EQ(strip_->item(3)->toolTip(), "April");
+  EXPECT_TRUE(strip_->item(3)->data(Qt::AccessibleDescriptionRole).isNull());
+}
+
 TEST_F(Dropped, BetweenThumbnailsIsNoPhoto) {
   QPoint between(-1, -1);
   for (int y = 0; y < strip_->viewport()->height() && between.x() < 0; y += 2) {
@@ -128,6 +149,108 @@ TEST_F(Dropped, BetweenThumbnailsIsNoPhoto) {
   // Not a month's: the panel takes it, as a folder of pictures.
   EXPECT_FALSE(window_.Options().Has(Opt::Picture));
   EXPECT_EQ(window_.Options().Value(Opt::Pictures), folder_.path().toStdString());
+}
+
+// A photo framed by hand: a tall photo whose top fifth is red shows no red
+// in the wall's wide box as it starts (cropped a third of the way down);
+// dragged downwards on the large sheet, its top comes into the box, and
+// the options the Studio prints and exports show it there.
+class Framed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    photo_ = folder_.filePath("tall.png");
+    QImage image(300, 900, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < 180; ++y) {
+      for (int x = 0; x < 300; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    ASSERT_TRUE(image.save(photo_));
+    window_ = std::make_unique<velmora::StudioWindow>(
+        GivenOptions{{Opt::Year, {"2027"}},
+                     {Opt::Style, {"wall"}},
+                     {Opt::Months, {"1"}},
+                     {Opt::Picture, {"1=" + photo_.toStdString()}}});
+    window_->show();
+    ASSERT_TRUE(RunUntil([this] {
+      sheet_ = Named<QLabel>(*window_, "Sheet");
+      return sheet_ != nullptr && !PhotoOnScreen().isEmpty();
+    })) << "the sheet with its photo was not shown";
+  }
+
+  // Where the photo's blue stands on the large sheet, as a user sees it.
+  QRect PhotoOnScreen() const {
+    const QImage shown = sheet_->pixmap().toImage();
+    QRect blue;
+    for (int y = 0; y < shown.height(); y += 2) {
+      for (int x = 0; x < shown.width(); x += 2) {
+        const QRgb pixel = shown.pixel(x, y);
+        if (qBlue(pixel) > 200 && qRed(pixel) < 60) blue |= QRect(x, y, 1, 1);
+      }
+    }
+    return blue;
+  }
+
+  // The rows of the photo's box drawn with red, by the print run of the
+  // Studio's options, as the export draws them.
+  std::vector<bool> RedRows() const {
+    const velmora::ImageFiles files;
+    const velmora::RenderedSheets drawn =
+        velmora::RenderSheets(window_->Options(), 2027, "", 48, files);
+    std::vector<bool> red;
+    if (drawn.Sheets.size() != 1) return red;
+    const QImage& sheet = drawn.Sheets[0];
+    const velmora::Box& box = drawn.Months[0].Drawn.Area;
+    for (int y = box.Top + 1; y < box.Top + box.Height - 1; ++y) {
+      const QRgb pixel = sheet.pixel(box.Left + box.Width / 2, y);
+      red.push_back(qRed(pixel) > 200 && qBlue(pixel) < 60);
+    }
+    return red;
+  }
+
+  QTemporaryDir folder_;
+  QString photo_;
+  std::unique_ptr<velmora::StudioWindow> window_;
+  QLabel* sheet_ = nullptr;
+};
+
+TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
+  const std::vector<bool> before = RedRows();
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(std::count(before.begin(), before.end(), true), 0) << "red shows before the drag";
+
+  const QRect photo = PhotoOnScreen();
+  const QPoint from = photo.center();
+  QTest::mousePress(sheet_, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(sheet_, from + QPoint(0, step * photo.height() / 4));
+    QCoreApplication::processEvents();
+  }
+  QTest::mouseRelease(sheet_, Qt::LeftButton, {}, from + QPoint(0, 10 * photo.height() / 4));
+
+  const std::vector<std::string> focus = window_->Options().Values(Opt::Focus);
+  ASSERT_EQ(focus.size(), 1u);
+  EXPECT_EQ(focus[0].rfind("1=0.5,", 0), 0u) << focus[0];
+  const std::vector<bool> after = RedRows();
+  ASSERT_FALSE(after.empty());
+  // The photo's top edge at the box's top: its red fifth fills most of
+  // the wide box.
+  EXPECT_TRUE(after.front()) << "no red at the top of the box";
+  const auto red = std::count(after.begin(), after.end(), true);
+  EXPECT_GT(red, static_cast<long>(after.size()) / 2) << red << " of " << after.size();
+
+  // The large sheet follows too: red at the top of the box the blue filled.
+  EXPECT_TRUE(RunUntil([&] {
+    const QRgb top = sheet_->pixmap().toImage().pixel(photo.center().x(), photo.top() + 2);
+    return qRed(top) > 200 && qBlue(top) < 60;
+  })) << "the preview does not show the photo's red top";
+
+  // The whole drag is one change: one undo takes it back.
+  QAction* undo = Action(*window_, "&Undo");
+  ASSERT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_FALSE(window_->Options().Has(Opt::Focus));
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 }  // namespace
