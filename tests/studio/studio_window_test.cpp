@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -250,6 +251,30 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
   ASSERT_TRUE(undo->isEnabled());
   undo->trigger();
   EXPECT_FALSE(window_->Options().Has(Opt::Focus));
+  EXPECT_FALSE(undo->isEnabled());
+}
+
+// The wheel over the photo enlarges it, a run of turns one undo step; with
+// Ctrl it zooms the view and leaves the photo alone.
+TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
+  const QPoint at = PhotoOnScreen().center();
+  const auto turn = [this, at](Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, sheet_->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sheet_, &wheel);
+  };
+  const int shownWidth = sheet_->pixmap().width();
+  turn(Qt::ControlModifier);
+  EXPECT_GT(sheet_->pixmap().width(), shownWidth) << "Ctrl and the wheel did not zoom the view";
+  EXPECT_FALSE(window_->Options().Has(Opt::Zoom));
+
+  turn(Qt::NoModifier);
+  turn(Qt::NoModifier);
+  EXPECT_EQ(window_->Options().Values(Opt::Zoom), std::vector<std::string>{"1=1.21"});
+  QAction* undo = Action(*window_, "&Undo");
+  ASSERT_TRUE(RunUntil([undo] { return undo->isEnabled(); })) << "the turns never ended";
+  undo->trigger();
+  EXPECT_FALSE(window_->Options().Has(Opt::Zoom));
   EXPECT_FALSE(undo->isEnabled());
 }
 
