@@ -125,37 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                       s.Title = "Ours";
                     },
                     {{Opt::Style, {"wall"}}}},
-        MappingCase{"the wall's photos framed, the cover's too, and shown whole",
-                    [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Cover = "/p/c.jpg";
-                      s.PictureFit = "contain";
-                      s.Framing[3].Focus = std::array<double, 2>{0.5, 0};
-                      s.Framing[3].Zoom = 1.5;
-                      s.Framing[12].Focus = std::array<double, 2>{1.0 / 3, 1};
-                      s.Framing[0].Zoom = 2;
-                    },
-                    {{Opt::Style, {"wall"}},
-                     {Opt::Cover, {"/p/c.jpg"}},
-                     {Opt::PictureFit, {"contain"}},
-                     {Opt::Focus, {"3=0.5,0", "12=0.3333,1"}},
-                     {Opt::Zoom, {"cover=2", "3=1.5"}}}},
-        MappingCase{"a month's framing waits for the wall, a cover's for a cover",
-                    [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.PictureFit = "contain";
-                      s.Framing[3].Zoom = 1.5;
-                      s.Framing[0].Focus = std::array<double, 2>{0.5, 0.5};
-                    },
-                    {{Opt::Kind, {"month"}}}},
-        MappingCase{"a framing past the run's end waits for a longer run",
-                    [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Count = 6;
-                      s.Framing[7].Zoom = 3;
-                      s.Framing[6].Zoom = 1.25;
-                    },
-                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Zoom, {"6=1.25"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
                       s.WeekNumbers = true;
@@ -247,6 +216,42 @@ TEST(Mapping, TheKindShownIsTheStylesOwn) {
     EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind, c.kind) << c.kind;
   }
 }
+
+// The photos' framing and fit, where the style and the run take them.
+INSTANTIATE_TEST_SUITE_P(
+    Framing, Mapping,
+    ::testing::Values(
+        MappingCase{"the wall's photos framed, the cover's too, and shown whole",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Cover = "/p/c.jpg";
+                      s.PictureFit = "contain";
+                      s.Framing[3].Focus = std::array<double, 2>{0.5, 0};
+                      s.Framing[3].Zoom = 1.5;
+                      s.Framing[12].Focus = std::array<double, 2>{1.0 / 3, 1};
+                      s.Framing[0].Zoom = 2;
+                    },
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Cover, {"/p/c.jpg"}},
+                     {Opt::PictureFit, {"contain"}},
+                     {Opt::Focus, {"3=0.5,0", "12=0.3333,1"}},
+                     {Opt::Zoom, {"cover=2", "3=1.5"}}}},
+        MappingCase{"a month's framing waits for the wall, a cover's for a cover",
+                    [](StudioSettings& s) {
+                      s.Kind = "month";
+                      s.PictureFit = "contain";
+                      s.Framing[3].Zoom = 1.5;
+                      s.Framing[0].Focus = std::array<double, 2>{0.5, 0.5};
+                    },
+                    {{Opt::Kind, {"month"}}}},
+        MappingCase{"a framing past the run's end waits for a longer run",
+                    [](StudioSettings& s) {
+                      s.Style = "wall";
+                      s.Count = 6;
+                      s.Framing[7].Zoom = 3;
+                      s.Framing[6].Zoom = 1.25;
+                    },
+                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Zoom, {"6=1.25"}}}}));
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
