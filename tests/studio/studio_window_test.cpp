@@ -1,7 +1,9 @@
 // Velmora Studio's window as a user drops files on it: a photo dropped on a
 // month's thumbnail or on the large sheet becomes that month's photo, the
-// strip names the months, and undo takes the photo back. The drops are the
-// events Qt delivers for a drag from the file manager.
+// strip names the months and badges a soft photo, and undo takes the photo
+// back. The drops are the events Qt delivers for a drag from the file
+// manager. And as a user frames a photo on the large sheet, with the mouse
+// and the wheel (QTest's events): what is exported follows.
 #include "studio/studio_window.h"
 
 #include <gtest/gtest.h>
