@@ -17,14 +17,17 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
+#include "compose/calendar_file.h"
 #include "output/picture.h"
 #include "studio/sheet_render.h"
 
@@ -278,6 +281,47 @@ TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
   undo->trigger();
   EXPECT_FALSE(window_->Options().Has(Opt::Zoom));
   EXPECT_FALSE(undo->isEnabled());
+}
+
+// A calendar file written by hand, as a user keeps one: the window opens it
+// under its name, marks a change, and saves what it shows, so that the
+// print run of the saved file is the run of the window's own options (what
+// Export prints).
+TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QImage photo(60, 40, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  ASSERT_TRUE(photo.save(folder.filePath("dog.png")));
+  const std::string path = folder.filePath("family.velmora").toStdString();
+  {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(
+        "{\n  \"year\": \"2027\",\n  \"style\": \"wall\",\n  \"months\": \"3\",\n"
+        "  \"picture\": [\"3=dog.png\"],\n  \"focus\": [\"3=0.5,0\"]\n}\n",
+        file);
+    std::fclose(file);
+  }
+  velmora::StudioWindow window({}, {}, path);
+  window.show();
+  const auto title = [&window] { return window.windowTitle().toStdString(); };
+  ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
+  EXPECT_EQ(title().rfind("family.velmora — ", 0), 0u) << title();
+  const GivenOptions opened = window.Options();
+  EXPECT_EQ(opened.Value(Opt::Focus), "3=0.5,0");
+  EXPECT_EQ(opened.Value(Opt::Picture), "3=" + folder.filePath("dog.png").toStdString());
+
+  Named<QSpinBox>(window, "Year")->setValue(2028);
+  ASSERT_TRUE(RunUntil([&] { return title().rfind("family.velmora* — ", 0) == 0; })) << title();
+  Action(window, "&Save")->trigger();
+  ASSERT_TRUE(RunUntil([&] { return title().rfind("family.velmora — ", 0) == 0; })) << title();
+
+  const velmora::CalendarFile saved = velmora::ReadCalendarFile(path);
+  EXPECT_TRUE(saved.Warnings.empty());
+  EXPECT_EQ(saved.Options, window.Options());
+  EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
+  EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
 }
 
 }  // namespace
