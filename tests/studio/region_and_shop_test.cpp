@@ -20,28 +20,15 @@
 #include "studio/picture_cache.h"
 #include "studio/sheet_render.h"
 #include "studio/studio_window.h"
+#include "window_events.h"
 
 namespace {
 
 using velmora::GivenOptions;
 using velmora::Opt;
 
-bool RunUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return done();
-}
-
-template <typename Widget>
-Widget* Named(const QWidget& window, const QString& name) {
-  for (Widget* widget : window.findChildren<Widget*>()) {
-    if (widget->accessibleName() == name) return widget;
-  }
-  return nullptr;
-}
+using velmora::test::Named;
+using velmora::test::RunUntil;
 
 // Whether the options print the day of January as a holiday.
 bool JanuaryHoliday(const GivenOptions& options, int day) {

@@ -11,19 +11,16 @@
 #include <thread>
 #include <vector>
 
+#include "window_events.h"
+
 namespace {
 
 using velmora::RenderedSheets;
 using velmora::RenderQueue;
 
-// Runs the window's event loop until done says so, or five seconds pass.
+// The drawings are seconds at most.
 bool RunUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return done();
+  return velmora::test::RunUntil(done, 5000);
 }
 
 struct Drawings {

@@ -30,28 +30,15 @@
 #include "compose/calendar_file.h"
 #include "output/picture.h"
 #include "studio/sheet_render.h"
+#include "window_events.h"
 
 namespace {
 
 using velmora::GivenOptions;
 using velmora::Opt;
 
-bool RunUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return done();
-}
-
-template <typename Widget>
-Widget* Named(const QWidget& window, const QString& name) {
-  for (Widget* widget : window.findChildren<Widget*>()) {
-    if (widget->accessibleName() == name) return widget;
-  }
-  return nullptr;
-}
+using velmora::test::Named;
+using velmora::test::RunUntil;
 
 QAction* Action(const QWidget& window, const QString& text) {
   for (QAction* action : window.findChildren<QAction*>()) {
