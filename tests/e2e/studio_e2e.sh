@@ -154,4 +154,36 @@ grep -q 'Einheit' "$work/first.txt" || fail "a first start in German does not pr
 keys ctrl+q
 wait "$app" || true
 app=""
+# 8. A photo framed with the mouse: a tall photo whose top fifth is red
+# shows only blue in the wall's box; dragged downwards on the large sheet,
+# its top comes in, and the export shows red along the top of the box.
+convert -size 600x1000 xc:blue -fill red -draw "rectangle 0,0 599,199" "$work/tall.png"
+"$studio" -y 2027 --style wall -m 1 --picture "1=$work/tall.png" 2>"$work/app-stderr" &
+app=$!
+studio_window "January 2027 — Velmora Studio"
+sleep 1
+import -window "$window" "$work/unframed.png"
+# The box: where the large sheet is blue (above the strip, whose thumbnail
+# is blue too), as its width, height, left and top.
+read -r box_w box_h box_x box_y <<<"$(convert "$work/unframed.png" -crop 100%x70%+0+0 +repage \
+  -fuzz 20% -fill black +opaque blue -fill white -opaque blue -trim -format '%w %h %X %Y' info:)"
+[ "$box_w" -gt 100 ] && [ "$box_h" -gt 50 ] || { shot studio-unframed; fail "no photo box in the preview: $box_w x $box_h"; }
+x=$((box_x + box_w / 2)) y=$((box_y + box_h / 4))
+xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 mousedown 1 sleep 0.2
+for step in 1 2 3 4 5 6; do xdotool mousemove --window "$window" "$x" $((y + step * box_h / 6)) sleep 0.1; done
+xdotool mouseup 1
+sleep 1.5
+shot studio-framed
+keys ctrl+e
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool type --delay 20 "$work/framed.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/framed.pdf" ] && break; sleep 0.1; done
+[ -s "$work/framed.pdf" ] || fail "the framed calendar's Export wrote no PDF"
+(cd "$work" && pdfimages -png framed.pdf framed)
+[ "$(convert "$work/framed-000.png" -format '%[fx:p{0,0}.r > 0.9 && p{0,0}.b < 0.1]' info:)" = 1 ] \
+  || fail "the drag did not bring the photo's red top into the export"
+keys ctrl+q
+wait "$app" || true
+app=""
 echo "studio: all runs passed"
