@@ -10,7 +10,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcu
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils qpdf
       xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian libx11-dev
-      man-db procps fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs)
+      man-db procps fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs locales)
 
 package=(dpkg-dev file)
 
@@ -25,10 +25,14 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Some tests run in German, whose numbers have a decimal comma.
+if [ "${1:-build}" = test ] && ! locale -a | grep -qx 'de_DE.utf8'; then
+  "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -40,12 +40,14 @@ std::vector<std::string> Split(const std::string& text, char at) {
   }
 }
 
-// Inches as whole sixteenths; anything else is refused.
+// Inches as whole sixteenths, with a point in every locale; anything else
+// is refused.
 std::int32_t Sixteenths(const std::string& text) {
-  char* end = nullptr;
-  const double inches = std::strtod(text.c_str(), &end);
+  double inches = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, inches);
   const double sixteenths = inches * 16;
-  if (text.empty() || end != text.c_str() + text.size() || !(inches >= 0.5 && inches <= 100) ||
+  if (text.empty() || error != std::errc() || at != end || !(inches >= 0.5 && inches <= 100) ||
       std::abs(sixteenths - std::round(sixteenths)) > 1e-6) {
     throw UsageError(
         "--size takes W,H in inches, each a whole number of sixteenths from .5 "

@@ -61,7 +61,7 @@ NameWidth ReadNameWidth(const std::string& text);
 bool ReadPictureFitIsCover(const std::string& text);
 
 // A photo's framing for one place: --focus "MONTH=X,Y" (shares from 0 to 1)
-// or --zoom "MONTH=F" (F from 1 to 20), MONTH a place of the run from 1 or
+// or --zoom "MONTH=F" (F from 1 to kMostZoom), MONTH a place of the run from 1 or
 // "cover" (place 0). Only the framed part is set: no focus for --zoom, a
 // zoom of 1 for --focus.
 struct PlaceFraming {

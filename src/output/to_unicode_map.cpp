@@ -19,8 +19,8 @@ bool IsLigature(char16_t unit) {
   return unit >= 0xFB00 && unit <= 0xFB06;
 }
 
-// A CMap's words: hexadecimal strings (kept with their brackets), "[" and
-// "]", and the rest split at white space.
+// A CMap's words: hexadecimal strings (kept with their brackets), "<<",
+// ">>", "[" and "]", and the rest split at white space.
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -28,7 +28,10 @@ std::vector<std::string> Words(const std::string& text) {
     const char c = text[at];
     if (std::isspace(static_cast<unsigned char>(c))) {
       ++at;
-    } else if (c == '<' && text.compare(at, 2, "<<") != 0) {
+    } else if (text.compare(at, 2, "<<") == 0 || text.compare(at, 2, ">>") == 0) {
+      words.push_back(text.substr(at, 2));
+      at += 2;
+    } else if (c == '<') {
       const std::size_t end = text.find('>', at);
       if (end == std::string::npos) return {};
       words.push_back(text.substr(at, end + 1 - at));
@@ -39,10 +42,10 @@ std::vector<std::string> Words(const std::string& text) {
     } else {
       std::size_t end = at;
       while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
-             text[end] != '<' && text[end] != '[' && text[end] != ']') {
+             text[end] != '<' && text[end] != '>' && text[end] != '[' && text[end] != ']') {
         ++end;
       }
-      if (end == at) ++end;  // a lone "<<" or ">>" stays one word
+      if (end == at) ++end;  // a stray ">" is a word of its own
       words.push_back(text.substr(at, end - at));
       at = end;
     }

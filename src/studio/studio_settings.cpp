@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <exception>
 #include <map>
 
@@ -124,11 +123,12 @@ std::string RefusalOf(Opt key, const std::string& value) {
 }
 
 // A share or a zoom as --focus and --zoom take it: four places at most, no
-// trailing zeros ("0.5", "1", "0.3333").
+// trailing zeros ("0.5", "1", "0.3333"), with a point in every locale (Qt
+// sets the user's, whose numbers may have a comma).
 std::string Decimal(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string decimal = text;
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+  std::string decimal(text, written.ptr);
   decimal.erase(decimal.find_last_not_of('0') + 1);
   if (decimal.back() == '.') decimal.pop_back();
   return decimal;

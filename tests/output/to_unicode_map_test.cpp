@@ -6,6 +6,7 @@ namespace {
 
 std::string Map(const std::string& sections) {
   return "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
          "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
          "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n" +
          sections + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";

@@ -34,6 +34,10 @@ grep -q 'Title: *Velmora calendar 2027' <<<"$(pdfinfo calendar-2027.pdf)" || fai
 grep -q 'März 2027' <<<"$(pdftotext -layout de.pdf -)" || fail "no März in German"
 grep -qE '^ *M +D +M +D +F +S +S +M' <<<"$(pdftotext -layout de.pdf -)" || fail "German initials are not Monday first"
 
+# In German a number has a decimal comma; the options still take a point.
+LC_ALL=de_DE.UTF-8 "$vp" -y 2027 -k month -m 1 --size 3.5,2.5 -o size-de.pdf 2>err.txt \
+  || fail "--size 3.5,2.5 in German: $(cat err.txt)"
+
 # Week numbers keep the calendar's first day: each row's number is the ISO
 # week of its Monday (Sunday 3 January 2027's row is week 1, not 53).
 "$vp" -y 2027 -k month -m 1 --week-numbers -o weeks.pdf

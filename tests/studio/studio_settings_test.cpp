@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <functional>
 #include <map>
 
@@ -252,6 +253,23 @@ INSTANTIATE_TEST_SUITE_P(
                       s.Framing[6].Zoom = 1.25;
                     },
                     {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Zoom, {"6=1.25"}}}}));
+
+// Qt sets the user's locale for the whole process; in German a number has a
+// decimal comma, which --focus and --zoom would read as two values.
+TEST(Mapping, AFramingIsWrittenWithAPointInEveryLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no de_DE.UTF-8 locale here (scripts/deps.sh test makes it)";
+  }
+  StudioSettings settings;
+  settings.Style = "wall";
+  settings.Framing[3].Focus = std::array<double, 2>{0.5, 0.25};
+  settings.Framing[3].Zoom = 1.21;
+  const GivenOptions options = velmora::OptionsFrom(settings);
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(options.Value(Opt::Focus), "3=0.5,0.25");
+  EXPECT_EQ(options.Value(Opt::Zoom), "3=1.21");
+}
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
