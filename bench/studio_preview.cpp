@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,11 +54,18 @@ int main(int argc, char** argv) {
     return velmora::RenderSheets(given, 2027, "", 96, pictures).Sheets.size() == 1;
   };
   const double change = Median(runs, [&](int) { return drawn(options); });
+  // As the window does once a drag begins on the photo.
+  pictures.Framing(argv[1]);
   const double moved = Median(runs, [&](int i) {
     // A crop the run before did not draw: down the photo and back, and enlarged.
     velmora::GivenOptions framed = options;
-    framed.Set(velmora::Opt::Focus, "3=0.5," + std::to_string((i % 20) / 20.0));
-    framed.Set(velmora::Opt::Zoom, "3=" + std::to_string(1 + (i % 7) / 4.0));
+    // Written with a point whatever the locale Qt set.
+    const auto decimal = [](double value) {
+      char text[32];
+      return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    };
+    framed.Set(velmora::Opt::Focus, "3=0.5," + decimal((i % 20) / 20.0));
+    framed.Set(velmora::Opt::Zoom, "3=" + decimal(1 + (i % 7) / 4.0));
     return drawn(framed);
   });
   std::printf("change %.1f\ncrop moved %.1f\n", change, moved);

@@ -83,9 +83,9 @@ std::int32_t DrawAboveMonth(TCanvas& canvas, const CalendarSpec& spec,
     printed.push_back({place, picture, PrintedPpi(whole, dpi), whole, size});
     if (box.Width > 0 && box.Height > 0) {
       // Decoded at no more pixels than it has on paper at the picture resolution.
-      const std::int32_t scale = std::max(1, dpi);
-      const TPicture pixels = pictures->Load(picture, box.Width * spec.PictureDpi / scale + 1,
-                                             box.Height * spec.PictureDpi / scale + 1);
+      const TPicture pixels =
+          pictures->Load(picture, PicturePixels(box.Width, dpi, spec.PictureDpi),
+                         PicturePixels(box.Height, dpi, spec.PictureDpi));
       canvas.StretchDraw({box.Left, box.Top, box.Left + box.Width, box.Top + box.Height}, pixels);
     }
   }
@@ -209,8 +209,8 @@ void DrawCover(TCanvas& canvas, const CalendarSpec& spec, const Style& style,
     const Box& p = place.Source;
     if (t.Width <= 0 || t.Height <= 0) return;
     const TPicture picture = pictures->LoadPart(spec.Cover, p.Left, p.Top, p.Width, p.Height,
-                                                t.Width * spec.PictureDpi / std::max(1, dpi) + 1,
-                                                t.Height * spec.PictureDpi / std::max(1, dpi) + 1);
+                                                PicturePixels(t.Width, dpi, spec.PictureDpi),
+                                                PicturePixels(t.Height, dpi, spec.PictureDpi));
     canvas.StretchDraw({t.Left, t.Top, t.Left + t.Width, t.Top + t.Height}, picture);
   });
 }

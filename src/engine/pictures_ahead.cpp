@@ -12,12 +12,9 @@ PlacedPicture ReadPicture(const PictureReader& reader, const PictureJob& job) {
   const Box& t = placed.Place.Target;
   const Box& p = placed.Place.Source;
   if (t.Width <= 0 || t.Height <= 0) return placed;
-  const std::int32_t dpi = std::max(1, job.Dpi);
-  const auto pixels = [&](std::int32_t dots) {
-    return static_cast<int>(static_cast<std::int64_t>(dots) * job.PictureDpi / dpi + 1);
-  };
-  placed.Pixels = reader.LoadPart(job.File, p.Left, p.Top, p.Width, p.Height, pixels(t.Width),
-                                  pixels(t.Height));
+  placed.Pixels = reader.LoadPart(job.File, p.Left, p.Top, p.Width, p.Height,
+                                  PicturePixels(t.Width, job.Dpi, job.PictureDpi),
+                                  PicturePixels(t.Height, job.Dpi, job.PictureDpi));
   return placed;
 }
 

@@ -30,7 +30,7 @@ struct PictureJob {
   bool Cover = true;
   PictureFraming Framing;
   std::int32_t Dpi = 300;         // the sheet's dots per inch
-  std::int32_t PictureDpi = 300;  // pictures are decoded at no more than this
+  std::int32_t PictureDpi = 300;  // pictures are decoded at no more than this (see PicturePixels)
 };
 
 // What the drawing needs of it: where it goes and its pixels.
@@ -41,7 +41,7 @@ struct PlacedPicture {
 };
 
 // Reads one job's picture: its size, its place, and the part shown at no
-// more pixels than it has on paper at PictureDpi.
+// more pixels than it has on paper at PictureDpi, nor than the sheet's dots.
 PlacedPicture ReadPicture(const PictureReader& reader, const PictureJob& job);
 
 class PicturesAhead {

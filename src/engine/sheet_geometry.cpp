@@ -119,4 +119,11 @@ Box FitPicture(const Box& area, std::int32_t width, std::int32_t height, std::in
           static_cast<std::int32_t>(h)};
 }
 
+std::int32_t PicturePixels(std::int32_t dots, std::int32_t dpi, std::int32_t pictureDpi) {
+  const std::int32_t sheet = std::max(1, dpi);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(dots) *
+                                   std::min(std::max(1, pictureDpi), sheet) / sheet) +
+         1;
+}
+
 }  // namespace velmora

@@ -89,4 +89,9 @@ struct Box {
 Box FitPicture(const Box& area, std::int32_t width, std::int32_t height, std::int32_t pageDpi,
                std::int32_t maxDpi);
 
+// The pixels a picture is decoded at to cover dots of a sheet of dpi dots
+// per inch: no more than the inches hold at pictureDpi, and no more than the
+// dots themselves (a screen's sheet shows no more).
+std::int32_t PicturePixels(std::int32_t dots, std::int32_t dpi, std::int32_t pictureDpi);
+
 }  // namespace velmora

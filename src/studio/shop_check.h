@@ -31,9 +31,9 @@ class ShopCheck : public QObject {
   // Waits for the check under way; the one waiting is dropped.
   ~ShopCheck() override;
 
-  // Checks the options, with their pictures read with pictures, which must
-  // outlive the check; files that cannot be read are passed over, as the
-  // preview passes them.
+  // Checks the options, with their pictures' sizes read with pictures,
+  // which must outlive the check (their pixels are not read); files that
+  // cannot be read are passed over, as the preview passes them.
   void Request(const GivenOptions& options, const PictureReader& pictures);
 
  private:

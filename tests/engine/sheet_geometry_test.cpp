@@ -99,4 +99,23 @@ TEST(PrintLog, HeaderLinesAndMonthCodes) {
   EXPECT_EQ(BuildMonthCodes(true, boxes), "123456789ABC");
 }
 
+// A picture is decoded at what its inches hold at the picture resolution
+// (a PDF's 300 per inch on its 600-dot page), and on a screen's sheet at no
+// more than that sheet's own dots.
+TEST(PicturePixels, TheFewerOfThePicturesResolutionAndTheSheets) {
+  const struct {
+    std::int32_t dots, dpi, pictureDpi, pixels;
+  } cases[] = {
+      {2400, 600, 300, 1201},  // a PDF: 4 inches at 300 per inch
+      {1200, 300, 300, 1201},  // a PNG at 300 dots per inch
+      {384, 96, 300, 385},     // the Studio's sheet: its own dots, not 1,200
+      {384, 96, 72, 289},      // a picture resolution under the screen's
+      {384, 96, 0, 5},         // nothing is divided by 0
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmora::PicturePixels(c.dots, c.dpi, c.pictureDpi), c.pixels)
+        << c.dots << " dots at " << c.dpi << ", pictures at " << c.pictureDpi;
+  }
+}
+
 }  // namespace
