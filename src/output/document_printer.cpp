@@ -375,7 +375,7 @@ class ImageFileSink : public PageSink {
 // document ends.
 class ScreenSink : public PageSink {
  public:
-  ScreenSink(std::vector<QImage>& pages, std::function<void(std::size_t, const QImage&)> pageDone)
+  ScreenSink(std::vector<QImage>& pages, SheetDone pageDone)
       : pages_(pages), pageDone_(std::move(pageDone)) {}
   QPaintDevice* StartPage(QSize size) override {
     drawn_.emplace_back(size, QImage::Format_RGB32);
@@ -383,14 +383,14 @@ class ScreenSink : public PageSink {
     return &drawn_.back();
   }
   void EndPage() override {
-    if (pageDone_) pageDone_(drawn_.size() - 1, drawn_.back());
+    if (pageDone_) drawn_.back() = pageDone_(drawn_.size() - 1, std::move(drawn_.back()));
   }
   void EndDocument() override { pages_ = std::move(drawn_); }
   void Abort() override { drawn_.clear(); }
 
  private:
   std::vector<QImage>& pages_;
-  std::function<void(std::size_t, const QImage&)> pageDone_;
+  SheetDone pageDone_;
   std::vector<QImage> drawn_;
 };
 
@@ -477,9 +477,8 @@ std::unique_ptr<TPrinter> MakeMeasuringPrinter(const QPageLayout& layout,
   return std::make_unique<MeasuringPrinter>(layout, recorder);
 }
 
-std::unique_ptr<TPrinter> MakeSheetImagePrinter(
-    const QPageLayout& layout, int resolution, std::vector<QImage>& pages,
-    std::function<void(std::size_t page, const QImage& image)> pageDone) {
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
+                                                std::vector<QImage>& pages, SheetDone pageDone) {
   return std::make_unique<PagedImagePrinter>(
       "Screen", layout, resolution, std::make_unique<ScreenSink>(pages, std::move(pageDone)),
       false);

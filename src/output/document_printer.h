@@ -51,14 +51,17 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
                                            bool landscape, int copies,
                                            CupsService& cups = SystemCups());
 
+// A page of a screen's document as soon as it is drawn, on the drawing's
+// thread: its number (from 0) and image, giving back what is kept of it
+// (the image, or less: a thumbnail of a sheet that is not shown).
+using SheetDone = std::function<QImage(std::size_t page, QImage image)>;
+
 // Draws every page into an image at resolution, for a screen; when the
-// document ends the images are in pages. pageDone, when given, is called
-// with each page's number (from 0) and image as soon as the page is drawn,
-// on the drawing's thread: a window can show the first sheet while the
-// others are drawn.
-std::unique_ptr<TPrinter> MakeSheetImagePrinter(
-    const QPageLayout& layout, int resolution, std::vector<QImage>& pages,
-    std::function<void(std::size_t page, const QImage& image)> pageDone = {});
+// document ends what pageDone kept of them (all of each without it) is in
+// pages.
+std::unique_ptr<TPrinter> MakeSheetImagePrinter(const QPageLayout& layout, int resolution,
+                                                std::vector<QImage>& pages,
+                                                SheetDone pageDone = {});
 
 // Draws the document as a PDF file is drawn, at 600 dots per inch on the
 // layout's page, into nothing, through recorder: what a check measures.

@@ -83,9 +83,11 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   connect(strip_, &QListWidget::currentRowChanged, this, [this](int row) { ShowSheet(row); });
 }
 
-void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months) {
+void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months,
+                              int whole) {
   const int current = std::max(0, strip_->currentRow());
   sheets_ = std::move(sheets);
+  whole_ = whole;
   months_ = std::move(months);
   months_.resize(sheets_.size());
   strip_->blockSignals(true);
@@ -108,9 +110,19 @@ void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth
 
 void SheetPreview::ReplaceSheet(int index, QImage sheet, SheetMonth month) {
   if (index < 0 || index >= static_cast<int>(sheets_.size())) return;
+  if (whole_ >= 0 && whole_ != index && whole_ < static_cast<int>(sheets_.size())) {
+    QImage& before = sheets_[static_cast<std::size_t>(whole_)];
+    before = SheetThumbnail(before);
+  }
+  if (whole_ >= 0) whole_ = index;
   sheets_[static_cast<std::size_t>(index)] = std::move(sheet);
   months_[static_cast<std::size_t>(index)] = std::move(month);
-  if (index == strip_->currentRow()) ShowSheet(index);
+  // The sheet shown, or the one chosen since, which may want its whole.
+  ShowSheet(strip_->currentRow());
+}
+
+int SheetPreview::CurrentSheet() const {
+  return strip_->currentRow();
 }
 
 void SheetPreview::ShowGuides(const QRectF& trim, const QRectF& band) {
@@ -154,7 +166,10 @@ void SheetPreview::resizeEvent(QResizeEvent* event) {
 
 bool SheetPreview::OnFramedPhoto(QPoint at) const {
   const int index = strip_->currentRow();
-  if (index < 0 || index >= static_cast<int>(months_.size())) return false;
+  // A thumbnail shown enlarged is not framed: its pixels are not the sheet's.
+  if (index < 0 || index >= static_cast<int>(months_.size()) || (whole_ >= 0 && index != whole_)) {
+    return false;
+  }
   const DrawnPicture& drawn = months_[static_cast<std::size_t>(index)].Drawn;
   const QRect area(drawn.Area.Left, drawn.Area.Top, drawn.Area.Width, drawn.Area.Height);
   return drawn.Framed && area.contains((QPointF(at) / shownScale_).toPoint());
@@ -273,8 +288,14 @@ void SheetPreview::ShowSheet(int index) {
     sheet_->adjustSize();
     return;
   }
+  if (whole_ >= 0 && index != whole_ && handlers_.SheetWanted) handlers_.SheetWanted(index);
   const QImage& image = sheets_[static_cast<std::size_t>(index)];
-  const double scale = Scale();
+  double scale = Scale();
+  // A thumbnail at a zoom of the drawn size: at that of the sheet whole.
+  if (!fit_ && whole_ >= 0 && index != whole_ && whole_ < static_cast<int>(sheets_.size()) &&
+      image.width() > 0) {
+    scale *= static_cast<double>(sheets_[static_cast<std::size_t>(whole_)].width()) / image.width();
+  }
   const QImage shown = scale == 1 ? image
                                   : image.scaled((QSizeF(image.size()) * scale).toSize(),
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);

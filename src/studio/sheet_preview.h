@@ -38,15 +38,22 @@ class SheetPreview : public QWidget {
     std::function<void(int sheet, QPointF moved, bool done)> PhotoDragged;
     // The photo to be enlarged factor times (less than 1: made smaller).
     std::function<void(int sheet, double factor)> PhotoZoomed;
+    // A sheet chosen that is held as a thumbnail: it is shown enlarged
+    // until the window gives it whole (ReplaceSheet).
+    std::function<void(int sheet)> SheetWanted;
   };
   explicit SheetPreview(Handlers handlers);
 
-  // The sheets drawn, each with its month; the one chosen stays chosen
-  // where it still exists.
-  void ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months);
-  // One sheet drawn again, the others kept: a photo being framed. Its
-  // thumbnail follows with the next ShowSheets.
+  // The sheets drawn, each with its month, whole the sheet whole (all for
+  // -1) and the others thumbnails; the one chosen stays chosen where it
+  // still exists.
+  void ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months, int whole = -1);
+  // One sheet drawn whole again, the others kept: a photo being framed, or
+  // a sheet chosen. The sheet whole before it is kept as a thumbnail. Its
+  // strip's thumbnail follows with the next ShowSheets.
   void ReplaceSheet(int index, QImage sheet, SheetMonth month);
+  // The sheet chosen in the strip (-1 for none).
+  int CurrentSheet() const;
   // Where a shop cuts the sheets and the binding's band, as fractions of a
   // sheet (SheetGuides), drawn greyed over the sheet shown large; empty
   // boxes for none. Given before the sheets they go with.
@@ -75,6 +82,7 @@ class SheetPreview : public QWidget {
   QScrollArea* view_;
   QLabel* sheet_;
   std::vector<QImage> sheets_;
+  int whole_ = -1;  // the sheet held whole; -1: every sheet
   QRectF trim_, band_;
   std::vector<SheetMonth> months_;
   bool fit_ = true;

@@ -99,10 +99,17 @@ void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& pr
 
 }  // namespace
 
+QImage SheetThumbnail(const QImage& sheet) {
+  if (std::max(sheet.width(), sheet.height()) <= kThumbnailSide) return sheet;
+  return sheet.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio,
+                      Qt::SmoothTransformation);
+}
+
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop) {
+                            const std::atomic<bool>* stop, int whole) {
   RenderedSheets rendered;
+  rendered.Whole = whole;
   const StoppablePictures stoppable(pictures, stop);
   std::vector<QImage> sheets;
   PrintRun run;
@@ -112,14 +119,16 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   run.SkipBrokenFiles = true;
   run.Pictures = &stoppable;
   QPoint origin;
-  run.MakePrinter = [dpi, &sheets, &rendered, &origin](const PrintJob& job) {
+  run.MakePrinter = [dpi, whole, &sheets, &rendered, &origin](const PrintJob& job) {
     // Crop marks stand on the file's slug, outside the sheet.
     PrintJob sheet = job;
     sheet.Shop.Marks = false;
     const QPageLayout layout = JobPageLayout(sheet);
     rendered.Guides = GuidesOf(sheet, layout);
     origin = layout.paintRectPixels(dpi).topLeft();
-    return MakeSheetImagePrinter(layout, dpi, sheets);
+    return MakeSheetImagePrinter(layout, dpi, sheets, [whole](std::size_t page, QImage image) {
+      return whole < 0 || page == static_cast<std::size_t>(whole) ? image : SheetThumbnail(image);
+    });
   };
   std::vector<PrintedPicture> printed;
   run.Printed = [&printed](const CalendarResult& result) { printed = result.Pictures; };

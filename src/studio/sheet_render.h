@@ -39,8 +39,15 @@ struct SheetGuides {
   bool operator==(const SheetGuides&) const = default;
 };
 
+// The longer side of a sheet kept as a thumbnail, in pixels: twice the
+// strip's, for screens of two pixels to a point.
+inline constexpr int kThumbnailSide = 192;
+
 struct RenderedSheets {
+  // At the drawing's dpi the sheet Whole (every sheet for -1), the others as
+  // thumbnails: a calendar of 24 photo sheets is not 24 screen-sized images.
   std::vector<QImage> Sheets;
+  int Whole = -1;
   std::vector<SheetMonth> Months;     // one a sheet
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
@@ -49,10 +56,14 @@ struct RenderedSheets {
 };
 
 // The sheets at dpi, their pictures read with pictures: the paper, and
-// with a bleed or a binding the page of the file, less its crop marks. Once stop is set,
-// the drawing ends at the next picture with Stopped set.
+// with a bleed or a binding the page of the file, less its crop marks; the
+// sheet whole at dpi, the others as thumbnails (all at dpi for -1). Once
+// stop is set, the drawing ends at the next picture with Stopped set.
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop = nullptr);
+                            const std::atomic<bool>* stop = nullptr, int whole = -1);
+
+// A sheet made small for the strip: its longer side kThumbnailSide at most.
+QImage SheetThumbnail(const QImage& sheet);
 
 }  // namespace velmora

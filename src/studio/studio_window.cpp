@@ -84,7 +84,8 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       {[this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
        [this](int from, int to) { SwapPictures(from, to); },
        [this](int sheet, QPointF moved, bool done) { PhotoDragged(sheet, moved, done); },
-       [this](int sheet, double factor) { PhotoZoomed(sheet, factor); }});
+       [this](int sheet, double factor) { PhotoZoomed(sheet, factor); },
+       [this](int sheet) { SheetWanted(sheet); }});
   splitter->addWidget(preview_);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
@@ -196,21 +197,25 @@ void StudioWindow::Render() {
   statusBar()->showMessage("Drawing…");
   drawingSheet_ = -1;
   framedWaiting_ = false;
-  renders_->Request([this, options, locale](const std::atomic<bool>& stop) {
-    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop);
+  // The sheet shown whole, the others as thumbnails.
+  const int whole = std::max(0, preview_->CurrentSheet());
+  renders_->Request([this, options, locale, whole](const std::atomic<bool>& stop) {
+    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
+                        whole);
   });
 }
 
 void StudioWindow::Rendered(const RenderedSheets& sheets) {
   if (drawingSheet_ >= 0) {
-    // The framed sheet alone: the first of its drawing (the cover comes
-    // with a month).
-    if (!sheets.Sheets.empty() && !sheets.Months.empty() &&
-        drawingSheet_ < static_cast<int>(sheetMonths_.size())) {
-      sheetMonths_[static_cast<std::size_t>(drawingSheet_)] = sheets.Months.front();
-      preview_->ReplaceSheet(drawingSheet_, sheets.Sheets.front(), sheets.Months.front());
-    }
+    // One sheet alone, framed or chosen: the first of its drawing (the
+    // cover comes with a month). Showing it may ask for another.
+    const int sheet = drawingSheet_;
     drawingSheet_ = -1;
+    if (!sheets.Sheets.empty() && !sheets.Months.empty() &&
+        sheet < static_cast<int>(sheetMonths_.size())) {
+      sheetMonths_[static_cast<std::size_t>(sheet)] = sheets.Months.front();
+      preview_->ReplaceSheet(sheet, sheets.Sheets.front(), sheets.Months.front());
+    }
     if (framedWaiting_) RenderFramed();
     return;
   }
@@ -231,7 +236,7 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   panel_->ShowMessages(messages);
   sheetMonths_ = sheets.Months;
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
-  preview_->ShowSheets(sheets.Sheets, sheets.Months);
+  preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
   if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
   if (framedWaiting_) RenderFramed();
   calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
@@ -296,6 +301,8 @@ bool StudioWindow::StartFraming(int sheet) {
   }
   const SheetMonth& month = sheetMonths_[static_cast<std::size_t>(sheet)];
   if (!month.Drawn.Framed) return false;
+  // From its next drawing on, its crop is cut from a copy kept whole.
+  cache_.Framing(month.Picture);
   if (framing_ && framing_->Sheet == sheet) return true;
   if (framing_) EndFraming();
   const int place = month.Month;  // the cover's is 0
@@ -345,11 +352,24 @@ void StudioWindow::RenderFramed() {
     return;
   }
   framedWaiting_ = false;
+  RenderAlone(framing_->Sheet);
+}
+
+void StudioWindow::SheetWanted(int sheet) {
+  // A drawing under way gives the chosen sheet whole, or asks again.
+  if (renders_->Busy() || panel_ == nullptr) return;
+  RenderAlone(sheet);
+}
+
+void StudioWindow::RenderAlone(int sheet) {
+  if (sheet < 0 || sheet >= static_cast<int>(sheetMonths_.size())) return;
   GivenOptions options = Options();
-  // The framed month alone; the cover with the first month, since a cover
-  // comes with months.
-  const int place = framing_->Place;
-  const int month = place > 0 ? place : sheetMonths_.size() > 1 ? sheetMonths_[1].Month : 0;
+  // A month alone; the cover with the first month, since a cover comes with
+  // months; a sheet of many months with the others.
+  const int place = sheetMonths_[static_cast<std::size_t>(sheet)].Month;
+  const bool cover = sheet == 0 && place == 0 && sheetMonths_.size() > 1 &&
+                     sheetMonths_[1].Month > 0 && options.Has(Opt::Cover);
+  const int month = place > 0 ? place : cover ? sheetMonths_[1].Month : 0;
   if (month <= 0) {
     Render();
     return;
@@ -359,10 +379,11 @@ void StudioWindow::RenderFramed() {
     options.Clear(Opt::Cover);
     options.Clear(Opt::Title);
   }
-  drawingSheet_ = framing_->Sheet;
+  drawingSheet_ = sheet;
   const std::string locale = UserTimeLocale();
   renders_->Request([options, locale, this](const std::atomic<bool>& stop) {
-    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop);
+    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
+                        0);
   });
 }
 

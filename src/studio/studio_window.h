@@ -75,6 +75,11 @@ class StudioWindow : public QMainWindow {
   void EndFraming();
   // Draws the framed sheet alone, once the drawing under way is done.
   void RenderFramed();
+  // A sheet chosen that the preview holds as a thumbnail: drawn whole.
+  void SheetWanted(int sheet);
+  // Draws one sheet whole, alone where it can be (a month, or the cover
+  // with the first month), else every sheet with it whole.
+  void RenderAlone(int sheet);
   // The panel changed: the change is kept for undo, and drawn.
   void SettingsChanged();
   void DropFiles(const QStringList& files, bool onHolidays);
