@@ -30,6 +30,16 @@ keys() {
   xdotool key --clearmodifiers "$@"
   sleep 0.3
 }
+# export_to FILE: Ctrl+E, the file's name typed and Enter; whether the file
+# was written (up to 10 s).
+export_to() {
+  keys ctrl+e
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
+  [ -s "$1" ]
+}
 
 # 1. Opened on velmora-print's options: March 2027 as a wall, its holidays.
 cd "$work/run"
@@ -41,12 +51,7 @@ shot studio-wall
 [ ! -s "$work/app-stderr" ] || fail "the studio wrote: $(cat "$work/app-stderr")"
 
 # 2. Ctrl+E, a typed name and Enter: the PDF that velmora-print writes.
-keys ctrl+e
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool type --delay 20 "$work/studio.pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/studio.pdf" ] && break; sleep 0.1; done
-[ -s "$work/studio.pdf" ] || { shot studio-export; fail "Export wrote no PDF"; }
+export_to "$work/studio.pdf" || { shot studio-export; fail "Export wrote no PDF"; }
 "$velmora_print" -y 2027 --style wall -m 3 --holidays "$holidays" -o "$work/print.pdf"
 words() { pdftotext -bbox "$1" - | grep '<word' | sed -E 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)".*>(.*)<\/word>/\3 \1 \2/'; }
 paste -d' ' <(words "$work/studio.pdf") <(words "$work/print.pdf") | awk '
@@ -105,11 +110,7 @@ for _ in $(seq 100); do
 done
 year=$(sed -E 's/^March ([0-9]+) — Velmora Studio$/\1/' <<<"$last")
 [ "$year" -gt 2060 ] 2>/dev/null || fail "after 5 s of Up the window says \"$last\""
-keys ctrl+e
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool type --delay 20 "$work/flood.pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/flood.pdf" ] && break; sleep 0.1; done
+export_to "$work/flood.pdf" || fail "the flooded window's Export wrote no PDF"
 grep -q "$year" <<<"$(pdftotext "$work/flood.pdf" -)" || fail "the export is not of $year"
 # Tab from the year field to the events' Add… button (Kind and Colour are
 # greyed for the wall; with no region picked, so are its subdivisions and
@@ -143,12 +144,7 @@ first_year=$(date +%Y)
 studio_window "$first_year .* Velmora Studio"
 sleep 0.5
 shot studio-first-start
-keys ctrl+e
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool type --delay 20 "$work/first.pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/first.pdf" ] && break; sleep 0.1; done
-[ -s "$work/first.pdf" ] || fail "the first start's Export wrote no PDF"
+export_to "$work/first.pdf" || fail "the first start's Export wrote no PDF"
 pdftotext "$work/first.pdf" "$work/first.txt"
 grep -q 'Einheit' "$work/first.txt" || fail "a first start in German does not print Germany's holidays"
 keys ctrl+q
@@ -174,12 +170,7 @@ for step in 1 2 3 4 5 6; do xdotool mousemove --window "$window" "$x" $((y + ste
 xdotool mouseup 1
 sleep 1.5
 shot studio-framed
-keys ctrl+e
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool type --delay 20 "$work/framed.pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/framed.pdf" ] && break; sleep 0.1; done
-[ -s "$work/framed.pdf" ] || fail "the framed calendar's Export wrote no PDF"
+export_to "$work/framed.pdf" || fail "the framed calendar's Export wrote no PDF"
 (cd "$work" && pdfimages -png framed.pdf framed)
 [ "$(convert "$work/framed-000.png" -format '%[fx:p{0,0}.r > 0.9 && p{0,0}.b < 0.1]' info:)" = 1 ] \
   || fail "the drag did not bring the photo's red top into the export"
