@@ -1,8 +1,10 @@
 #include "compose/preflight.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "engine/picture_reader.h"
@@ -10,10 +12,39 @@
 #include "output/faces.h"
 #include "output/pdf_document.h"
 #include "output/picture.h"
+#include "output/picture_data.h"
 
 namespace velmora {
 
 namespace {
+
+// The check reads where everything stands and the photos' sizes, never
+// their pixels: a photo at a print's resolution is tens of megabytes to
+// decode, and a window checks after every change. Each is drawn as one
+// pixel over its place.
+class SizesOnly : public PictureReader {
+ public:
+  explicit SizesOnly(const PictureReader& pictures) : pictures_(pictures) {}
+  PictureSize SizeOf(const std::string& path) const override { return pictures_.SizeOf(path); }
+  TPicture Load(const std::string& path, int maxWidth, int maxHeight) const override {
+    const PictureSize size = SizeOf(path);
+    return Pixel(std::min(size.Width, maxWidth), std::min(size.Height, maxHeight));
+  }
+  TPicture LoadPart(const std::string& path, int, int, int width, int height, int targetWidth,
+                    int targetHeight) const override {
+    SizeOf(path);
+    return Pixel(std::min(width, targetWidth), std::min(height, targetHeight));
+  }
+
+ private:
+  static TPicture Pixel(int width, int height) {
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::gray);
+    return TPicture(std::make_shared<PictureData>(PictureData{pixel, false}), std::max(1, width),
+                    std::max(1, height));
+  }
+  const PictureReader& pictures_;
+};
 
 bool Overlaps(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
@@ -166,7 +197,11 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   PreflightReport report;
   ExtentRecorder recorder;
   QPageLayout layout;
+  const ImageFiles files;
+  const PictureReader& pictures = run.Pictures != nullptr ? *run.Pictures : files;
+  const SizesOnly sizes(pictures);
   PrintRun measuring = run;
+  measuring.Pictures = &sizes;
   measuring.Warn = [&report](const std::string& warning) { report.Questioned.push_back(warning); };
   measuring.MakePrinter = [&](const PrintJob& job) {
     layout = JobPageLayout(job);
@@ -176,8 +211,6 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
 
   const ShopPage page = ShopPageOf(job);
   const QPoint corner = layout.paintRectPixels(kPdfResolution).topLeft();
-  const ImageFiles files;
-  const PictureReader& pictures = run.Pictures != nullptr ? *run.Pictures : files;
   std::vector<CheckedSheet> sheets;
   std::vector<std::int32_t> months;
   for (std::int32_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {

@@ -45,9 +45,9 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
                               const std::function<bool(const std::string&, bool)>& canEmbed);
 
 // Draws what the options describe, as PrintFromOptions would, into nothing,
-// and reports what a shop would refuse or question, with the run's warnings
-// among the questions. Wrong options fail with a UsageError; a file that
-// cannot be read fails as a print would.
+// reading the photos' sizes but never their pixels, and reports what a shop
+// would refuse or question, with the run's warnings among the questions. Wrong options fail with a
+// UsageError; a file that cannot be read fails as a print would.
 PreflightReport Preflight(const GivenOptions& options, const PrintRun& run);
 
 }  // namespace velmora

@@ -1,46 +1,11 @@
 #include "studio/shop_check.h"
 
 #include <QDate>
-#include <QImage>
-#include <algorithm>
 #include <exception>
-#include <memory>
 
 #include "output/locale_names.h"
-#include "output/picture_data.h"
 
 namespace velmora {
-
-namespace {
-
-// The check reads where everything stands and the photos' sizes, never
-// their pixels: a photo at a print's resolution is tens of megabytes to
-// decode after every change. Each is drawn as one pixel over its place.
-class SizesOnly : public PictureReader {
- public:
-  explicit SizesOnly(const PictureReader& pictures) : pictures_(pictures) {}
-  PictureSize SizeOf(const std::string& path) const override { return pictures_.SizeOf(path); }
-  TPicture Load(const std::string& path, int maxWidth, int maxHeight) const override {
-    const PictureSize size = SizeOf(path);
-    return Pixel(std::min(size.Width, maxWidth), std::min(size.Height, maxHeight));
-  }
-  TPicture LoadPart(const std::string& path, int, int, int width, int height, int targetWidth,
-                    int targetHeight) const override {
-    SizeOf(path);
-    return Pixel(std::min(width, targetWidth), std::min(height, targetHeight));
-  }
-
- private:
-  static TPicture Pixel(int width, int height) {
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(Qt::gray);
-    return TPicture(std::make_shared<PictureData>(PictureData{pixel, false}), std::max(1, width),
-                    std::max(1, height));
-  }
-  const PictureReader& pictures_;
-};
-
-}  // namespace
 
 ShopCheck::ShopCheck(std::function<void(const ShopFindings&)> done) : done_(std::move(done)) {
   worker_.setMaxThreadCount(1);
@@ -67,8 +32,8 @@ void ShopCheck::Start(const GivenOptions& options) {
   run.ThisYear = QDate::currentDate().year();
   run.UserLocale = UserTimeLocale();
   run.SkipBrokenFiles = true;
-  worker_.start([this, options, run, sizes = SizesOnly(*pictures_)]() mutable {
-    run.Pictures = &sizes;
+  run.Pictures = pictures_;
+  worker_.start([this, options, run] {
     ShopFindings findings;
     try {
       findings.Report = Preflight(options, run);
