@@ -4,32 +4,17 @@
 // such as -platform, -style and -display work), creates the main window and
 // runs until it closes.
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "app/icon_pixels.h"
 #include "app/main_window.h"
 #include "compose/command_line.h"
 #include "engine/printer.h"
+#include "output/program_icon.h"
 #include "platform/qt_application.h"
 
 namespace {
-
-// The window's icon, from the pixels built into the program: it is in place
-// when the window maps.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const velmora::IconPixels& pixels : velmora::kIconPixels) {
-    const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
-                       QImage::Format_ARGB32_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
-}
 
 // The first thing Qt said while the window system started: the reason,
 // should it fail.
@@ -82,7 +67,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(nullptr);
 
   velmora::InitializePlatform(argv[0]);
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(velmora::ProgramIcon());
   TForm1 form;
   form.ShowWindow();
   application.exec();

@@ -3,10 +3,10 @@
 // and without any opens on the settings of the last time (a wall calendar the
 // first time).
 #include <QApplication>
-#include <QIcon>
 #include <QSettings>
 
 #include "compose/command_line.h"
+#include "output/program_icon.h"
 #include "studio/studio_settings.h"
 #include "studio/studio_window.h"
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("velmora-studio");
   QApplication::setApplicationVersion(VELMORA_VERSION);
   QApplication::setDesktopFileName("example.tarnwick.velmora-studio");
-  QApplication::setWindowIcon(QIcon::fromTheme("velmora-studio"));
+  QApplication::setWindowIcon(velmora::ProgramIcon());
   velmora::GivenOptions given = line.Options;
   std::vector<std::string> notTaken;
   const bool firstStart = arguments.size() <= 1 && !QSettings().contains("options");

@@ -17,7 +17,8 @@ for file in bin/velmora bin/velmora-print bin/velmora-studio share/man/man1/velm
   share/icons/hicolor/scalable/apps/velmora.svg \
   share/man/man1/velmora.1.gz \
   share/doc/velmora/user-guide.md \
-  share/doc/velmora/examples/months-de.txt; do
+  share/doc/velmora/examples/months-de.txt lib/velmora/modules/cups.so \
+  lib/velmora/modules/ical.so lib/velmora/modules/qpdf.so; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 for id in velmora velmora-studio; do
@@ -34,4 +35,8 @@ grep -q -- '--version' <<<"$(man -l "$prefix/share/man/man1/velmora.1.gz" 2>/dev
   || fail "the manual page does not describe --version"
 "$prefix/bin/velmora" --version >/dev/null || fail "the installed program does not run"
 "$prefix/bin/velmora-print" --version >/dev/null || fail "the installed velmora-print does not run"
+# An installed program opens the modules installed with it, under any prefix.
+"$prefix/bin/velmora-print" -y 2027 -m 3 --bleed 3 -o "$prefix/shop.pdf" \
+  || fail "the installed velmora-print cannot finish a PDF"
+grep -aq '/TrimBox' "$prefix/shop.pdf" || fail "the installed velmora-print's PDF has no TrimBox"
 echo "install: all files in place"

@@ -23,7 +23,7 @@ for field in 'Package: velmora' 'Version: 2.0' 'Section: graphics' \
   grep -qF "$field" <<<"$info" || fail "the control file lacks '$field'"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 qt6-image-formats-plugins libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 libical3 libicu72 libc6; do
+for needed in fonts-liberation2 qt6-image-formats-plugins libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 libical3 libqpdf29 libicu72 libc6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
@@ -43,6 +43,22 @@ for file in usr/bin/velmora usr/bin/velmora-print usr/bin/velmora-studio \
   [ -s "$root/fs/$file" ] || fail "$file is not in the package"
 done
 [ "$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fail "files not owned by root"
+# libcups, libical and libqpdf are in modules opened on first use: the
+# programs link none of them.
+for module in cups ical qpdf; do
+  [ -s "$root/fs/usr/lib/velmora/modules/$module.so" ] || fail "usr/lib/velmora/modules/$module.so is not in the package"
+done
+for program in velmora velmora-print velmora-studio; do
+  dynamic=$(readelf -d "$root/fs/usr/bin/$program")
+  ! grep -E 'NEEDED.*(libcups|libical|libqpdf)' <<<"$dynamic" || fail "$program links what its modules hold"
+done
+# The programs open the modules of their own installation, here the throwaway
+# root: a PDF with a print shop's boxes (libqpdf) and a day of events (libical).
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:Packaged\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$root/one.ics"
+"$root/fs/usr/bin/velmora-print" -y 2027 -m 3 \
+  --style wall --bleed 3 --events "$root/one.ics" -o "$root/shop.pdf" || fail "velmora-print from the package"
+grep -aq '/TrimBox' "$root/shop.pdf" || fail "the packaged PDF has no TrimBox"
+pdftotext "$root/shop.pdf" - | grep -q Packaged || fail "the packaged PDF lacks the event"
 grep -q '^velmora 2.0$' <<<"$("$root/fs/usr/bin/velmora" --version)" || fail "velmora --version"
 grep -q '^velmora-print 2.0$' <<<"$("$root/fs/usr/bin/velmora-print" --version)" || fail "velmora-print --version"
 grep -q '^velmora-studio 2.0$' <<<"$("$root/fs/usr/bin/velmora-studio" --version)" || fail "velmora-studio --version"

@@ -1,5 +1,5 @@
 // Build-time tool: renders the program's SVG icon at the given sizes and
-// writes them as a C++ source of raw pixels (see icon_pixels.h), so the window
+// writes them as a C++ source of raw pixels (see program_icon.h), so a window
 // can set its icon before it is first shown without decoding an image.
 // Usage: velmora_render_icon ICON.svg OUTPUT.cpp SIZE...
 #include <QImage>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(out, "// Made by velmora_render_icon from %s.\n", argv[1]);
-  std::fputs("#include \"app/icon_pixels.h\"\n\nnamespace velmora {\nnamespace {\n", out);
+  std::fputs("#include \"output/program_icon.h\"\n\nnamespace velmora {\nnamespace {\n", out);
   for (const int size : sizes) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -1,0 +1,42 @@
+#include "engine/module_loader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "engine/failure.h"
+
+namespace velmora {
+namespace {
+
+// A program inside the build tree opens the build's modules; an installed
+// one those of its own installation, found from its folder (PREFIX/bin beside
+// PREFIX/lib/velmora/modules), so that any prefix works and an installed
+// program never opens a build's.
+std::filesystem::path ModuleFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (program.native().starts_with(VELMORA_BUILD_TREE)) return VELMORA_BUILD_MODULES;
+  return program.parent_path() / VELMORA_INSTALLED_MODULES;
+}
+
+}  // namespace
+
+const void* ModuleTable(const std::string& module, const std::string& entry) {
+  const std::string path = (ModuleFolder() / (module + ".so")).lexically_normal();
+  // dlopen keeps one copy of a module, however often it is asked for it.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto fail = [&](const std::string& what) {
+    const char* reason = dlerror();
+    return EPlatformError("Velmora's module \"" + module + "\" " + what + ": " +
+                          (reason != nullptr ? reason : "no reason given") +
+                          ". Is Velmora installed whole?");
+  };
+  if (handle == nullptr) throw fail("cannot be loaded");
+  using Entry = const void* (*)();
+  const auto function = reinterpret_cast<Entry>(dlsym(handle, entry.c_str()));
+  if (function == nullptr) throw fail("has no entry \"" + entry + "\"");
+  return function();
+}
+
+}  // namespace velmora
