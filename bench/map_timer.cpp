@@ -1,7 +1,7 @@
 // Times whole programs from exec to their first top-level window mapped on
 // the X display, and reads their peak resident memory once the window has
-// been up a moment. Usage: map_timer SETTLE_MS PROGRAM [ARGS...]
-// Prints "MILLISECONDS PEAK_KIB" for one run.
+// been up a moment, and when it mapped. Usage: map_timer SETTLE_MS PROGRAM
+// [ARGS...] Prints "MILLISECONDS PEAK_KIB PEAK_KIB_AT_MAP" for one run.
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -51,10 +51,11 @@ int main(int argc, char** argv) {
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const long peakAtMap = PeakKib(child);
   std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[1])));
   const long peak = PeakKib(child);
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
-  std::printf("%.2f %ld\n", ms, peak);
+  std::printf("%.2f %ld %ld\n", ms, peak, peakAtMap);
   return 0;
 }

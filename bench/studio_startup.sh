@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Velmora Studio from exec to its window mapped, and its peak memory, against
-# a Qt window with one label: medians of alternated runs, with a fresh home
-# folder and with remembered settings (a wall with a folder of photos).
+# Velmora Studio from exec to its window mapped, and its peak memory when it
+# maps and once its first drawing is done (300 ms later), against a Qt window
+# with one label: medians of alternated runs, with a fresh home folder and
+# with remembered settings (a wall with a folder of photos).
 # Usage: studio_startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -28,8 +29,14 @@ done
 for case in fresh kept label; do
   eval "${case}_t=$(cut -d' ' -f1 "$work/$case.txt" | median)"
   eval "${case}_m=$(cut -d' ' -f2 "$work/$case.txt" | median)"
+  eval "${case}_a=$(cut -d' ' -f3 "$work/$case.txt" | median)"
 done
-echo "| Velmora Studio, exec to mapped | ours | a window with one label | ratio |"
+echo "| Velmora Studio | ours | a window with one label | ratio |"
 echo "|---|---|---|---|"
-echo "| fresh home | $fresh_t ms, $fresh_m KiB | $label_t ms, $label_m KiB | $(ratio "$fresh_t" "$label_t"), $(ratio "$fresh_m" "$label_m") |"
-echo "| settings remembered | $kept_t ms, $kept_m KiB | $label_t ms, $label_m KiB | $(ratio "$kept_t" "$label_t"), $(ratio "$kept_m" "$label_m") |"
+for case in fresh kept; do
+  name=$([ $case = fresh ] && echo "fresh home" || echo "settings remembered")
+  eval "t=\$${case}_t a=\$${case}_a m=\$${case}_m"
+  echo "| $name: exec to mapped | $t ms | $label_t ms | $(ratio "$t" "$label_t") |"
+  echo "| $name: peak memory at the map | $a KiB | $label_a KiB | $(ratio "$a" "$label_a") |"
+  echo "| $name: peak memory 300 ms later | $m KiB | $label_m KiB | $(ratio "$m" "$label_m") |"
+done

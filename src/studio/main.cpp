@@ -8,6 +8,7 @@
 #include "compose/command_line.h"
 #include "output/program_icon.h"
 #include "studio/studio_settings.h"
+#include "studio/studio_style.h"
 #include "studio/studio_window.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(VELMORA_VERSION);
   QApplication::setDesktopFileName("example.tarnwick.velmora-studio");
   QApplication::setWindowIcon(velmora::ProgramIcon());
+  QApplication::setStyle(new velmora::StudioStyle);
   velmora::GivenOptions given = line.Options;
   std::vector<std::string> notTaken;
   const bool firstStart = arguments.size() <= 1 && !QSettings().contains("options");
