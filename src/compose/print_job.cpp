@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "compose/calendar_file.h"
@@ -74,26 +75,37 @@ CalendarFont WithFont(CalendarFont font, const std::string& text) {
   return font;
 }
 
+// The zone that timed events and the moon's phases are seen in: --timezone,
+// else the system's, else UTC.
+std::string SeenZone(const GivenOptions& options) {
+  std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
+  return IsKnownTimeZone(zone) ? zone : "UTC";
+}
+
 // The holidays, events and birthdays of the files: marked on their days,
 // noted with the run of days they cover in each month in their file's
 // colour, and listed by month (holidays first on a day). With --event-color
 // every event takes that colour. A birthday's name carries the age reached.
 std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& spec,
                                    const FileReading& files) {
-  std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
-  if (!IsKnownTimeZone(zone)) zone = "UTC";
+  // Found with the first file read: a calendar without files never loads libical.
+  std::optional<std::string> seenZone;
+  const auto zone = [&]() -> const std::string& {
+    if (!seenZone) seenZone = SeenZone(options);
+    return *seenZone;
+  };
   const MonthRun run = spec.Run();
   RunEvents holidays(run), events(run);
   for (const std::string& file : options.Values(Opt::Holidays)) {
-    files.Read([&] { AddEventsFile(holidays, file, zone); });
+    files.Read([&] { AddEventsFile(holidays, file, zone()); });
   }
   for (const std::string& file : options.Values(Opt::Events)) {
-    files.Read([&] { AddEventsFile(events, file, zone); });
+    files.Read([&] { AddEventsFile(events, file, zone()); });
   }
   // Birthdays are events whose yearly names carry an age: their sources, by index.
   const std::size_t firstBirthdays = events.Sources.size();
   for (const std::string& file : options.Values(Opt::Birthdays)) {
-    files.Read([&] { AddEventsFile(events, file, zone); });
+    files.Read([&] { AddEventsFile(events, file, zone()); });
   }
   std::vector<bool> birthdays(events.Sources.size(), false);
   std::fill(birthdays.begin() + static_cast<std::ptrdiff_t>(firstBirthdays), birthdays.end(), true);
@@ -345,9 +357,7 @@ void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
     if (spec.Style == StyleKind::Classic) {
       throw UsageError("--moon is for --style wall or planner, not classic");
     }
-    std::string zone = options.Has(Opt::Timezone) ? options.Value(Opt::Timezone) : SystemTimeZone();
-    if (!IsKnownTimeZone(zone)) zone = "UTC";
-    AddMoon(spec, zone, options.Has(Opt::Southern));
+    AddMoon(spec, SeenZone(options), options.Has(Opt::Southern));
   }
 }
 
