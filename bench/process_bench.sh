@@ -6,7 +6,8 @@
 #             lines into a PDF with bare QPainter;
 #   a year with 40 events against the same year without them, and twelve
 #             months with twelve 12-megapixel photos (time and PDF size);
-#   the wall with those photos against djpeg decoding them (photos_bench.sh).
+#   the wall with those photos against djpeg decoding them (photos_bench.sh);
+#   Velmora Studio against a window with one label (studio_startup.sh).
 # Usage: process_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -101,3 +102,5 @@ echo "| wall: 12 sheets, twelve 12-MP photos, 200 events (goal under 3 s, 20 MB)
 echo "| planner with 300 events | $pl ms | $plf ms | $(ratio "$pl" "$plf") |"
 echo
 bash "$here/photos_bench.sh" "$build" 5 "$work/photos"
+echo
+bash "$here/studio_startup.sh" "$build" 9
