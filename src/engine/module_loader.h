@@ -1,7 +1,7 @@
 #pragma once
 // Code that needs a large library on only some runs (libqpdf to finish a
-// PDF, libcups to talk to the print server) is built as a module and opened
-// the first time it is called, so that a program starts, and a window maps,
+// PDF, libcups to talk to the print server, libical to read events) is built
+// as a module and opened the first time it is called, so that a program starts, and a window maps,
 // without loading those libraries and what they bring.
 //
 // A module is a shared object that defines one C function, its entry, which
