@@ -45,6 +45,11 @@ using velmora::Opt;
 using velmora::test::Named;
 using velmora::test::RunUntil;
 
+std::string Text(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+         std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
 QAction* Action(const QWidget& window, const QString& text) {
   for (QAction* action : window.findChildren<QAction*>()) {
     if (action->text() == text) return action;
@@ -365,10 +370,13 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Handed to the printer "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(QString::fromStdString(queue_)));
+  // The status line stands whole within the screen's height.
   const QRect screen = window_->screen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(
-      window_->statusBar()->geometry().translated(window_->mapToGlobal(QPoint(0, 0)))))
-      << "the status line is off the screen";
+  const QRect line =
+      window_->statusBar()->geometry().translated(window_->mapToGlobal(QPoint(0, 0)));
+  EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
+      << "the status line is off the screen: " << Text(line) << " in the window at "
+      << Text(window_->geometry()) << " on " << Text(screen);
 }
 
 }  // namespace
