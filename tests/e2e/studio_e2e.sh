@@ -190,7 +190,8 @@ trap 'remove_pdf_queue "$a4_queue"; cleanup' EXIT
 a4_out=$(make_pdf_queue "$a4_queue" A4)
 LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$studio" -y 2027 --style wall -m 1 2>"$work/app-stderr" &
 app=$!
-studio_window "January 2027 — Velmora Studio"
+# Its title is not found by its dash in a UTF-8 locale (as in 7).
+studio_window "January 2027 .* Velmora Studio"
 sleep 0.5
 before=$(newest_job all "$a4_queue")
 keys ctrl+p

@@ -57,9 +57,10 @@ queue_pdf() {
 job_file() { printf '/var/spool/cups/d%05d-001' "$1"; }
 
 # same_sheet SENT PRINTED: whether the first page the printer made shows
-# what was sent, nothing cut or moved: at 40 dots per inch, the same box
-# holds the ink, and under 2% of the pixels differ (the printer's PDF is
-# drawn again by Ghostscript, and its text cannot be read back).
+# what was sent, nothing cut or moved: at 40 dots per inch, the box that
+# holds the ink is the same within 2 dots on each side, and under 2% of the
+# pixels differ (the printer's PDF is drawn again by Ghostscript, which
+# moves an edge by a dot, and its text cannot be read back).
 same_sheet() {
   local dir
   dir=$(mktemp -d)
@@ -71,7 +72,14 @@ same_sheet() {
   differ=$(compare -metric AE -fuzz 25% "$dir"/sent*.png "$dir"/printed*.png null: 2>&1 || true)
   total=$(convert "$dir"/sent*.png -format '%[fx:w*h]' info:)
   rm -rf "$dir"
-  [ "$sent" = "$printed" ] && [ "${differ%%.*}" -lt $((total / 50)) ] && return 0
+  local -a s p
+  IFS='x+' read -r -a s <<<"$sent"
+  IFS='x+' read -r -a p <<<"$printed"
+  local near=yes i
+  for i in 0 1 2 3; do
+    [ $((s[i] - p[i])) -le 2 ] && [ $((p[i] - s[i])) -le 2 ] || near=""
+  done
+  [ -n "$near" ] && [ "${differ%%.*}" -lt $((total / 50)) ] 2>/dev/null && return 0
   echo "ink sent $sent, printed $printed; $differ of $total pixels differ" >&2
   return 1
 }
