@@ -72,7 +72,7 @@ void PdfDocument::NewPage() {
     throw EPlatformError("Cannot create file \"" + file_->Target() + "\". " +
                          "A page could not be written");
   }
-  painter_->setTransform(fit_);
+  if (!fit_.isIdentity()) painter_->setTransform(fit_);
 }
 
 void PdfDocument::Finish() {

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "compose/calendar_file.h"
@@ -169,7 +170,23 @@ StudioWindow::~StudioWindow() {
   output_.reset();
 }
 
+void StudioWindow::FitOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect room = shown->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (room.contains(frame)) return;
+  const QSize border = frame.size() - size();
+  const QSize fitted = size().boundedTo(room.size() - border);
+  resize(fitted);
+  const int width = fitted.width() + border.width();
+  move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - width)),
+       room.top());
+}
+
 void StudioWindow::Complete() {
+  // The window manager's frame is known by now.
+  FitOnScreen();
   SubstituteFaces();
   panel_ = new SettingsPanel([this] { SettingsChanged(); });
   panelArea_->setWidget(panel_);

@@ -62,6 +62,9 @@ class StudioWindow : public QMainWindow {
   // What the first paint does not need: the panel, the faces, the first
   // drawing.
   void Complete();
+  // The whole frame on the screen, title bar to status line, once the
+  // window manager has framed it.
+  void FitOnScreen();
   void Render();
   void Rendered(const RenderedSheets& sheets);
   void ShopChecked(const ShopFindings& findings);
