@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSizeF>
+#include <QStringList>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ class FakeCups : public velmora::CupsService {
   // The media the queue gives for each key asked; others as A4, not listed.
   std::map<std::string, velmora::CupsMedia> Listed;
   std::vector<velmora::CupsJob> Jobs;
-  std::vector<QString> MediaBoxes;  // of each job's PDF
+  std::vector<QSizeF> Sheets;  // each job's PDF's page, in points
 
   velmora::CupsMedia Media(const std::string&, const std::string& key) override {
     const auto found = Listed.find(key);
@@ -37,8 +39,10 @@ class FakeCups : public velmora::CupsService {
     Jobs.push_back(job);
     QFile file(QString::fromStdString(job.File));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    static const QRegularExpression box(R"(/MediaBox \[([^\]]*)\])");
-    MediaBoxes.push_back(box.match(QString::fromLatin1(file.readAll())).captured(1).trimmed());
+    static const QRegularExpression boxes(R"(/MediaBox \[([^\]]*)\])");
+    const QStringList box =
+        boxes.match(QString::fromLatin1(file.readAll())).captured(1).split(' ', Qt::SkipEmptyParts);
+    Sheets.push_back(box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF());
     return 1;
   }
 };
@@ -46,7 +50,7 @@ class FakeCups : public velmora::CupsService {
 struct Printed {
   int Width = 0;  // the page the calendar is laid out on, in dots
   velmora::CupsJob Job;
-  QString MediaBox;
+  QSizeF Sheet;
   std::vector<std::string> Warnings;
 };
 
@@ -56,14 +60,15 @@ Printed Print(FakeCups& cups, const std::string& paper) {
       {"Office", paper, false, 1, "2-3", ""},
       [&printed](const std::string& line) { printed.Warnings.push_back(line); }, cups);
   printed.Width = printer->PageWidth();
+  const std::size_t before = cups.Jobs.size();
   printer->BeginDoc("Calendar");
   printer->Canvas().Brush().SetColor(clBlack);
   printer->Canvas().FillRect({0, 0, 100, 100});
   printer->EndDoc();
-  EXPECT_EQ(cups.Jobs.size(), 1u);
-  if (cups.Jobs.empty()) return printed;
+  EXPECT_EQ(cups.Jobs.size(), before + 1);
+  if (cups.Jobs.size() == before) return printed;
   printed.Job = cups.Jobs.back();
-  printed.MediaBox = cups.MediaBoxes.back();
+  printed.Sheet = cups.Sheets.back();
   return printed;
 }
 
@@ -74,7 +79,7 @@ TEST(QueuePrinter, AsksTheQueueForTheCalendarsPaperByItsName) {
   EXPECT_EQ(letter.Job.Media, "na_letter_8.5x11in");
   EXPECT_EQ(letter.Job.Pages, "2-3");
   EXPECT_EQ(letter.Width, (612 - 36) * 600 / 72);
-  EXPECT_EQ(letter.MediaBox, "0 0 612 792");
+  EXPECT_EQ(letter.Sheet, QSizeF(612, 792));
   EXPECT_TRUE(letter.Warnings.empty());
   // No paper asked for: the queue's own, named all the same.
   EXPECT_EQ(Print(cups, "").Job.Media, "iso_a4_210x297mm");
@@ -87,7 +92,8 @@ TEST(QueuePrinter, AQueueWithoutThePaperGetsTheSheetShrunkOntoItsOwnAndSaysSo) {
   // with no media asked for.
   EXPECT_EQ(letter.Width, (612 - 36) * 600 / 72);
   EXPECT_TRUE(letter.Job.Media.empty());
-  EXPECT_TRUE(letter.MediaBox.startsWith("0 0 595")) << letter.MediaBox.toStdString();
+  EXPECT_NEAR(letter.Sheet.width(), 595.28, 0.5);
+  EXPECT_NEAR(letter.Sheet.height(), 841.89, 0.5);
   ASSERT_EQ(letter.Warnings.size(), 1u);
   EXPECT_EQ(
       letter.Warnings[0],
