@@ -215,4 +215,28 @@ same_sheet "$(job_file "$job")" "$pdf" || fail "the printout is not the sheet se
 keys ctrl+q
 wait "$app" || true
 app=""
+# 10. Pages 2-3 of three months, typed in the Print dialog: the printer
+# prints those two.
+"$studio" -y 2027 --style wall -m 1-3 2>"$work/app-stderr" &
+app=$!
+studio_window "2027 .* Velmora Studio"
+sleep 0.5
+before=$(newest_job all "$a4_queue")
+keys ctrl+p
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+# Printer, then Tab past the paper and copies to the pages.
+xdotool type --delay 30 "$a4_queue"
+xdotool key Tab Tab Tab
+xdotool type --delay 30 "2-3"
+xdotool key Return
+for _ in $(seq 100); do [ "$(newest_job all "$a4_queue")" -gt "$before" ] && break; sleep 0.1; done
+job=$(newest_job all "$a4_queue")
+[ "$job" -gt "$before" ] || fail "Print sent no job of pages 2-3: $(cat "$work/app-stderr")"
+pdf=$(queue_pdf "$a4_out" "$job") || fail "$a4_queue made no PDF of job $job"
+[ "$(pages "$(job_file "$job")")" = 3 ] && [ "$(pages "$pdf")" = 2 ] \
+  || fail "pages 2-3 of $(pages "$(job_file "$job")") printed $(pages "$pdf") pages"
+keys ctrl+q
+wait "$app" || true
+app=""
 echo "studio: all runs passed"
