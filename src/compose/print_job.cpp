@@ -709,7 +709,9 @@ std::string SaddleNote(std::int32_t sheets, std::int32_t blank) {
 
 std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
                                          const std::function<void(const std::string&)>& warn) {
-  if (!job.Queue.empty()) return MakeQueuePrinter(job.Queue, job.Paper, job.Landscape, job.Copies);
+  if (!job.Queue.empty()) {
+    return MakeQueuePrinter({job.Queue, job.Paper, job.Landscape, job.Copies, job.Pages, ""}, warn);
+  }
   if (!IsKnownOutputFormat(job.Output)) {
     throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
   }
@@ -830,6 +832,7 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
   const GivenOptions options = WithCalendarFile(given, fileWarnings);
   for (const std::string& warning : fileWarnings) run.Warn(warning);
   PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
+  if (!job.Queue.empty()) job.Pages = run.Pages;
   const std::unique_ptr<TPrinter> printer =
       run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job, run.Warn);
   for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);

@@ -24,6 +24,7 @@ struct PrintJob {
   std::int32_t Copies = 1;
   std::string Output;  // the file, when there is no queue
   std::string Paper;   // as given; "" for the locale's or the queue's own
+  std::string Pages;   // on a queue, the pages to print ("1-3,6"), or "" for all
   bool Landscape = false;
   ShopSetup Shop;  // bleed, safe margin, binding and marks for a print shop
 };
@@ -101,6 +102,8 @@ struct PrintRun {
   // The printer the sheets go to; by default the job's own file or queue.
   std::function<std::unique_ptr<TPrinter>(const PrintJob&)> MakePrinter;
   const PictureReader* Pictures = nullptr;  // by default image files as they are
+  // On a queue, the pages to print as CUPS's page-ranges ("1-3,6"); "" for all.
+  std::string Pages;
   // Told what the drawing reports, once it ended: where each picture went
   // and the resolution it printed at.
   std::function<void(const CalendarResult&)> Printed;

@@ -202,6 +202,7 @@ int Submit(const CupsJob& job) {
   cups_option_t* options = nullptr;
   int count = 0;
   if (!job.Media.empty()) count = cupsAddOption("media", job.Media.c_str(), count, &options);
+  if (!job.Pages.empty()) count = cupsAddOption("page-ranges", job.Pages.c_str(), count, &options);
   if (job.Copies > 1) {
     count = cupsAddOption("copies", std::to_string(job.Copies).c_str(), count, &options);
     count = cupsAddOption("Collate", "True", count, &options);
@@ -259,17 +260,23 @@ CupsMedia Media(const std::string& queue, const std::string& key) {
                                      media->length, 0, &size);
     }
   }
+  bool listed = true;
   if (found == 0) {
     if (http.TimedOut()) throw EPlatformError(printer + " cannot be reached: " + http.Reason());
-    if (cupsGetDestMediaCount(http.get(), dest.get(), info.get(), 0) > 0) {
+    if (cupsGetDestMediaCount(http.get(), dest.get(), info.get(), 0) == 0) {
+      return {};  // a queue with no paper list (a raw queue)
+    }
+    // A paper the queue does not list: its own, for the job to be fitted to.
+    listed = key.empty();
+    if (!listed) found = cupsGetDestMediaDefault(http.get(), dest.get(), info.get(), 0, &size);
+    if (found == 0) {
       throw EPlatformError(printer + " has no paper \"" + (key.empty() ? "default" : key) + "\"");
     }
-    return {};  // a queue with no paper list (a raw queue)
   }
   // Sizes come in hundredths of a millimetre.
   const auto points = [](int hundredths) { return hundredths * 72.0 / 2540.0; };
   return {size.media,         points(size.width), points(size.length), points(size.left),
-          points(size.right), points(size.top),   points(size.bottom)};
+          points(size.right), points(size.top),   points(size.bottom), listed};
 }
 
 constexpr CupsModule kModule{List, Submit, Media};

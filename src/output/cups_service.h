@@ -22,6 +22,7 @@ struct CupsJob {
   std::string Title;  // the job's name on the queue
   int Copies = 1;
   std::string Media;  // a paper key such as "A4", or empty for the queue's own
+  std::string Pages;  // the pages to print ("1-3,6", as CUPS's page-ranges), or empty for all
   bool Landscape = false;
   bool TwoSided = false;
 };
@@ -31,6 +32,9 @@ struct CupsMedia {
   std::string Key;
   double Width = 0, Length = 0;
   double Left = 0, Right = 0, Top = 0, Bottom = 0;
+  // False when the queue does not list the paper asked for: this is then
+  // its default paper, which the job has to be fitted to.
+  bool Listed = true;
 };
 
 class CupsService {
@@ -45,9 +49,10 @@ class CupsService {
   // does not take the job; nothing goes to any other queue.
   virtual int Submit(const CupsJob& job);
   // The queue's paper of that key, a short name ("A4") or a PWG one
-  // ("iso_a4_210x297mm"); its default paper for an empty key. A queue with
-  // no paper list at all gives an empty media (Key ""). Every call fails,
-  // with no print server running, as "No print server is running".
+  // ("iso_a4_210x297mm"); its default paper for an empty key, and for a key
+  // its paper list (PPD or IPP) lacks, marked not Listed. A queue with no
+  // paper list at all gives an empty media (Key ""). Every call fails, with
+  // no print server running, as "No print server is running".
   virtual CupsMedia Media(const std::string& queue, const std::string& key);
 };
 

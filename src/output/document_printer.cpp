@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <QTransform>
+#include <algorithm>
 
 #include "engine/drawn_extents.h"
 #include "engine/failure.h"
@@ -394,32 +396,42 @@ class ScreenSink : public PageSink {
   std::vector<QImage> drawn_;
 };
 
+// Draws on the calendar's page; the document is on the queue's paper, the
+// same page unless the queue lacks the calendar's paper, when each sheet is
+// scaled down to fit it, centred.
 class QueuePrinter : public PagePrinter {
  public:
-  QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
-               int copies, CupsService& cups)
-      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies), cups_(cups) {}
+  QueuePrinter(const QueueRequest& request, const QPageLayout& drawn, const QPageLayout& paper,
+               CupsService& cups, const QTransform& fit = {})
+      : PagePrinter(request.Queue, drawn, kPdfResolution),
+        request_(request),
+        paper_(paper),
+        cups_(cups),
+        fit_(fit) {}
   bool WritesFile(int) override { return false; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    document_ = SpooledDocument(title, layout_, resolution_);
+    document_ = SpooledDocument(title, paper_, resolution_);
+    if (!fit_.isIdentity()) document_->DrawThrough(fit_);
     return &document_->Backend();
   }
   void DoNewPage() override { document_->NewPage(); }
   void DoEndDoc() override {
     CupsJob job;
     job.Queue = name_;
-    job.Copies = copies_;
-    job.Media = media_;
+    job.Copies = request_.Copies;
+    job.Media = request_.Media;
+    job.Pages = request_.Pages;
     SubmitDocument(std::move(document_), job, cups_);
   }
   void DoAbort() override { document_.reset(); }
 
  private:
-  std::string media_;
-  int copies_;
+  QueueRequest request_;  // its Media what the queue is asked for
+  QPageLayout paper_;
   CupsService& cups_;
+  QTransform fit_;  // from the calendar's page to the paper's, in dots
   std::unique_ptr<PdfDocument> document_;
 };
 
@@ -506,23 +518,85 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
   throw EPlatformError("Cannot write \"" + path + "\": the name must end in .pdf, .png or .svg");
 }
 
-std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies, CupsService& cups) {
-  const CupsMedia media = cups.Media(queue, paper);
-  // A queue with no paper list prints on the paper asked for, or the locale's.
-  if (media.Key.empty()) {
-    return std::make_unique<QueuePrinter>(queue, PaperLayout(paper, landscape), paper, copies,
-                                          cups);
-  }
+namespace {
+
+QPageLayout MediaLayout(const CupsMedia& media, bool landscape) {
   const QPageSize size(QSizeF(media.Width, media.Length), QPageSize::Point,
                        QString::fromStdString(media.Key), QPageSize::ExactMatch);
   const QMarginsF margins(media.Left, media.Top, media.Right, media.Bottom);
-  const QPageLayout layout(
+  return QPageLayout(
       size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
       landscape ? QMarginsF(margins.top(), margins.right(), margins.bottom(), margins.left())
                 : margins,
       QPageLayout::Point);
-  return std::make_unique<QueuePrinter>(queue, layout, paper, copies, cups);
+}
+
+constexpr const char* kOnOwnPaper = " paper: the sheets are ";
+
+// The drawing of a page laid out on drawn, onto paper: made smaller where
+// it has to be (scale tells how much), never larger.
+QTransform FitOnto(const QPageLayout& drawn, const QPageLayout& paper, int resolution,
+                   double& scale) {
+  const QRectF d = drawn.paintRect(QPageLayout::Point), q = paper.paintRect(QPageLayout::Point);
+  const QSizeF dFull = drawn.fullRect(QPageLayout::Point).size();
+  const QSizeF qFull = paper.fullRect(QPageLayout::Point).size();
+  scale = std::min({1.0, qFull.width() / dFull.width(), qFull.height() / dFull.height(),
+                    q.width() / d.width(), q.height() / d.height()});
+  // The calendar's page centred on the paper, its printable area kept
+  // inside the paper's; from one printable area's corner to the other's.
+  const auto place = [scale](double at, double full, double fullRoom, double room, double size,
+                             double roomAt) {
+    const double moved = scale * at + (fullRoom - scale * full) / 2 - roomAt;
+    return std::clamp(moved, 0.0, std::max(0.0, room - scale * size));
+  };
+  const double dots = resolution / 72.0;
+  QTransform fit;
+  fit.translate(
+      place(d.left(), dFull.width(), qFull.width(), q.width(), d.width(), q.left()) * dots,
+      place(d.top(), dFull.height(), qFull.height(), q.height(), d.height(), q.top()) * dots);
+  fit.scale(scale, scale);
+  return fit;
+}
+
+}  // namespace
+
+bool IsScaledToFitNote(const std::string& warning) {
+  return warning.rfind("the printer \"", 0) == 0 && warning.find(kOnOwnPaper) != std::string::npos;
+}
+
+std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
+                                           const std::function<void(const std::string&)>& warn,
+                                           CupsService& cups) {
+  const CupsMedia media = cups.Media(request.Queue, request.Paper);
+  // A queue with no paper list prints on the paper asked for, or the locale's.
+  if (media.Key.empty()) {
+    const QPageLayout layout = PaperLayout(request.Paper, request.Landscape);
+    request.Media = request.Paper;
+    return std::make_unique<QueuePrinter>(request, layout, layout, cups);
+  }
+  const QPageLayout paper = MediaLayout(media, request.Landscape);
+  if (media.Listed) {
+    // Asked for by name even when it is the queue's own: a queue left to
+    // its default would cut a sheet of another paper at its edges.
+    request.Media = media.Key;
+    return std::make_unique<QueuePrinter>(request, paper, paper, cups);
+  }
+  // The queue cannot take the calendar's paper: the sheets as laid out for
+  // it, shrunk onto the queue's own, rather than cut at its edges.
+  const QPageLayout drawn = PaperLayout(request.Paper, request.Landscape);
+  double scale = 1;
+  const QTransform fit = FitOnto(drawn, paper, kPdfResolution, scale);
+  if (warn) {
+    const std::string own =
+        PaperName(QPageSize(QSizeF(media.Width, media.Length), QPageSize::Point));
+    const int percent = static_cast<int>(scale * 100 + 0.5);
+    warn("the printer \"" + request.Queue + "\" has no " + PaperName(drawn.pageSize()) +
+         kOnOwnPaper +
+         (percent < 100 ? "scaled to " + std::to_string(percent) + "% to fit its " + own
+                        : "printed on its " + own + " at their own size"));
+  }
+  request.Media = "";
+  return std::make_unique<QueuePrinter>(request, drawn, paper, cups, fit);
 }
 
 }  // namespace velmora

@@ -44,11 +44,28 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
                                           FileCalls& files = SystemFiles(),
                                           std::optional<ShopSheets> shop = std::nullopt);
 
-// Delivers the document to the CUPS queue: the queue's paper of that key (its
-// own when empty; a short or a PWG name), or, for a queue with no paper
-// list, the paper of that name or the locale's; drawn at 600 dots per inch.
-std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies,
+// What a CUPS queue is asked to print.
+struct QueueRequest {
+  std::string Queue;
+  std::string Paper;  // the calendar's paper ("Letter"), or empty for the queue's own
+  bool Landscape = false;
+  int Copies = 1;
+  std::string Pages;  // CUPS's page-ranges ("1-3,6"), or empty for every page
+  std::string Media;  // set by MakeQueuePrinter: the media option the job carries
+};
+
+// Delivers the document to the CUPS queue on the calendar's paper: the
+// queue's paper of that key (its own when empty; a short or a PWG name),
+// asked for by the job's media option, or, for a queue with no paper list,
+// the paper of that name or the locale's. A queue whose list lacks the paper
+// gets its own paper, each sheet scaled down to fit it, and warn is told.
+// Drawn at 600 dots per inch.
+// Whether a warning is the one a queue printer gives when it scales the
+// sheets to fit its paper.
+bool IsScaledToFitNote(const std::string& warning);
+
+std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
+                                           const std::function<void(const std::string&)>& warn,
                                            CupsService& cups = SystemCups());
 
 // A page of a screen's document as soon as it is drawn, on the drawing's

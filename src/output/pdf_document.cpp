@@ -60,12 +60,19 @@ QPainter& PdfDocument::Painter() {
   return *painter_;
 }
 
+void PdfDocument::DrawThrough(const QTransform& fit) {
+  backend_->Flush();
+  fit_ = fit;
+  painter_->setTransform(fit_);
+}
+
 void PdfDocument::NewPage() {
   backend_->Flush();
   if (!writer_->newPage() || file_->Failed()) {
     throw EPlatformError("Cannot create file \"" + file_->Target() + "\". " +
                          "A page could not be written");
   }
+  if (!fit_.isIdentity()) painter_->setTransform(fit_);
 }
 
 void PdfDocument::Finish() {

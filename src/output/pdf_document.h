@@ -3,6 +3,7 @@
 // staged (see StagedFile): it is written under a temporary name, and only a
 // document that ended without an error is synced, closed and handed on.
 #include <QPageLayout>
+#include <QTransform>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class PdfDocument {
   // The page's painter, for what is drawn around the calendar; the
   // backend's pending lines are drawn first.
   QPainter& Painter();
+  // Every page drawn through this transform from now on: a sheet laid out
+  // for another paper, fitted to this one.
+  void DrawThrough(const QTransform& fit);
   // Starts the next page; fails when the page cannot be made.
   void NewPage();
   // Ends the document: the PDF is complete, synced and closed under its
@@ -61,6 +65,7 @@ class PdfDocument {
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvasBackend> backend_;
+  QTransform fit_;
 };
 
 // A document for a print queue, drawn in the temporary folder.

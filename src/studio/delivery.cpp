@@ -16,18 +16,20 @@ Delivery::~Delivery() {
   worker_.waitForDone();
 }
 
-bool Delivery::Start(const GivenOptions& options, const PictureReader& pictures) {
+bool Delivery::Start(const GivenOptions& options, const PictureReader& pictures,
+                     const std::string& pages) {
   if (busy_) return false;
   busy_ = true;
   const int thisYear = QDate::currentDate().year();
   const std::string locale = UserTimeLocale();
-  worker_.start([this, options, &pictures, thisYear, locale] {
+  worker_.start([this, options, &pictures, thisYear, locale, pages] {
     Delivered delivered;
     PrintRun run;
     run.ThisYear = thisYear;
     run.UserLocale = locale;
     run.Warn = [&delivered](const std::string& line) { delivered.Warnings.push_back(line); };
     run.Pictures = &pictures;
+    run.Pages = pages;
     try {
       PrintFromOptions(options, run);
     } catch (const std::exception& failure) {

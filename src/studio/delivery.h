@@ -29,8 +29,10 @@ class Delivery : public QObject {
   ~Delivery() override;
 
   // Prints the options (with their --output or --printer) with pictures,
-  // which must outlive the delivery. One at a time: false while busy.
-  bool Start(const GivenOptions& options, const PictureReader& pictures);
+  // which must outlive the delivery; on a printer, only the pages given
+  // (CUPS's page-ranges), or all for "". One at a time: false while busy.
+  bool Start(const GivenOptions& options, const PictureReader& pictures,
+             const std::string& pages = "");
   bool Busy() const { return busy_; }
 
  private:

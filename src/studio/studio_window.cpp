@@ -4,38 +4,32 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "compose/calendar_file.h"
 #include "compose/command_line.h"
 #include "holidays/holiday_catalog.h"
-#include "output/cups_service.h"
 #include "output/faces.h"
 #include "output/locale_names.h"
-#include "studio/delivery.h"
-#include "studio/photo_framing.h"
+#include "output/paper.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -49,7 +43,6 @@ namespace {
 constexpr int kPreviewDpi = 96;
 // Where the settings of the last time are remembered, as command-line words.
 constexpr const char* kRememberedKey = "options";
-constexpr const char* kRecentKey = "recent";
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -68,10 +61,10 @@ int DefaultYear() {
 }  // namespace
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
-                           std::string calendarFile, bool newCalendar)
-    : given_(options),
-      notTaken_(std::move(notTaken)),
-      calendarFile_(std::move(calendarFile)),
+                           std::string calendarFile, bool newCalendar, DeliveryAsks asks)
+    : notTaken_(std::move(notTaken)),
+      openFirst_(std::move(calendarFile)),
+      document_(options),
       newCalendar_(newCalendar) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
@@ -83,8 +76,12 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   preview_ = new SheetPreview(
       {[this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
        [this](int from, int to) { SwapPictures(from, to); },
-       [this](int sheet, QPointF moved, bool done) { PhotoDragged(sheet, moved, done); },
-       [this](int sheet, double factor) { PhotoZoomed(sheet, factor); },
+       [this](int sheet, QPointF moved, bool done) {
+         if (const SheetMonth* month = MonthOf(sheet)) framing_->Drag(sheet, *month, moved, done);
+       },
+       [this](int sheet, double factor) {
+         if (const SheetMonth* month = MonthOf(sheet)) framing_->Zoom(sheet, *month, factor);
+       },
        [this](int sheet) { SheetWanted(sheet); }});
   splitter->addWidget(preview_);
   splitter->setStretchFactor(1, 1);
@@ -96,8 +93,14 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
   file->addAction("Save &As…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
-  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { Export(); });
-  file->addAction("&Print…", QKeySequence::Print, this, [this] { Print(); });
+  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] {
+    output_->Export(Options(), panel_ != nullptr ? panel_->Settings().Year : 0);
+  });
+  file->addAction("&Print…", QKeySequence::Print, this, [this] {
+    // The calendar's paper, as its sheets are drawn.
+    const std::string paper = panel_ != nullptr ? panel_->Settings().Paper : "";
+    output_->Print(Options(), paper.empty() ? DefaultPaper() : paper);
+  });
   file->addAction("&Copy as command line", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
                   [this] { CopyCommandLine(); });
   file->addSeparator();
@@ -118,19 +121,37 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   debounce_->setSingleShot(true);
   debounce_->setInterval(120);
   connect(debounce_, &QTimer::timeout, this, [this] { Render(); });
-  framingEnd_ = new QTimer(this);
-  framingEnd_->setSingleShot(true);
-  framingEnd_->setInterval(400);
-  connect(framingEnd_, &QTimer::timeout, this, [this] { EndFraming(); });
+  framing_ = std::make_unique<FramingSession>(FramingSession::Calls{
+      [this] { return panel_->Settings(); },
+      [this](const StudioSettings& settings) { panel_->Show(settings); },
+      [this](const std::string& picture) { cache_.Framing(picture); },
+      [this] { return renders_->Busy(); }, [this](int sheet) { RenderAlone(sheet); },
+      // The whole framing is one change; every sheet is drawn again, with
+      // what the new framing says of the photo's resolution.
+      [this] { SettingsChanged(); }});
   renders_ =
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
-  delivery_ = std::make_unique<Delivery>(
-      [this](const struct Delivered& outcome) { DeliveryEnded(outcome); });
+  output_ = std::make_unique<PrintAndExport>(
+      this, files_,
+      PrintAndExport::Calls{[this](const QString& line, int ms) {
+                              if (line.isEmpty()) {
+                                statusBar()->clearMessage();
+                              } else {
+                                statusBar()->showMessage(line, ms);
+                              }
+                            },
+                            [](const std::string& line) { Tell(line); }},
+      std::move(asks));
   shopCheck_ =
       std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
   qApp->installEventFilter(this);
-  resize(1100, 760);
+  // Whole on the screen, status line included, on a laptop's 1366 x 768
+  // with a panel and the title bar.
+  QSize size(1100, 760);
+  if (QScreen* shown = screen())
+    size = size.boundedTo(shown->availableGeometry().size() - QSize(0, 40));
+  resize(size);
   setWindowTitle("Velmora Studio");
 }
 
@@ -146,21 +167,36 @@ StudioWindow::~StudioWindow() {
   // The drawing under way is stopped; a delivery is finished.
   renders_.reset();
   shopCheck_.reset();
-  delivery_.reset();
+  output_.reset();
+}
+
+void StudioWindow::FitOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect room = shown->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (room.contains(frame)) return;
+  const QSize border = frame.size() - size();
+  const QSize fitted = size().boundedTo(room.size() - border);
+  resize(fitted);
+  const int width = fitted.width() + border.width();
+  move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - width)),
+       room.top());
 }
 
 void StudioWindow::Complete() {
+  // The window manager's frame is known by now.
+  FitOnScreen();
   SubstituteFaces();
   panel_ = new SettingsPanel([this] { SettingsChanged(); });
   panelArea_->setWidget(panel_);
   ShowRecent();
-  if (!calendarFile_.empty()) {
-    const std::string path = calendarFile_;
-    calendarFile_.clear();
-    Open(path);
+  if (!openFirst_.empty()) {
+    Open(openFirst_);
+    openFirst_.clear();
     return;
   }
-  StudioSettings settings = SettingsFrom(given_, DefaultYear());
+  StudioSettings settings = SettingsFrom(document_.Given(), DefaultYear());
   if (newCalendar_ && settings.Regions.empty()) {
     // A new calendar has the holidays of the language's country, as
     // chosen in the picker: saved, exported and copied with the rest.
@@ -170,9 +206,8 @@ void StudioWindow::Complete() {
     if (!region.empty()) settings.Regions = {region};
   }
   panel_->Show(settings);
-  history_.Reset(panel_->Settings());
-  undo_->setEnabled(false);
-  redo_->setEnabled(false);
+  document_.Start(panel_->Settings());
+  ShowUndo();
   panel_->FirstField()->setFocus();
   for (const std::string& line : notTaken_) {
     Tell("a remembered setting was not taken: " + line);
@@ -181,7 +216,8 @@ void StudioWindow::Complete() {
 }
 
 GivenOptions StudioWindow::Options() const {
-  GivenOptions options = panel_ != nullptr ? OptionsFrom(panel_->Settings(), given_) : given_;
+  GivenOptions options =
+      panel_ != nullptr ? document_.OptionsOf(panel_->Settings()) : document_.Given();
   // What the panel shows is for the screen: no output file, no queue.
   options.Clear(Opt::Output);
   options.Clear(Opt::Printer);
@@ -196,7 +232,6 @@ void StudioWindow::Render() {
   const std::string locale = UserTimeLocale();
   statusBar()->showMessage("Drawing…");
   drawingSheet_ = -1;
-  framedWaiting_ = false;
   // The sheet shown whole, the others as thumbnails.
   const int whole = std::max(0, preview_->CurrentSheet());
   renders_->Request([this, options, locale, whole](const std::atomic<bool>& stop) {
@@ -216,12 +251,12 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
       sheetMonths_[static_cast<std::size_t>(sheet)] = sheets.Months.front();
       preview_->ReplaceSheet(sheet, sheets.Sheets.front(), sheets.Months.front());
     }
-    if (framedWaiting_) RenderFramed();
+    framing_->DrawingEnded();
     return;
   }
-  if (delivery_->Busy()) {
-    statusBar()->showMessage(delivering_);
-  } else {
+  if (!output_->Doing().isEmpty()) {
+    statusBar()->showMessage(output_->Doing());
+  } else if (statusBar()->currentMessage() == "Drawing…") {
     statusBar()->clearMessage();
   }
   std::vector<std::string> messages;
@@ -232,13 +267,12 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
     Tell(message);
     messages.push_back(message);
   }
-  drawingMessages_ = sheets.Messages;
   panel_->ShowMessages(messages);
   sheetMonths_ = sheets.Months;
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
   preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
   if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
-  if (framedWaiting_) RenderFramed();
+  framing_->DrawingEnded();
   calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
   ShowTitle();
 }
@@ -248,29 +282,33 @@ void StudioWindow::ShopChecked(const ShopFindings& findings) {
 }
 
 void StudioWindow::SettingsChanged() {
-  if (framing_) {
+  if (framing_->Active()) {
     // Recorded once it ends.
     ShowTitle();
-    RenderFramed();
+    framing_->Changed();
     return;
   }
-  history_.Record(panel_->Settings());
-  undo_->setEnabled(history_.CanUndo());
-  redo_->setEnabled(history_.CanRedo());
+  document_.Record(panel_->Settings());
+  ShowUndo();
   ShowTitle();
   debounce_->start();
 }
 
+void StudioWindow::ShowUndo() {
+  undo_->setEnabled(document_.CanUndo());
+  redo_->setEnabled(document_.CanRedo());
+}
+
 void StudioWindow::Undo() {
   if (panel_ == nullptr) return;
-  EndFraming();
-  if (const auto settings = history_.Undo()) panel_->Show(*settings);
+  framing_->End();
+  if (const auto settings = document_.Undo()) panel_->Show(*settings);
 }
 
 void StudioWindow::Redo() {
   if (panel_ == nullptr) return;
-  EndFraming();
-  if (const auto settings = history_.Redo()) panel_->Show(*settings);
+  framing_->End();
+  if (const auto settings = document_.Redo()) panel_->Show(*settings);
 }
 
 void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
@@ -295,64 +333,11 @@ void StudioWindow::SwapPictures(int from, int to) {
   panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
 }
 
-bool StudioWindow::StartFraming(int sheet) {
+const SheetMonth* StudioWindow::MonthOf(int sheet) const {
   if (panel_ == nullptr || sheet < 0 || sheet >= static_cast<int>(sheetMonths_.size())) {
-    return false;
+    return nullptr;
   }
-  const SheetMonth& month = sheetMonths_[static_cast<std::size_t>(sheet)];
-  if (!month.Drawn.Framed) return false;
-  // From its next drawing on, its crop is cut from a copy kept whole.
-  cache_.Framing(month.Picture);
-  if (framing_ && framing_->Sheet == sheet) return true;
-  if (framing_) EndFraming();
-  const int place = month.Month;  // the cover's is 0
-  const StudioSettings settings = panel_->Settings();
-  const auto framed = settings.Framing.find(place);
-  framing_ = Framing{sheet, place, month.Drawn,
-                     framed == settings.Framing.end() ? PictureFraming{} : framed->second};
-  return true;
-}
-
-void StudioWindow::PhotoDragged(int sheet, QPointF moved, bool done) {
-  // A drag starts from the wheel's framing, drawn.
-  if (framing_ && framingEnd_->isActive()) EndFraming();
-  if (!StartFraming(sheet)) return;
-  Frame(Dragged(framing_->Drawn, framing_->Start, moved.x(), moved.y()));
-  if (done) EndFraming();
-}
-
-void StudioWindow::PhotoZoomed(int sheet, double factor) {
-  if (!StartFraming(sheet)) return;
-  const StudioSettings settings = panel_->Settings();
-  const auto framed = settings.Framing.find(framing_->Place);
-  Frame(Zoomed(framing_->Drawn,
-               framed == settings.Framing.end() ? PictureFraming{} : framed->second, factor));
-  framingEnd_->start();
-}
-
-void StudioWindow::Frame(const PictureFraming& framing) {
-  const StudioSettings settings = panel_->Settings();
-  const StudioSettings framed = WithFraming(settings, framing_->Place, framing);
-  if (!(framed == settings)) panel_->Show(framed);
-}
-
-void StudioWindow::EndFraming() {
-  if (!framing_) return;
-  framingEnd_->stop();
-  framing_.reset();
-  // The whole framing is one change; every sheet is drawn again, with what
-  // the new framing says of the photo's resolution.
-  SettingsChanged();
-}
-
-void StudioWindow::RenderFramed() {
-  if (!framing_) return;
-  if (renders_->Busy()) {
-    framedWaiting_ = true;
-    return;
-  }
-  framedWaiting_ = false;
-  RenderAlone(framing_->Sheet);
+  return &sheetMonths_[static_cast<std::size_t>(sheet)];
 }
 
 void StudioWindow::SheetWanted(int sheet) {
@@ -387,39 +372,23 @@ void StudioWindow::RenderAlone(int sheet) {
   });
 }
 
-// "March 2027 — Velmora Studio"; with a file, its name first, marked with
-// "*" while it has changes that are not saved.
 void StudioWindow::ShowTitle() {
-  QString title = Q(calendarTitle_) + " — Velmora Studio";
-  if (!calendarFile_.empty()) {
-    title = QFileInfo(Q(calendarFile_)).fileName() + (Modified() ? "*" : "") + " — " + title;
-  }
-  setWindowTitle(title);
-}
-
-bool StudioWindow::Modified() const {
-  return panel_ != nullptr && !calendarFile_.empty() &&
-         !(OptionsFrom(panel_->Settings(), given_) == saved_);
+  setWindowTitle(Q(document_.WindowTitle(
+      calendarTitle_, panel_ != nullptr ? panel_->Settings() : StudioSettings{})));
 }
 
 void StudioWindow::Open(const std::string& path) {
-  CalendarFile calendar;
   try {
-    calendar = ReadCalendarFile(path);
+    for (const std::string& warning : document_.Open(path)) Tell(warning);
   } catch (const std::exception& failure) {
     Tell(failure.what());
     QMessageBox::critical(this, "Velmora Studio", failure.what());
     return;
   }
-  for (const std::string& warning : calendar.Warnings) Tell(warning);
-  given_ = calendar.Options;
-  calendarFile_ = path;
-  panel_->Show(SettingsFrom(given_, DefaultYear()));
-  history_.Reset(panel_->Settings());
-  undo_->setEnabled(false);
-  redo_->setEnabled(false);
-  saved_ = OptionsFrom(panel_->Settings(), given_);
-  Remember(path);
+  panel_->Show(SettingsFrom(document_.Given(), DefaultYear()));
+  document_.Start(panel_->Settings());
+  ShowUndo();
+  ShowRecent();
   ShowTitle();
 }
 
@@ -432,15 +401,15 @@ void StudioWindow::OpenChosen() {
 }
 
 bool StudioWindow::Save() {
-  return calendarFile_.empty() ? SaveAs() : SaveTo(calendarFile_);
+  return document_.File().empty() ? SaveAs() : SaveTo(document_.File());
 }
 
 bool StudioWindow::SaveAs() {
   if (panel_ == nullptr) return false;
   QString name = QFileDialog::getSaveFileName(
       this, "Save As",
-      calendarFile_.empty() ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
-                            : Q(calendarFile_),
+      document_.File().empty() ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                               : Q(document_.File()),
       "Velmora calendars (*.velmora)", nullptr, QFileDialog::DontUseNativeDialog);
   if (name.isEmpty()) return false;
   if (!name.endsWith(".velmora")) name += ".velmora";
@@ -448,38 +417,24 @@ bool StudioWindow::SaveAs() {
 }
 
 bool StudioWindow::SaveTo(const std::string& path) {
-  const GivenOptions options = OptionsFrom(panel_->Settings(), given_);
   try {
-    WriteCalendarFile(path, options);
+    document_.SaveTo(path, panel_->Settings());
   } catch (const std::exception& failure) {
     QMessageBox::critical(this, "Velmora Studio", failure.what());
     return false;
   }
-  calendarFile_ = QFileInfo(Q(path)).absoluteFilePath().toStdString();
-  given_ = options;
-  saved_ = options;
-  Remember(calendarFile_);
+  ShowRecent();
   ShowTitle();
   statusBar()->showMessage("Saved " + Q(path), 5000);
   return true;
 }
 
 // The files opened or saved last, newest first.
-void StudioWindow::Remember(const std::string& path) {
-  QStringList files = QSettings().value(kRecentKey).toStringList();
-  const QString file = QFileInfo(Q(path)).absoluteFilePath();
-  files.removeAll(file);
-  files.prepend(file);
-  while (files.size() > 8) files.removeLast();
-  QSettings().setValue(kRecentKey, files);
-  ShowRecent();
-}
-
 void StudioWindow::ShowRecent() {
   recent_->clear();
-  for (const QString& file : QSettings().value(kRecentKey).toStringList()) {
-    recent_->addAction(QFileInfo(file).fileName(), this, [this, file] { Open(file.toStdString()); })
-        ->setToolTip(file);
+  for (const std::string& file : document_.Recent()) {
+    recent_->addAction(QFileInfo(Q(file)).fileName(), this, [this, file] { Open(file); })
+        ->setToolTip(Q(file));
   }
   recent_->setEnabled(!recent_->isEmpty());
 }
@@ -533,10 +488,10 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
 // The settings are remembered as the words of their command line: only
 // what the panel shows.
 void StudioWindow::closeEvent(QCloseEvent* event) {
-  if (Modified()) {
+  if (panel_ != nullptr && document_.Modified(panel_->Settings())) {
     const auto answer = QMessageBox::question(
         this, "Velmora Studio",
-        "Save the changes to \"" + QFileInfo(Q(calendarFile_)).fileName() + "\"?",
+        "Save the changes to \"" + QFileInfo(Q(document_.File())).fileName() + "\"?",
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !Save())) {
       event->ignore();
@@ -549,80 +504,6 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
     QSettings().setValue(kRememberedKey, words);
   }
   event->accept();
-}
-
-void StudioWindow::Deliver(GivenOptions options, const QString& doing) {
-  // At the photos' own pixels: the cache's are the screen's.
-  if (!delivery_->Start(options, files_)) {
-    statusBar()->showMessage("Wait: " + delivering_, 3000);
-    return;
-  }
-  delivering_ = doing;
-  statusBar()->showMessage(doing);
-}
-
-void StudioWindow::DeliveryEnded(const struct Delivered& outcome) {
-  for (const std::string& warning : outcome.Warnings) Tell(warning);
-  if (!outcome.Failure.empty()) {
-    statusBar()->clearMessage();
-    QMessageBox::critical(this, "Velmora Studio", Q(outcome.Failure));
-    return;
-  }
-  QString done = delivering_;
-  done.replace("Exporting", "Exported").replace("Sending", "Sent");
-  done.chop(1);  // the "…" of what was under way
-  statusBar()->showMessage(done, 5000);
-}
-
-void StudioWindow::Export() {
-  const QString year = panel_ != nullptr ? QString::number(panel_->Settings().Year) : "";
-  const QString name =
-      QFileDialog::getSaveFileName(this, "Export", "calendar-" + year + ".pdf",
-                                   "PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)", nullptr,
-                                   QFileDialog::DontUseNativeDialog);
-  if (name.isEmpty()) return;
-  GivenOptions options = Options();
-  options.Set(Opt::Output, name.toStdString());
-  Deliver(options, "Exporting to " + name + "…");
-}
-
-void StudioWindow::Print() {
-  CupsQueues queues;
-  try {
-    queues = SystemCups().List();
-  } catch (const std::exception& failure) {
-    QMessageBox::critical(this, "Velmora Studio", failure.what());
-    return;
-  }
-  if (queues.Names.empty()) {
-    QMessageBox::information(this, "Velmora Studio",
-                             "There is no printer; Export… writes a PDF instead.");
-    return;
-  }
-  QDialog dialog(this);
-  dialog.setWindowTitle("Print");
-  auto* form = new QFormLayout(&dialog);
-  auto* queue = new QComboBox;
-  queue->setAccessibleName("Printer");
-  queue->setToolTip("The printer, with its own paper");
-  for (const std::string& name : queues.Names) queue->addItem(Q(name));
-  queue->setCurrentText(Q(queues.DefaultName));
-  auto* copies = new QSpinBox;
-  copies->setAccessibleName("Copies");
-  copies->setToolTip("How many copies");
-  copies->setRange(1, 999);
-  form->addRow("&Printer:", queue);
-  form->addRow("&Copies:", copies);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText("Print");
-  form->addRow(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  if (dialog.exec() != QDialog::Accepted) return;
-  GivenOptions options = Options();
-  options.Set(Opt::Printer, queue->currentText().toStdString());
-  if (copies->value() > 1) options.Set(Opt::Copies, std::to_string(copies->value()));
-  Deliver(options, "Sending to " + queue->currentText() + "…");
 }
 
 void StudioWindow::CopyCommandLine() {

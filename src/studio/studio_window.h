@@ -1,7 +1,9 @@
 #pragma once
 // Velmora Studio's window: the settings in a side panel beside the real
 // sheets, drawn off the window's thread a moment after each change; Export,
-// Print and the command line in the File menu.
+// Print and the command line in the File menu. The window wires the parts:
+// the calendar as a document (calendar_document.h), the photo framed by hand
+// (framing_session.h), Export and Print (print_and_export.h).
 //
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
@@ -13,8 +15,10 @@
 
 #include "compose/print_options.h"
 #include "output/picture.h"
+#include "studio/calendar_document.h"
+#include "studio/framing_session.h"
 #include "studio/picture_cache.h"
-#include "studio/settings_history.h"
+#include "studio/print_and_export.h"
 #include "studio/sheet_render.h"
 
 class QAction;
@@ -25,8 +29,6 @@ class QTimer;
 
 namespace velmora {
 
-struct Delivered;
-class Delivery;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
@@ -40,8 +42,10 @@ class StudioWindow : public QMainWindow {
   // settings was left out.
   // newCalendar: the first start, with nothing given or remembered, whose
   // holidays are the language's country's.
+  // asks: the Export and Print dialogs (tests script them).
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
-                        std::string calendarFile = "", bool newCalendar = false);
+                        std::string calendarFile = "", bool newCalendar = false,
+                        DeliveryAsks asks = SystemAsks());
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -58,6 +62,9 @@ class StudioWindow : public QMainWindow {
   // What the first paint does not need: the panel, the faces, the first
   // drawing.
   void Complete();
+  // The whole frame on the screen, title bar to status line, once the
+  // window manager has framed it.
+  void FitOnScreen();
   void Render();
   void Rendered(const RenderedSheets& sheets);
   void ShopChecked(const ShopFindings& findings);
@@ -66,15 +73,8 @@ class StudioWindow : public QMainWindow {
   void DroppedOnSheet(int sheet, const QStringList& files);
   // One month's sheet dropped on another's: their photos are swapped.
   void SwapPictures(int from, int to);
-  // A sheet's photo framed by hand in the preview: one change for undo from
-  // the first move to the end, drawn sheet by sheet meanwhile.
-  void PhotoDragged(int sheet, QPointF moved, bool done);
-  void PhotoZoomed(int sheet, double factor);
-  bool StartFraming(int sheet);
-  void Frame(const PictureFraming& framing);
-  void EndFraming();
-  // Draws the framed sheet alone, once the drawing under way is done.
-  void RenderFramed();
+  // The month drawn on the sheet, if the last drawing has that sheet.
+  const SheetMonth* MonthOf(int sheet) const;
   // A sheet chosen that the preview holds as a thumbnail: drawn whole.
   void SheetWanted(int sheet);
   // Draws one sheet whole, alone where it can be (a month, or the cover
@@ -85,10 +85,7 @@ class StudioWindow : public QMainWindow {
   void DropFiles(const QStringList& files, bool onHolidays);
   void Undo();
   void Redo();
-  void Deliver(GivenOptions options, const QString& doing);
-  void DeliveryEnded(const struct Delivered& outcome);
-  void Export();
-  void Print();
+  void ShowUndo();
   void CopyCommandLine();
   // The calendar as a file: opened into the panel, saved from it.
   void Open(const std::string& path);
@@ -96,39 +93,24 @@ class StudioWindow : public QMainWindow {
   bool Save();
   bool SaveAs();
   bool SaveTo(const std::string& path);
-  bool Modified() const;
   void ShowTitle();
-  void Remember(const std::string& path);
   void ShowRecent();
 
-  GivenOptions given_;  // as opened; what the panel has no setting for is kept from it
   std::vector<std::string> notTaken_;
+  std::string openFirst_;  // the .velmora file to open once the panel is there
   QScrollArea* panelArea_;
   SettingsPanel* panel_ = nullptr;
   SheetPreview* preview_;
   QTimer* debounce_;
-  std::vector<std::string> drawingMessages_;  // of the last drawing
-  std::vector<SheetMonth> sheetMonths_;       // of the last drawing, a sheet each
-  // The photo framed by hand now: its sheet and place (0 for the cover),
-  // and how it was drawn and framed when that began.
-  struct Framing {
-    int Sheet, Place;
-    DrawnPicture Drawn;
-    PictureFraming Start;
-  };
-  std::optional<Framing> framing_;
-  QTimer* framingEnd_;          // turns of the wheel and presses of + and − end when it runs out
-  bool framedWaiting_ = false;  // a framing not drawn yet: drawn when the drawing ends
-  int drawingSheet_ = -1;       // the sheet the newest drawing is of alone (-1 for all)
-  SettingsHistory history_;
+  std::vector<SheetMonth> sheetMonths_;  // of the last drawing, a sheet each
+  int drawingSheet_ = -1;                // the sheet the newest drawing is of alone (-1 for all)
+  CalendarDocument document_;
+  std::unique_ptr<FramingSession> framing_;
   QAction *undo_, *redo_;
   const ImageFiles files_;
   const PictureCache cache_{files_};
   std::unique_ptr<RenderQueue> renders_;
-  std::unique_ptr<Delivery> delivery_;
-  QString delivering_;                      // what the status bar says while a delivery runs
-  std::string calendarFile_;                // the .velmora file shown, or "" for none
-  GivenOptions saved_;                      // the options as that file holds them
+  std::unique_ptr<PrintAndExport> output_;
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
   bool newCalendar_;

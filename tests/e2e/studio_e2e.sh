@@ -10,6 +10,7 @@ queue=${VELMORA_CUPS_QUEUE:?the test command sets VELMORA_CUPS_QUEUE}
 velmora=$studio
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/../support/cups_jobs.sh"
+source "$(dirname "$0")/../support/cups_queues.sh"
 holidays=$source_dir/tests/events/fixtures/holidays-se.ics
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -72,6 +73,8 @@ import -window "$window" "$work/after.png"
 before=$(newest_job all "$queue")
 keys ctrl+p
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && break; sleep 0.1; done
+# The printers come a moment after the dialog.
+sleep 1
 shot studio-print
 xdotool key Return
 for _ in $(seq 100); do [ "$(newest_job all "$queue")" -gt "$before" ] && break; sleep 0.1; done
@@ -174,6 +177,65 @@ export_to "$work/framed.pdf" || fail "the framed calendar's Export wrote no PDF"
 (cd "$work" && pdfimages -png framed.pdf framed)
 [ "$(convert "$work/framed-000.png" -format '%[fx:p{0,0}.r > 0.9 && p{0,0}.b < 0.1]' info:)" = 1 ] \
   || fail "the drag did not bring the photo's red top into the export"
+keys ctrl+q
+wait "$app" || true
+app=""
+# 9. A Letter calendar under en_US on a printer of our own whose paper is
+# A4: chosen in the Print dialog, it is asked for Letter, and the PDF the
+# printer made is Letter and is the sheet sent, which holds every day number
+# and weekday of January. (On the A4 queue's own paper a Letter sheet lost
+# its first column and last row.)
+a4_queue=VelmoraStudioA4
+trap 'remove_pdf_queue "$a4_queue"; cleanup' EXIT
+a4_out=$(make_pdf_queue "$a4_queue" A4)
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$studio" -y 2027 --style wall -m 1 2>"$work/app-stderr" &
+app=$!
+# Its title is not found by its dash in a UTF-8 locale (as in 7).
+studio_window "January 2027 .* Velmora Studio"
+sleep 0.5
+before=$(newest_job all "$a4_queue")
+keys ctrl+p
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+xdotool type --delay 30 "$a4_queue"
+shot studio-print-letter
+xdotool key Return
+for _ in $(seq 100); do [ "$(newest_job all "$a4_queue")" -gt "$before" ] && break; sleep 0.1; done
+job=$(newest_job all "$a4_queue")
+[ "$job" -gt "$before" ] || fail "Print sent no job to $a4_queue: $(cat "$work/app-stderr")"
+sleep 1
+shot studio-printed-letter
+pdf=$(queue_pdf "$a4_out" "$job") || fail "$a4_queue made no PDF of job $job"
+grep -q 'Page size: *612 x 792' <<<"$(pdfinfo "$pdf")" || fail "the printout is not Letter: $(pdfinfo "$pdf" | grep 'Page size')"
+sent=$(pdftotext "$(job_file "$job")" - | tr -s ' \n' '\n\n')
+for word in January 2027 $(seq 31) Sun Mon Tue Wed Thu Fri Sat; do
+  grep -qx "$word" <<<"$sent" || fail "the job lacks \"$word\": $(tr '\n' ' ' <<<"$sent")"
+done
+same_sheet "$(job_file "$job")" "$pdf" || fail "the printout is not the sheet sent"
+keys ctrl+q
+wait "$app" || true
+app=""
+# 10. Pages 2-3 of three months, typed in the Print dialog: the printer
+# prints those two.
+"$studio" -y 2027 --style wall -m 1-3 2>"$work/app-stderr" &
+app=$!
+studio_window "2027 .* Velmora Studio"
+sleep 0.5
+before=$(newest_job all "$a4_queue")
+keys ctrl+p
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+# Printer, then Tab past the paper and copies to the pages.
+xdotool type --delay 30 "$a4_queue"
+xdotool key Tab Tab Tab
+xdotool type --delay 30 "2-3"
+xdotool key Return
+for _ in $(seq 100); do [ "$(newest_job all "$a4_queue")" -gt "$before" ] && break; sleep 0.1; done
+job=$(newest_job all "$a4_queue")
+[ "$job" -gt "$before" ] || fail "Print sent no job of pages 2-3: $(cat "$work/app-stderr")"
+pdf=$(queue_pdf "$a4_out" "$job") || fail "$a4_queue made no PDF of job $job"
+[ "$(pages "$(job_file "$job")")" = 3 ] && [ "$(pages "$pdf")" = 2 ] \
+  || fail "pages 2-3 of $(pages "$(job_file "$job")") printed $(pages "$pdf") pages"
 keys ctrl+q
 wait "$app" || true
 app=""

@@ -5,6 +5,7 @@ set -euo pipefail
 vp=$1
 fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
+source "$(dirname "$0")/../support/cups_queues.sh"
 source "$(dirname "$0")/stroke_widths.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -728,6 +729,40 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
     done
     [ -n "$named" ] || fail "no job on the queue is named after the calendar"
   fi
+  # A Letter calendar under en_US on printers of our own whose paper is A4:
+  # one that lists Letter is asked for it and prints it whole, on Letter;
+  # one whose list lacks it gets the sheet scaled to fit its A4, and the
+  # run says so. (The A4 queue's own paper cut a Letter sheet's first
+  # column and last row.)
+  trap 'remove_pdf_queue VelmoraPrintA4; remove_pdf_queue VelmoraPrintNoLetter; rm -rf "$work"' EXIT
+  declare -A out
+  out[VelmoraPrintA4]=$(make_pdf_queue VelmoraPrintA4 A4)
+  out[VelmoraPrintNoLetter]=$(make_pdf_queue VelmoraPrintNoLetter A4 'A4|A3')
+  # The page shrinks with its margins: a Letter page is wider than A4.
+  for case in 'VelmoraPrintA4|Letter|612 x 792|' \
+              'VelmoraPrintNoLetter|Letter|595.* x 84[12].*|has no Letter paper: the sheets are scaled to 97% to fit its A4' \
+              'VelmoraPrintNoLetter|Tabloid|595.* x 84[12].*|has no Tabloid paper: the sheets are scaled to 69% to fit its A4'; do
+    IFS='|' read -r queue paper size said <<<"$case"
+    before=$(newest_job all "$queue")
+    LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$vp" -y 2027 -k month -m 1 --paper "$paper" -P "$queue" \
+      2>err.txt || fail "-P $queue failed: $(cat err.txt)"
+    if [ -n "$said" ]; then
+      grep -qF "$said" err.txt || fail "-P $queue does not say the sheets were scaled: $(cat err.txt)"
+    else
+      [ ! -s err.txt ] || fail "-P $queue warned: $(cat err.txt)"
+    fi
+    job=$(newest_job all "$queue")
+    [ "$job" -gt "$before" ] || fail "no job reached $queue"
+    pdf=$(queue_pdf "${out[$queue]}" "$job") || fail "$queue made no PDF of job $job"
+    grep -qE "Page size: *$size" <<<"$(pdfinfo "$pdf")" \
+      || fail "$queue printed on $(pdfinfo "$pdf" | grep 'Page size'), not $size"
+    # Every day and weekday was sent, and the printer's sheet is what was sent.
+    sent=$(pdftotext "$(job_file "$job")" - | tr -s ' \n' '\n\n')
+    for word in JANUARY 2027 $(seq 31) S M T W F; do
+      grep -qx "$word" <<<"$sent" || fail "$queue's job lacks \"$word\": $(tr '\n' ' ' <<<"$sent")"
+    done
+    same_sheet "$(job_file "$job")" "$pdf" || fail "$queue's printout is not the sheet sent"
+  done
 fi
 # A calendar file written by hand prints what the same options print; an
 # option beside it replaces the file's; a broken file names its line and key.

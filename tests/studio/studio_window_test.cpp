@@ -12,22 +12,27 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "compose/calendar_file.h"
+#include "output/paper.h"
 #include "output/picture.h"
 #include "studio/sheet_render.h"
 #include "window_events.h"
@@ -39,6 +44,11 @@ using velmora::Opt;
 
 using velmora::test::Named;
 using velmora::test::RunUntil;
+
+std::string Text(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+         std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
 
 QAction* Action(const QWidget& window, const QString& text) {
   for (QAction* action : window.findChildren<QAction*>()) {
@@ -309,6 +319,64 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
   EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+}
+
+// Export and Print with their dialogs scripted: the file is written, the
+// job reaches the queue, and the status line, which the screen shows
+// whole, says so.
+class Delivered : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    window_ = std::make_unique<velmora::StudioWindow>(
+        GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}, {Opt::Months, {"2"}}},
+        std::vector<std::string>{}, "", false,
+        velmora::DeliveryAsks{
+            [this](QWidget*, const QString& suggested) {
+              suggested_ = suggested;
+              return folder_.filePath("out.pdf");
+            },
+            [this](QWidget*, const std::string& paper) -> std::optional<velmora::PrintChoice> {
+              paper_ = paper;
+              return velmora::PrintChoice{queue_, "Letter", 1, ""};
+            }});
+    window_->show();
+    ASSERT_TRUE(RunUntil([this] { return Named<QSpinBox>(*window_, "Year") != nullptr; }));
+  }
+  QString Status() const { return window_->statusBar()->currentMessage(); }
+
+  QTemporaryDir folder_;
+  std::string queue_;
+  QString suggested_;
+  std::string paper_;
+  std::unique_ptr<velmora::StudioWindow> window_;
+};
+
+TEST_F(Delivered, ExportWritesTheFileAndSaysSo) {
+  Action(*window_, "&Export…")->trigger();
+  EXPECT_EQ(suggested_, "calendar-2027.pdf");
+  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Exported to "); }))
+      << Status().toStdString();
+  EXPECT_TRUE(QFileInfo(folder_.filePath("out.pdf")).size() > 0);
+}
+
+TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
+  const char* queue = std::getenv("VELMORA_CUPS_QUEUE");
+  if (queue == nullptr) GTEST_SKIP() << "no CUPS queue (VELMORA_CUPS_QUEUE) to print on";
+  queue_ = queue;
+  Action(*window_, "&Print…")->trigger();
+  // The calendar's paper is offered first: the locale's, as drawn.
+  EXPECT_EQ(paper_, velmora::DefaultPaper());
+  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Handed to the printer "); }))
+      << Status().toStdString();
+  EXPECT_TRUE(Status().contains(QString::fromStdString(queue_)));
+  // The status line stands whole within the screen's height.
+  const QRect screen = window_->screen()->availableGeometry();
+  const QRect line =
+      window_->statusBar()->geometry().translated(window_->mapToGlobal(QPoint(0, 0)));
+  EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
+      << "the status line is off the screen: " << Text(line) << " in the window at "
+      << Text(window_->geometry()) << " on " << Text(screen);
 }
 
 }  // namespace

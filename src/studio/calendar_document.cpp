@@ -1,0 +1,101 @@
+#include "studio/calendar_document.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kRecentKey = "recent";
+
+std::string Absolute(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+}  // namespace
+
+RecentStore SettingsRecentStore() {
+  return {[] {
+            std::vector<std::string> files;
+            for (const QString& file : QSettings().value(kRecentKey).toStringList()) {
+              files.push_back(file.toStdString());
+            }
+            return files;
+          },
+          [](const std::vector<std::string>& files) {
+            QStringList list;
+            for (const std::string& file : files) list << QString::fromStdString(file);
+            QSettings().setValue(kRecentKey, list);
+          }};
+}
+
+CalendarDocument::CalendarDocument(GivenOptions given, RecentStore recent, FileCalls& files)
+    : given_(std::move(given)), recent_(std::move(recent)), files_(files) {}
+
+std::vector<std::string> CalendarDocument::Open(const std::string& path) {
+  CalendarFile calendar = ReadCalendarFile(path);
+  given_ = calendar.Options;
+  file_ = Absolute(path);
+  Remember(file_);
+  return calendar.Warnings;
+}
+
+void CalendarDocument::SaveTo(const std::string& path, const StudioSettings& settings) {
+  const GivenOptions options = OptionsOf(settings);
+  WriteCalendarFile(path, options, files_);
+  file_ = Absolute(path);
+  given_ = options;
+  saved_ = options;
+  Remember(file_);
+}
+
+GivenOptions CalendarDocument::OptionsOf(const StudioSettings& settings) const {
+  return OptionsFrom(settings, given_);
+}
+
+bool CalendarDocument::Modified(const StudioSettings& settings) const {
+  return !file_.empty() && !(OptionsOf(settings) == saved_);
+}
+
+std::string CalendarDocument::WindowTitle(const std::string& calendarTitle,
+                                          const StudioSettings& settings) const {
+  std::string title = calendarTitle + " — Velmora Studio";
+  if (file_.empty()) return title;
+  return QFileInfo(QString::fromStdString(file_)).fileName().toStdString() +
+         (Modified(settings) ? "*" : "") + " — " + title;
+}
+
+void CalendarDocument::Start(const StudioSettings& settings) {
+  history_.Reset(settings);
+  // What the panel makes of the file counts as unchanged.
+  saved_ = OptionsOf(settings);
+}
+
+void CalendarDocument::Record(const StudioSettings& settings) {
+  history_.Record(settings);
+}
+
+std::optional<StudioSettings> CalendarDocument::Undo() {
+  return history_.Undo();
+}
+
+std::optional<StudioSettings> CalendarDocument::Redo() {
+  return history_.Redo();
+}
+
+std::vector<std::string> CalendarDocument::Recent() const {
+  return recent_.Load ? recent_.Load() : std::vector<std::string>{};
+}
+
+void CalendarDocument::Remember(const std::string& path) {
+  std::vector<std::string> files = Recent();
+  files.erase(std::remove(files.begin(), files.end(), path), files.end());
+  files.insert(files.begin(), path);
+  if (files.size() > kRecentKept) files.resize(kRecentKept);
+  if (recent_.Keep) recent_.Keep(files);
+}
+
+}  // namespace velmora

@@ -1,0 +1,96 @@
+#include "studio/print_and_export.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTime>
+
+#include "output/cups_service.h"
+#include "output/document_printer.h"
+#include "studio/delivery.h"
+
+namespace velmora {
+
+DeliveryAsks SystemAsks() {
+  return {[](QWidget* window, const QString& suggested) {
+            return QFileDialog::getSaveFileName(
+                window, "Export", suggested, "PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)",
+                nullptr, QFileDialog::DontUseNativeDialog);
+          },
+          [](QWidget* window, const std::string& paper) -> std::optional<PrintChoice> {
+            PrintDialog dialog(
+                paper, [] { return SystemCups().List(); }, window);
+            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+            return dialog.Choice();
+          }};
+}
+
+PrintAndExport::PrintAndExport(QWidget* window, const PictureReader& pictures, Calls calls,
+                               DeliveryAsks asks)
+    : window_(window),
+      pictures_(pictures),
+      calls_(std::move(calls)),
+      asks_(std::move(asks)),
+      delivery_(std::make_unique<Delivery>([this](const Delivered& outcome) { Ended(outcome); })) {}
+
+PrintAndExport::~PrintAndExport() = default;
+
+QString PrintAndExport::Doing() const {
+  return delivery_->Busy() ? doing_ : QString();
+}
+
+void PrintAndExport::Export(GivenOptions options, int year) {
+  const QString name =
+      asks_.ExportFile(window_, "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf");
+  if (name.isEmpty()) return;
+  options.Set(Opt::Output, name.toStdString());
+  Deliver(options, "Exporting to " + name + "…", "", "");
+}
+
+void PrintAndExport::Print(GivenOptions options, const std::string& paper) {
+  const std::optional<PrintChoice> choice = asks_.Print(window_, paper);
+  if (!choice) return;
+  options.Set(Opt::Printer, choice->Queue);
+  // The paper asked of the printer: the calendar is drawn for it.
+  options.Set(Opt::Paper, choice->Paper);
+  if (choice->Copies > 1) options.Set(Opt::Copies, std::to_string(choice->Copies));
+  const QString queue = QString::fromStdString(choice->Queue);
+  Deliver(options, "Sending to " + queue + "…", queue, choice->Pages);
+}
+
+void PrintAndExport::Deliver(GivenOptions options, const QString& doing, const QString& queue,
+                             const std::string& pages) {
+  // At the photos' own pixels: the preview's are the screen's.
+  if (!delivery_->Start(options, pictures_, pages)) {
+    calls_.Status("Wait: " + doing_, 3000);
+    return;
+  }
+  doing_ = doing;
+  queue_ = queue;
+  calls_.Status(doing, 0);
+}
+
+void PrintAndExport::Ended(const Delivered& outcome) {
+  for (const std::string& warning : outcome.Warnings) calls_.Tell(warning);
+  if (!outcome.Failure.empty()) {
+    calls_.Status("", 0);
+    QMessageBox::critical(window_, "Velmora Studio", QString::fromStdString(outcome.Failure));
+    return;
+  }
+  if (queue_.isEmpty()) {
+    QString done = doing_;
+    done.replace("Exporting", "Exported");
+    done.chop(1);  // the "…" of what was under way
+    calls_.Status(done, 5000);
+    return;
+  }
+  // Said until the next message: when it went, and what became of the
+  // sheets on the way (scaled to the printer's paper).
+  QString done =
+      "Handed to the printer " + queue_ + " at " + QTime::currentTime().toString("HH:mm");
+  for (const std::string& warning : outcome.Warnings) {
+    if (IsScaledToFitNote(warning)) done += "; " + QString::fromStdString(warning);
+  }
+  calls_.Status(done, 0);
+}
+
+}  // namespace velmora
