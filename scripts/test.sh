@@ -3,41 +3,55 @@
 # with a PDF queue, builds everything and runs every test: the test suites
 # (with the end-to-end runs of the real programs under Xvfb), the same suites
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
-# built in Release and checked, and fuzzing runs of the month-names decoder
-# and of the events loader.
+# made from the tested tree and checked, and fuzzing runs of the month-names
+# decoder and of the events loader. Each stage's time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh test
+source scripts/stages.sh
 
+stage "install what is missing"
+bash scripts/deps.sh test
 VELMORA_CUPS_QUEUE=$(bash scripts/cups-pdf-queue.sh | tail -n 1)
 export VELMORA_CUPS_QUEUE
 
-echo "== format"
+stage "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON >/dev/null
+# Debian's flags, so that the package below is made from the tested programs;
+# line tables only, which is all a test's backtrace needs.
+stage "build"
+mapfile -t debian < <(bash scripts/debian-flags.sh)
+cmake -S . -B build -G Ninja "${debian[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
+stage "tests"
+ctest --test-dir build --output-on-failure -j 2
+
+stage "build with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
 
-echo "== the Debian package: a Release build, checked"
-deb=$(bash scripts/package.sh | tail -n 1)
+stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j 2
+
+stage "the Debian package, made from the tested tree, checked"
+deb=$(bash scripts/package.sh build | tail -n 1)
 bash tests/package/check_package.sh "$deb"
 
-echo "== fuzzing the month-names decoder and the events loader"
+stage "fuzzing the month-names decoder and the events loader"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 mkdir -p build-fuzz/corpus build-fuzz/ics-corpus
 cp examples/*.txt build-fuzz/corpus/ 2>/dev/null || true
 cp tests/fuzz/ics-corpus/*.ics build-fuzz/ics-corpus/
-build-fuzz/tests/fuzz/months_decode_fuzz -max_total_time=30 -print_final_stats=1 build-fuzz/corpus
+build-fuzz/tests/fuzz/months_decode_fuzz -max_total_time=30 -print_final_stats=1 build-fuzz/corpus &
+months=$!
 build-fuzz/tests/fuzz/events_fuzz -max_total_time=30 -timeout=10 -print_final_stats=1 \
   build-fuzz/ics-corpus
+wait "$months"
 
+stages_done
 echo "== all tests passed"

@@ -1,5 +1,7 @@
 #include "engine/text_decode.h"
 
+#include <algorithm>
+
 #include "engine/ansi_codepage.h"
 #include "engine/utf8.h"
 
@@ -54,7 +56,8 @@ std::string DecodeText(const std::string& bytes, bool* invalidUtf8) {
 std::vector<std::string> DecodeTextLines(const std::string& bytes, bool* invalidUtf8) {
   if (invalidUtf8 != nullptr) *invalidUtf8 = false;
   std::string text = DecodeText(bytes, invalidUtf8);
-  text = text.substr(0, text.find('\0'));
+  // A NUL ends the text (std::find: GCC 12 misreads string::find here).
+  text.erase(std::find(text.begin(), text.end(), '\0'), text.end());
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {
