@@ -237,6 +237,26 @@ WallType WallTypeFor(const Style& style, std::int32_t W, std::int32_t H, std::in
   return type;
 }
 
+// The room a birthday's mark takes before its name, at a note's size.
+std::int32_t ParcelRoom(std::int32_t size) {
+  return size * 4 / 5;
+}
+
+// A birthday's mark: a small parcel in the name's colour, tied with a white
+// ribbon, in the room before a name whose line starts at x, top (the room
+// starts at x; its gap is on the name's side).
+void AddParcel(StyledSheet& sheet, std::int32_t x, std::int32_t top, std::int32_t size,
+               TColor color, bool rtl) {
+  const std::int32_t side = size * 3 / 5;
+  const std::int32_t gap = ParcelRoom(size) - side;
+  const Box box{rtl ? x + gap : x, top + size * 3 / 10, side, side};
+  sheet.Fills.push_back({box, color});
+  const std::int32_t ribbon = std::max(1, side / 7);
+  const std::int32_t across = box.Left + side / 2, down = box.Top + side * 2 / 5;
+  sheet.Rules.push_back({across, box.Top, across, box.Top + side, ribbon, 0xFFFFFF});
+  sheet.Rules.push_back({box.Left, down, box.Left + side, down, ribbon, 0xFFFFFF});
+}
+
 // A range's stretch across a week row, from column C0 to C1, in its lane.
 struct Stretch {
   const DayNote* Note;
@@ -566,16 +586,23 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
       std::int32_t line = 0;
       for (std::int32_t i = 0; i < shown; ++i) {
         const DayNote& note = *notes[static_cast<std::size_t>(i)];
+        // A birthday's lines stand beside its parcel.
+        const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
+        const Box area{rtl ? inner.Left : inner.Left + mark, 0, inner.Width - mark, noteSize};
         const std::vector<std::string> wrapped =
-            WrapToWidth(note.Text, inner.Width, 1 + spare, noteSize, false, measure);
+            WrapToWidth(note.Text, area.Width, 1 + spare, noteSize, false, measure);
         spare -= static_cast<std::int32_t>(wrapped.size()) - 1;
         if (!wrapped.empty() && wrapped.back().ends_with(kEllipsis) &&
             !note.Text.ends_with(wrapped.back())) {
           sheet.LeftOut.push_back({n, note.Text, true});
         }
+        if (note.Birthday) {
+          const std::int32_t at = rtl ? inner.Left + inner.Width - mark : inner.Left;
+          AddParcel(sheet, at, first + line * lineHeight, noteSize, ColorOf(note, week), rtl);
+        }
         for (const std::string& text : wrapped) {
           sheet.Texts.push_back({text,
-                                 {inner.Left, first + line * lineHeight, inner.Width, noteSize},
+                                 {area.Left, first + line * lineHeight, area.Width, noteSize},
                                  noteSize,
                                  false,
                                  ColorOf(note, week),
@@ -823,19 +850,24 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
       for (; shown < count; ++shown) {
         const DayNote& note = *own[static_cast<std::size_t>(shown)];
         const std::int32_t reserve = shown + 1 < count ? type.More : 0;
+        const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
         const std::int32_t start = used + (shown > 0 ? comma : 0);
         const std::int32_t width = measure(note.Text, noteSize, false);
         std::string text = note.Text;
-        if (start + width > dayRoom - reserve) {
+        if (start + mark + width > dayRoom - reserve) {
           if (shown > 0) break;
-          text = CutToWidth(note.Text, dayRoom - reserve, noteSize, false, measure);
+          text = CutToWidth(note.Text, dayRoom - reserve - mark, noteSize, false, measure);
           if (text.empty()) break;
           cut(note, d);
         }
         const std::int32_t drawn = std::min(width, measure(text, noteSize, false));
-        sheet.Texts.push_back({text, alongBox(noteTop, notesAt + start, drawn, noteSize), noteSize,
-                               false, ColorOf(note, week), along});
-        used = start + drawn;
+        if (note.Birthday) {
+          const Box room = alongBox(noteTop, notesAt + start, mark, noteSize);
+          AddParcel(sheet, room.Left, noteTop, noteSize, ColorOf(note, week), rtl);
+        }
+        sheet.Texts.push_back({text, alongBox(noteTop, notesAt + start + mark, drawn, noteSize),
+                               noteSize, false, ColorOf(note, week), along});
+        used = start + mark + drawn;
         if (text != note.Text) {
           ++shown;
           break;
