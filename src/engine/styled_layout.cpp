@@ -243,18 +243,21 @@ std::int32_t ParcelRoom(std::int32_t size) {
 }
 
 // A birthday's mark: a small parcel in the name's colour, tied with a white
-// ribbon, in the room before a name whose line starts at x, top (the room
-// starts at x; its gap is on the name's side).
+// ribbon and a bow on top, in the room before a name whose line starts at
+// x, top (the room starts at x; its gap is on the name's side).
 void AddParcel(StyledSheet& sheet, std::int32_t x, std::int32_t top, std::int32_t size,
                TColor color, bool rtl) {
-  const std::int32_t side = size * 3 / 5;
+  const std::int32_t side = size * 11 / 20;
   const std::int32_t gap = ParcelRoom(size) - side;
-  const Box box{rtl ? x + gap : x, top + size * 3 / 10, side, side};
+  const Box box{rtl ? x + gap : x, top + size * 9 / 20, side, side};
   sheet.Fills.push_back({box, color});
-  const std::int32_t ribbon = std::max(1, side / 7);
+  const std::int32_t ribbon = std::max(1, side / 9);
   const std::int32_t across = box.Left + side / 2, down = box.Top + side * 2 / 5;
   sheet.Rules.push_back({across, box.Top, across, box.Top + side, ribbon, 0xFFFFFF});
   sheet.Rules.push_back({box.Left, down, box.Left + side, down, ribbon, 0xFFFFFF});
+  const std::int32_t bow = side / 3;
+  sheet.Rules.push_back({across, box.Top, across - bow, box.Top - bow, ribbon * 2, color});
+  sheet.Rules.push_back({across, box.Top, across + bow, box.Top - bow, ribbon * 2, color});
 }
 
 // A range's stretch across a week row, from column C0 to C1, in its lane.
