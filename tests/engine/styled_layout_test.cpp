@@ -394,7 +394,9 @@ TEST(WallLayout, EveryDayOfEveryNoteIsNamedInItsRowOrCountedInItsCell) {
     const std::vector<DayNote>& notes;
   } cases[] = {{"May", may}, {"thirty ranges", ranges}, {"2,000 on a day", crowd}};
   for (const auto& c : cases) {
-    for (const auto& [width, height] : {std::pair{kA4Width, kA4Height}, {kA3Width, kA3Height}}) {
+    // A4, A3, and a sheet so low that a cell has no line under its number.
+    for (const auto& [width, height] :
+         {std::pair{kA4Width, kA4Height}, {kA3Width, kA3Height}, {kA4Width, kA4Height / 3}}) {
       for (const bool picture : {true, false}) {
         for (const std::int32_t start : {0, 1}) {
           auto week = English();
@@ -403,13 +405,28 @@ TEST(WallLayout, EveryDayOfEveryNoteIsNamedInItsRowOrCountedInItsCell) {
           const StyledSheet sheet =
               velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
           ExpectNothingLostSilently(sheet, month,
-                                    std::string(c.name) + (width == kA3Width ? " A3" : " A4") +
+                                    std::string(c.name) + " " + std::to_string(height) +
                                         (picture ? " with a photo" : "") +
                                         (start ? " from Monday" : " from Sunday"));
         }
       }
     }
   }
+}
+
+TEST(WallLayout, ACellWithNoLineUnderItsNumberCountsBesideIt) {
+  // A style whose numbers fill the cells.
+  auto style = velmora::WallStyle();
+  style.DayShare = 0.7;
+  velmora::WallMonth month{kA4Width, kA4Height, 2027, 4, "May", "2027", true, {}};
+  month.Notes = {{12, "Choir", false}};
+  const StyledSheet sheet = velmora::LayOutWall(style, English(), month, HalfWidth);
+  const SheetText* number = Day(sheet, 12);
+  const SheetText* more = Find(sheet, "+1", velmora::WallStyle().Quiet);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->Area.Top + more->Size, number->Area.Top + number->Size);
+  EXPECT_GT(more->Area.Left, number->Area.Left);
+  EXPECT_EQ(sheet.LeftOut, (std::vector<velmora::LeftOutNote>{{12, "Choir"}}));
 }
 
 TEST(WallLayout, ARangeTakesAFreeLaneInEachRowAndACrowdedRowSetsItsNotesSmaller) {
