@@ -398,16 +398,19 @@ TEST(WallLayout, EveryDayOfEveryNoteIsNamedInItsRowOrCountedInItsCell) {
     for (const auto& [width, height] :
          {std::pair{kA4Width, kA4Height}, {kA3Width, kA3Height}, {kA4Width, kA4Height / 3}}) {
       for (const bool picture : {true, false}) {
-        for (const std::int32_t start : {0, 1}) {
+        // Sunday first, Monday first, and Monday first right to left.
+        for (const std::int32_t start : {0, 1, 2}) {
           auto week = English();
-          week.WeekStart = start;
+          week.WeekStart = std::min(start, 1);
+          week.RightToLeft = start == 2;
           velmora::WallMonth month{width, height, 2027, 4, "May", "2027", picture, c.notes};
           const StyledSheet sheet =
               velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
           ExpectNothingLostSilently(sheet, month,
                                     std::string(c.name) + " " + std::to_string(height) +
                                         (picture ? " with a photo" : "") +
-                                        (start ? " from Monday" : " from Sunday"));
+                                        (start ? " from Monday" : " from Sunday") +
+                                        (start == 2 ? " right to left" : ""));
         }
       }
     }
