@@ -759,7 +759,11 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
     const std::int32_t w = W * (k + 1) / columns - W * k / columns;
     const auto& notes = year.Notes[static_cast<std::size_t>(place)];
     const std::vector<Lane> lanes = LanesOf(notes);
-    const std::int32_t laneCount = LaneCount(lanes);
+    // As many lanes as leave the notes room for a "+N" and a word; a range
+    // past them has no bar, and each of its days after the first counts it.
+    const std::int32_t laneCount = std::min(
+        LaneCount(lanes),
+        std::max(0, (NoteRoom(type, w, 0) - type.Pad - 2 * type.More) / std::max(1, type.Lane)));
     const std::int32_t room = NoteRoom(type, w, laneCount);
     // Along the reading direction within the column: the weekday, the
     // number, the notes; the bars' lanes at the far side.
@@ -808,6 +812,13 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
         items[static_cast<std::size_t>(d)].push_back(note);
       }
     }
+    std::array<std::vector<const DayNote*>, 32> unbarred;
+    for (const Lane& lane : lanes) {
+      if (lane.Index < laneCount) continue;
+      for (std::int32_t d = lane.Note->Day + 1; d <= std::min(LastOf(*lane.Note), 31); ++d) {
+        unbarred[static_cast<std::size_t>(d)].push_back(lane.Note);
+      }
+    }
     const auto cut = [&](const DayNote& note, std::int32_t d) {
       sheet.LeftOut.push_back({d, note.Text, true, place});
     };
@@ -818,11 +829,13 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
       const std::int32_t noteTop = noteTopOf[static_cast<std::size_t>(d)];
       // A range alone on its first day goes on, wrapped, onto the next rows
       // of its run that have nothing of their own.
-      if (count == 1 && IsRange(*own[0])) {
+      const auto& counted = unbarred[static_cast<std::size_t>(d)];
+      if (count == 1 && IsRange(*own[0]) && counted.empty()) {
         const DayNote& note = *own[0];
         std::int32_t rows = 1, width = dayRoom;
         while (d + rows <= std::min(LastOf(note), data.Days) &&
-               items[static_cast<std::size_t>(d + rows)].empty()) {
+               items[static_cast<std::size_t>(d + rows)].empty() &&
+               unbarred[static_cast<std::size_t>(d + rows)].empty()) {
           width = std::min(width, roomOf[static_cast<std::size_t>(d + rows)]);
           ++rows;
         }
@@ -852,7 +865,7 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
       const std::int32_t comma = measure(", ", noteSize, false);
       for (; shown < count; ++shown) {
         const DayNote& note = *own[static_cast<std::size_t>(shown)];
-        const std::int32_t reserve = shown + 1 < count ? type.More : 0;
+        const std::int32_t reserve = shown + 1 < count || !counted.empty() ? type.More : 0;
         const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
         const std::int32_t start = used + (shown > 0 ? comma : 0);
         const std::int32_t width = measure(note.Text, noteSize, false);
@@ -876,18 +889,21 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
           break;
         }
       }
-      if (shown < count) {
+      if (shown < count || !counted.empty()) {
+        for (const DayNote* note : counted) sheet.LeftOut.push_back({d, note->Text, false, place});
         for (std::int32_t i = shown; i < count; ++i) {
           sheet.LeftOut.push_back({d, own[static_cast<std::size_t>(i)]->Text, false, place});
         }
         const std::int32_t start = used + (shown > 0 ? pad : 0);
-        sheet.Texts.push_back({"+" + std::to_string(count - shown),
+        const auto hidden = count - shown + static_cast<std::int32_t>(counted.size());
+        sheet.Texts.push_back({"+" + std::to_string(hidden),
                                alongBox(noteTop, notesAt + start, type.More, noteSize), noteSize,
                                true, style.Quiet, along});
       }
     }
     // The bars: a lane each at the column's far side, through their days.
     for (const Lane& lane : lanes) {
+      if (lane.Index >= laneCount) continue;
       const DayNote& note = *lane.Note;
       const std::int32_t laneAt = w - 2 * pad - (lane.Index + 1) * type.Lane;
       const std::int32_t barTop = rowTop(note.Day) + pad;

@@ -637,6 +637,56 @@ TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   EXPECT_EQ(hidden, std::vector<std::string>(all.end() - (5 - shown), all.end()));
 }
 
+TEST(PlannerLayout, ThirtyRangesAndTwoThousandNotesStayInTheirColumnAndAreCounted) {
+  const auto week = English();
+  velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
+  auto& may = planner.Notes[4];
+  for (std::int32_t k = 0; k < 30; ++k) {
+    may.push_back({8 + k % 5, "Range " + std::to_string(k), false, std::nullopt, 12 + k % 4});
+  }
+  for (std::int32_t k = 0; k < 2000; ++k) may.push_back({20, "Event " + std::to_string(k)});
+  const StyledSheet sheet =
+      velmora::LayOutPlanner(velmora::PlannerStyle(), week, planner, HalfWidth);
+  // The bars that fit stand in May's column; the others' days count them.
+  const std::int32_t left = 9630 * 4 / 12, right = 9630 * 5 / 12;
+  std::int32_t bars = 0;
+  for (const velmora::SheetFill& fill : sheet.Fills) {
+    if (fill.Color != week.EventColor) continue;
+    ++bars;
+    EXPECT_GE(fill.Area.Left, left);
+    EXPECT_LE(fill.Area.Left + fill.Area.Width, right);
+  }
+  EXPECT_GT(bars, 0);
+  EXPECT_LT(bars, 30);
+  // Every "+N" counts exactly what the sheet tells hidden.
+  std::int32_t counted = 0, told = 0;
+  for (const SheetText& t : sheet.Texts) {
+    if (t.Bold && t.Text.rfind("+", 0) == 0) counted += std::stoi(t.Text.substr(1));
+  }
+  std::map<std::int32_t, std::int32_t> byDay;
+  for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+    if (note.Cut) continue;
+    ++told;
+    ++byDay[note.Day];
+  }
+  EXPECT_EQ(counted, told);
+  EXPECT_GE(byDay[20], 1990);
+  // Each range without a bar is counted on the days after its first.
+  std::set<std::string> ranges, countedLater;
+  for (const DayNote& note : may) {
+    if (note.LastDay > note.Day) ranges.insert(note.Text);
+  }
+  for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+    const auto range =
+        std::find_if(may.begin(), may.end(), [&](const DayNote& n) { return n.Text == note.Text; });
+    if (!note.Cut && ranges.count(note.Text) && note.Day > range->Day) {
+      countedLater.insert(note.Text);
+    }
+  }
+  EXPECT_EQ(static_cast<std::int32_t>(countedLater.size()),
+            static_cast<std::int32_t>(ranges.size()) - bars);
+}
+
 TEST(PlannerLayout, AYearIsOneSheetAndANameTooLongForItsColumnIsCutAndTold) {
   const auto style = velmora::PlannerStyle();
   const struct {
