@@ -759,11 +759,10 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
     const std::int32_t w = W * (k + 1) / columns - W * k / columns;
     const auto& notes = year.Notes[static_cast<std::size_t>(place)];
     const std::vector<Lane> lanes = LanesOf(notes);
-    // As many lanes as leave the notes room for a "+N" and a word; a range
-    // past them has no bar, and each of its days after the first counts it.
-    const std::int32_t laneCount = std::min(
-        LaneCount(lanes),
-        std::max(0, (NoteRoom(type, w, 0) - type.Pad - 2 * type.More) / std::max(1, type.Lane)));
+    // Lanes take at most half the notes' room; a range past them has no
+    // bar, and each of its days after the first counts it.
+    const std::int32_t laneCount =
+        std::min(LaneCount(lanes), std::max(1, NoteRoom(type, w, 0) / 2 / std::max(1, type.Lane)));
     const std::int32_t room = NoteRoom(type, w, laneCount);
     // Along the reading direction within the column: the weekday, the
     // number, the notes; the bars' lanes at the far side.
