@@ -194,11 +194,16 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
   return report;
 }
 
+namespace {
+
+// The line of a note a sheet does not show whole, the sheet named.
 std::string UntoldLine(const UntoldNote& note, const std::string& sheet) {
   char date[40];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", note.Year, note.Month + 1, note.Day);
   return std::string(note.Cut ? "Cut: " : "Hidden: ") + date + " " + note.Text + " (" + sheet + ")";
 }
+
+}  // namespace
 
 PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   PreflightReport report;
@@ -270,7 +275,6 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
     const auto k = static_cast<std::size_t>(std::max(0, note.Sheet));
     report.Untold.push_back(
         UntoldLine(note, sheets.empty() ? "" : sheets[std::min(k, sheets.size() - 1)].Name));
-    report.UntoldSheets.push_back(note.Sheet);
   }
   return report;
 }

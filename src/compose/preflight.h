@@ -21,12 +21,7 @@ struct PreflightReport {
   // only by a day's "+N" ("Hidden: 2027-05-14 Choir (2027 · May)"), once
   // for each such day, and a name cut with "…" ("Cut: …").
   std::vector<std::string> Untold;
-  // The sheet of each Untold line, from 0 (a cover counted).
-  std::vector<std::int32_t> UntoldSheets;
 };
-
-// The line of a note a sheet does not show whole, the sheet named.
-std::string UntoldLine(const UntoldNote& note, const std::string& sheet);
 
 // The pixels per inch of a picture of width by height pixels drawn over a
 // box of boxWidth by boxHeight dots at dpi: the fewer of across and down
