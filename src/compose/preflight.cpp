@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -193,6 +194,17 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
   return report;
 }
 
+namespace {
+
+// The line of a note a sheet does not show whole, the sheet named.
+std::string UntoldLine(const UntoldNote& note, const std::string& sheet) {
+  char date[40];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", note.Year, note.Month + 1, note.Day);
+  return std::string(note.Cut ? "Cut: " : "Hidden: ") + date + " " + note.Text + " (" + sheet + ")";
+}
+
+}  // namespace
+
 PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   PreflightReport report;
   ExtentRecorder recorder;
@@ -201,6 +213,11 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   const PictureReader& pictures = run.Pictures != nullptr ? *run.Pictures : files;
   const SizesOnly sizes(pictures);
   PrintRun measuring = run;
+  std::vector<UntoldNote> untold;
+  measuring.Printed = [&](const CalendarResult& result) {
+    untold = result.Untold;
+    if (run.Printed) run.Printed(result);
+  };
   measuring.Pictures = &sizes;
   measuring.Warn = [&report](const std::string& warning) { report.Questioned.push_back(warning); };
   measuring.MakePrinter = [&](const PrintJob& job) {
@@ -254,6 +271,11 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   report.Refused.insert(report.Refused.end(), found.Refused.begin(), found.Refused.end());
   report.Questioned.insert(report.Questioned.end(), found.Questioned.begin(),
                            found.Questioned.end());
+  for (const UntoldNote& note : untold) {
+    const auto k = static_cast<std::size_t>(std::max(0, note.Sheet));
+    report.Untold.push_back(
+        UntoldLine(note, sheets.empty() ? "" : sheets[std::min(k, sheets.size() - 1)].Name));
+  }
   return report;
 }
 

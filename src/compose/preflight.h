@@ -17,6 +17,10 @@ inline constexpr std::int32_t kQuestionedPpi = 250;
 struct PreflightReport {
   std::vector<std::string> Refused;     // what a shop would refuse the file for
   std::vector<std::string> Questioned;  // what it would ask about
+  // What the calendar does not show, a line each: a note a sheet tells
+  // only by a day's "+N" ("Hidden: 2027-05-14 Choir (2027 · May)"), once
+  // for each such day, and a name cut with "…" ("Cut: …").
+  std::vector<std::string> Untold;
 };
 
 // The pixels per inch of a picture of width by height pixels drawn over a

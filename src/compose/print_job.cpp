@@ -127,6 +127,10 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
         NoteName(entry, birthdays[static_cast<std::size_t>(entry.Source)], run.YearAt(entry.Place));
     all.emplace_back(std::move(entry), false);
   }
+  // A timed event's start stands before its name on the designed sheets,
+  // as the locale writes a time.
+  const std::string timeLocale =
+      options.Has(Opt::Locale) ? options.Value(Opt::Locale) : UserTimeLocale();
   std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
     return std::tie(a.first.Place, a.first.FirstDay) < std::tie(b.first.Place, b.first.FirstDay);
   });
@@ -135,7 +139,12 @@ std::vector<std::string> AddEvents(const GivenOptions& options, CalendarSpec& sp
     spec.EventLines[place].push_back(EntryText(entry));
     std::optional<TColor> color;
     if (!holiday && !oneColor) color = colors[static_cast<std::size_t>(entry.Source)];
-    spec.Notes[place].push_back({entry.FirstDay, entry.Summary, holiday, color, entry.LastDay});
+    const std::string name =
+        entry.StartMinute < 0 ? entry.Summary
+                              : ShortTimeFor(timeLocale, entry.StartMinute) + " " + entry.Summary;
+    const bool birthday = !holiday && birthdays[static_cast<std::size_t>(entry.Source)];
+    spec.Notes[place].push_back(
+        {entry.FirstDay, name, holiday, color, entry.LastDay, entry.ManyDays, birthday});
   }
   // The regions' holidays, built in.
   if (options.Has(Opt::HolidaysFor)) {

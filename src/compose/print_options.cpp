@@ -158,8 +158,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        "single (default): one-sided sheets; saddle: blank pages added up to a multiple of 4.",
        "LAYOUT"},
       {Opt::Check, "check", "",
-       "Write nothing; say what a print shop would question. Exit 3 when it would refuse the "
-       "file.",
+       "Write nothing; say what a print shop would question, then each event the sheets hide "
+       "(\"Hidden:\") or cut (\"Cut:\"). Exit 3 when a shop would refuse the file.",
        ""},
   };
   return options;

@@ -251,11 +251,15 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
         year.Titles[at] = spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))];
         year.Notes[at] = spec.Notes[at];
       }
-      year.Columns = PlannerColumns(style, week, year, measure);
+      year.Columns = PlannerColumns(run.Count);
       for (year.FirstPlace = 0; year.FirstPlace < run.Count; year.FirstPlace += year.Columns) {
         if (year.FirstPlace > 0) printer.NewPage();
-        DrawStyledSheet(canvas, drawn(LayOutPlanner(style, week, year, measure)), style, dpi,
-                        nullptr);
+        const StyledSheet sheet = LayOutPlanner(style, week, year, measure);
+        for (const LeftOutNote& note : sheet.LeftOut) {
+          result.Untold.push_back({year.FirstPlace / year.Columns, run.YearAt(note.Place),
+                                   run.MonthAt(note.Place), note.Day, note.Text, note.Cut});
+        }
+        DrawStyledSheet(canvas, drawn(sheet), style, dpi, nullptr);
       }
       return;
     }
@@ -290,6 +294,10 @@ CalendarResult PrintStyled(TPrinter& printer, const CalendarSpec& spec,
       month.RunTop = DotsOf(spec.PictureRunOff[1], kLayoutDpi);
       month.RunRight = DotsOf(spec.PictureRunOff[2], kLayoutDpi);
       sheets.push_back(drawn(LayOutWall(style, week, month, measure)));
+      const auto sheet = static_cast<std::int32_t>(sheets.size()) - (spec.Cover.empty() ? 1 : 0);
+      for (const LeftOutNote& note : sheets.back().LeftOut) {
+        result.Untold.push_back({sheet, month.Year, im, note.Day, note.Text, note.Cut});
+      }
       places.push_back(place);
       if (!spec.Pictures[at].empty() && sheets.back().Picture.Width > 0) {
         if (!pictures) {

@@ -140,9 +140,20 @@ inline constexpr std::int32_t kSharpPicturePpi = 150;
 // its month (monthName) and its resolution; empty for a sharp one.
 std::string ResolutionWarning(const PrintedPicture& picture, const std::string& monthName);
 
+// A note a designed sheet tells only by a day's "+N", or cuts with "…":
+// the sheet (from 0, a cover counted), the day and the note's whole name.
+struct UntoldNote {
+  std::int32_t Sheet;
+  std::int32_t Year, Month, Day;  // Month 0 to 11
+  std::string Text;
+  bool Cut = false;
+  bool operator==(const UntoldNote&) const = default;
+};
+
 struct CalendarResult {
   std::int32_t LinesLeftOut = 0;         // event lines that did not fit above their month
   std::vector<PrintedPicture> Pictures;  // in the order of the sheets
+  std::vector<UntoldNote> Untold;        // in the order of the sheets and of their layout
 };
 
 // The largest frame whose sheet of the calendar's kind fits the printable area,

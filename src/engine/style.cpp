@@ -15,6 +15,7 @@ Style WallStyle() {
   s.DayShare = 0.24;
   s.NoteShare = 0.17;
   s.WeekColumnShare = 0.045;
+  s.LeastNote = 0.8;
   return s;
 }
 

@@ -23,6 +23,9 @@ struct Style {
   double DayShare = 0;         // the day number
   double NoteShare = 0;        // an event's line
   double WeekColumnShare = 0;  // of the sheet's width, for ISO weeks (wall)
+  // The least share of its size a crowded week row sets its notes at
+  // before it hides any (wall).
+  double LeastNote = 1;
   // A cover's photo, and its title at most: shares of the sheet's height.
   double CoverPictureShare = 0;
   double CoverTitleShare = 0;

@@ -1,6 +1,7 @@
 #include "engine/styled_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/calendar_data.h"
@@ -28,7 +29,7 @@ std::int32_t LastOf(const DayNote& note) {
 }
 
 bool IsRange(const DayNote& note) {
-  return LastOf(note) > note.Day;
+  return note.Range || LastOf(note) > note.Day;
 }
 
 bool Covers(const DayNote& note, std::int32_t day) {
@@ -236,6 +237,116 @@ WallType WallTypeFor(const Style& style, std::int32_t W, std::int32_t H, std::in
   return type;
 }
 
+// The room a birthday's mark takes before its name, at a note's size.
+std::int32_t ParcelRoom(std::int32_t size) {
+  return size * 4 / 5;
+}
+
+// A birthday's mark: a small parcel in the name's colour, tied with a white
+// ribbon and a bow on top, in the room before a name whose line starts at
+// x, top (the room starts at x; its gap is on the name's side).
+void AddParcel(StyledSheet& sheet, std::int32_t x, std::int32_t top, std::int32_t size,
+               TColor color, bool rtl) {
+  const std::int32_t side = size * 11 / 20;
+  const std::int32_t gap = ParcelRoom(size) - side;
+  const Box box{rtl ? x + gap : x, top + size * 9 / 20, side, side};
+  sheet.Fills.push_back({box, color});
+  const std::int32_t ribbon = std::max(1, side / 9);
+  const std::int32_t across = box.Left + side / 2, down = box.Top + side * 2 / 5;
+  sheet.Rules.push_back({across, box.Top, across, box.Top + side, ribbon, 0xFFFFFF});
+  sheet.Rules.push_back({box.Left, down, box.Left + side, down, ribbon, 0xFFFFFF});
+  const std::int32_t bow = side / 3;
+  sheet.Rules.push_back({across, box.Top, across - bow, box.Top - bow, ribbon * 2, color});
+  sheet.Rules.push_back({across, box.Top, across + bow, box.Top - bow, ribbon * 2, color});
+}
+
+// A range's stretch across a week row, from column C0 to C1, in its lane.
+struct Stretch {
+  const DayNote* Note;
+  std::int32_t C0, C1;
+  std::int32_t Lane = 0;
+};
+
+// The order ranges take lanes: by their first days, holidays first, then
+// the longer first, so that a range keeps its lane from row to row.
+bool BarsFirst(const Stretch& a, const Stretch& b) {
+  if (a.Note->Day != b.Note->Day) return a.Note->Day < b.Note->Day;
+  if (a.Note->Holiday != b.Note->Holiday) return a.Note->Holiday;
+  return LastOf(*a.Note) > LastOf(*b.Note);
+}
+
+// How a week row's cells are filled under their numbers, column by column.
+struct RowPlan {
+  std::vector<Stretch> Bars;                          // the parts drawn, in lanes
+  std::array<std::vector<const DayNote*>, 7> Hidden;  // ranges with no lane on the day
+  std::array<std::int32_t, 7> Lanes{};         // lanes taken on the day: its notes go under them
+  std::array<std::int32_t, 7> Lines{};         // lines for its own notes
+  std::array<std::int32_t, 7> Shown{}, Own{};  // its own notes shown, of all
+  bool HidesNothing() const {
+    for (std::size_t c = 0; c < 7; ++c) {
+      if (!Hidden[c].empty() || Shown[c] < Own[c]) return false;
+    }
+    return true;
+  }
+};
+
+// Each range takes the lowest lane free on all its days in the row; where
+// none is, it goes on in a lane free on the next days, and a day with no
+// free lane hides it. Under a day's bars its own notes take a line each.
+// A day that hides anything keeps its last line for "+N", which may hide
+// more: the plan is made again until no day needs a line it did not keep.
+RowPlan PlanRow(const std::vector<Stretch>& stretches, const std::array<std::int32_t, 7>& own,
+                std::int32_t room, std::int32_t laneHeight, std::int32_t lineHeight) {
+  constexpr std::int32_t kMostLanes = 64;
+  std::array<bool, 7> kept{};  // a line kept for "+N"
+  for (;;) {
+    RowPlan plan;
+    plan.Own = own;
+    std::array<std::uint64_t, 7> free{}, taken{};
+    for (std::size_t c = 0; c < 7; ++c) {
+      const std::int32_t height = room - (kept[c] ? lineHeight : 0);
+      const std::int32_t most =
+          height <= 0 ? 0 : std::min(kMostLanes, height / std::max(1, laneHeight));
+      free[c] = most == kMostLanes ? ~std::uint64_t{0} : (std::uint64_t{1} << most) - 1;
+    }
+    for (const Stretch& stretch : stretches) {
+      for (std::int32_t c = stretch.C0; c <= stretch.C1;) {
+        const auto at = static_cast<std::size_t>(c);
+        if (free[at] == 0) {
+          plan.Hidden[at].push_back(stretch.Note);
+          ++c;
+          continue;
+        }
+        std::uint64_t lanes = free[at];
+        std::int32_t end = c;
+        while (end < stretch.C1 && (lanes & free[static_cast<std::size_t>(end + 1)]) != 0) {
+          lanes &= free[static_cast<std::size_t>(++end)];
+        }
+        const int lane = std::countr_zero(lanes);
+        for (std::int32_t k = c; k <= end; ++k) {
+          free[static_cast<std::size_t>(k)] &= ~(std::uint64_t{1} << lane);
+          taken[static_cast<std::size_t>(k)] |= std::uint64_t{1} << lane;
+        }
+        plan.Bars.push_back({stretch.Note, c, end, lane});
+        c = end + 1;
+      }
+    }
+    bool again = false;
+    for (std::size_t c = 0; c < 7; ++c) {
+      plan.Lanes[c] = static_cast<std::int32_t>(std::bit_width(taken[c]));
+      const std::int32_t left = room - (kept[c] ? lineHeight : 0) - plan.Lanes[c] * laneHeight;
+      plan.Lines[c] = left <= 0 ? 0 : left / std::max(1, lineHeight);
+      plan.Shown[c] = std::min(own[c], plan.Lines[c]);
+      const bool hides = !plan.Hidden[c].empty() || plan.Shown[c] < own[c];
+      if (hides && !kept[c]) {
+        kept[c] = true;
+        again = true;
+      }
+    }
+    if (!again) return plan;
+  }
+}
+
 // A legend: a swatch and a name for each calendar, in a line from the
 // reading side, at the top of area.
 void AddLegend(StyledSheet& sheet, const std::vector<CalendarKey>& legend, const Box& area,
@@ -362,9 +473,6 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
   }
 
   const std::int32_t pad = type.Pad;
-  const std::int32_t lineHeight = LineOf(type.Note);
-  const std::int32_t laneHeight = lineHeight + pad / 2;
-  const std::vector<Lane> lanes = LanesOf(month.Notes);
   const Align corner = rtl ? Align::Right : Align::Left;
   for (std::int32_t r = 0; r < rows; ++r) {
     const std::int32_t top = gridTop + gridHeight * r / rows;
@@ -380,32 +488,49 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
                              style.Quiet,
                              Align::Center});
     }
-    // The bars that cross the row, in their lanes under the numbers; as
-    // many lanes as the cells hold, the rest told in the days' counts.
+    // Under the numbers: the bars that cross the row in their lanes, then
+    // each day's own notes; "+N" on a day's last line for what it hides.
     const std::int32_t lanesTop = top + pad + LineOf(type.Day) + pad / 2;
     const std::int32_t cellBottom = top + height - pad;
-    const std::int32_t laneRoom = std::max(0, (cellBottom - lanesTop) / laneHeight);
-    std::int32_t lanesUsed = 0;
-    std::array<std::int32_t, 7> hidden{};
-    for (const Lane& lane : lanes) {
-      const DayNote& note = *lane.Note;
+    std::vector<Stretch> stretches;
+    for (const DayNote& note : month.Notes) {
+      if (!IsRange(note)) continue;
       const std::int32_t from = std::max(note.Day, firstOfRow);
       const std::int32_t to = std::min(LastOf(note), lastOfRow);
-      if (from > to) continue;
-      if (lane.Index >= laneRoom) {
-        for (std::int32_t d = from; d <= to; ++d)
-          ++hidden[static_cast<std::size_t>(d - firstOfRow)];
-        continue;
-      }
-      lanesUsed = std::max(lanesUsed, lane.Index + 1);
-      const std::int32_t c0 = from - firstOfRow, c1 = to - firstOfRow;
+      if (from <= to) stretches.push_back({&note, from - firstOfRow, to - firstOfRow});
+    }
+    std::stable_sort(stretches.begin(), stretches.end(), BarsFirst);
+    std::array<std::vector<const DayNote*>, 7> own;
+    std::array<std::int32_t, 7> ownCount{};
+    for (std::int32_t c = 0; c < 7; ++c) {
+      const std::int32_t n = firstOfRow + c;
+      if (n < 1 || n > data.Days) continue;
+      own[static_cast<std::size_t>(c)] = NotesOf(month.Notes, n);
+      ownCount[static_cast<std::size_t>(c)] =
+          static_cast<std::int32_t>(own[static_cast<std::size_t>(c)].size());
+    }
+    // A crowded row sets its notes smaller, down to the style's least,
+    // before it hides any.
+    std::int32_t noteSize = type.Note;
+    RowPlan plan;
+    for (std::int32_t tenths = 10;; --tenths) {
+      noteSize = std::max(1, type.Note * tenths / 10);
+      const std::int32_t line = LineOf(noteSize);
+      plan = PlanRow(stretches, ownCount, cellBottom - lanesTop, line + pad / 2, line);
+      if (plan.HidesNothing() || tenths <= Share(10, style.LeastNote)) break;
+    }
+    const std::int32_t lineHeight = LineOf(noteSize);
+    const std::int32_t laneHeight = lineHeight + pad / 2;
+    for (const Stretch& stretch : plan.Bars) {
+      const DayNote& note = *stretch.Note;
+      const std::int32_t from = firstOfRow + stretch.C0;
       // Along the reading direction, from the first day's cell to the last
       // one's; a bar that goes on in the next row or came from the last
       // stops short of the grid's edge, so the break shows.
-      const std::int32_t start = daysLeft + daysWidth * c0 / 7 + pad / 2;
-      const std::int32_t end = daysLeft + daysWidth * (c1 + 1) / 7 - pad / 2;
+      const std::int32_t start = daysLeft + daysWidth * stretch.C0 / 7 + pad / 2;
+      const std::int32_t end = daysLeft + daysWidth * (stretch.C1 + 1) / 7 - pad / 2;
       const std::int32_t left = rtl ? daysLeft + daysLeft + daysWidth - end : start;
-      const std::int32_t barTop = lanesTop + lane.Index * laneHeight;
+      const std::int32_t barTop = lanesTop + stretch.Lane * laneHeight;
       const Box bar{left, barTop, end - start, lineHeight};
       const TColor color = ColorOf(note, week);
       sheet.Fills.push_back({bar, Pale(color, 0.22)});
@@ -413,12 +538,14 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
       // A mark where it begins; a note from the 1st may go on from the month
       // before, so it has none.
       if (from == note.Day && note.Day > 1) sheet.Fills.push_back({edge, color});
-      const Box textArea{bar.Left + pad / 2, barTop + (lineHeight - type.Note) / 2, bar.Width - pad,
-                         type.Note};
-      sheet.Texts.push_back({CutToWidth(note.Text, textArea.Width, type.Note, false, measure),
-                             textArea, type.Note, false, color, corner});
+      const Box textArea{bar.Left + pad / 2, barTop + (lineHeight - noteSize) / 2, bar.Width - pad,
+                         noteSize};
+      const std::string text = CutToWidth(note.Text, textArea.Width, noteSize, false, measure);
+      if (text != note.Text) sheet.LeftOut.push_back({from, note.Text, true});
+      sheet.Texts.push_back({text, textArea, noteSize, false, color, corner});
     }
     for (std::int32_t c = 0; c < 7; ++c) {
+      const auto at = static_cast<std::size_t>(c);
       const std::int32_t n = firstOfRow + c;  // the day, counted on past the month
       const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
       const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
@@ -452,40 +579,68 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
              style.Quiet,
              rtl ? Align::Left : Align::Right});
       }
-      // The day's own notes under the lanes, each wrapped onto the lines
-      // there is room for; "+N" for those left out.
-      const std::vector<const DayNote*> notes = NotesOf(month.Notes, n);
-      const std::int32_t first = lanesTop + lanesUsed * laneHeight;
-      const std::int32_t room = std::max(0, (cellBottom - first) / lineHeight);
-      const auto count = static_cast<std::int32_t>(notes.size());
-      const std::int32_t left = hidden[static_cast<std::size_t>(c)];
-      const bool allFit = count + (left > 0 ? 1 : 0) <= room;
-      const std::int32_t shown = allFit ? count : std::max(0, std::min(count, room - 1));
-      const bool more = shown < count || left > 0;
-      std::int32_t spare = room - shown - (more ? 1 : 0);
+      // The day's own notes under its bars, each wrapped onto the lines
+      // there are room for.
+      const std::vector<const DayNote*>& notes = own[at];
+      const std::int32_t first = lanesTop + plan.Lanes[at] * laneHeight;
+      const std::int32_t lines = plan.Lines[at];
+      const std::int32_t shown = plan.Shown[at];
+      std::int32_t spare = lines - shown;
       std::int32_t line = 0;
       for (std::int32_t i = 0; i < shown; ++i) {
         const DayNote& note = *notes[static_cast<std::size_t>(i)];
+        // A birthday's lines stand beside its parcel.
+        const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
+        const Box area{rtl ? inner.Left : inner.Left + mark, 0, inner.Width - mark, noteSize};
         const std::vector<std::string> wrapped =
-            WrapToWidth(note.Text, inner.Width, 1 + spare, type.Note, false, measure);
+            WrapToWidth(note.Text, area.Width, 1 + spare, noteSize, false, measure);
         spare -= static_cast<std::int32_t>(wrapped.size()) - 1;
+        if (!wrapped.empty() && wrapped.back().ends_with(kEllipsis) &&
+            !note.Text.ends_with(wrapped.back())) {
+          sheet.LeftOut.push_back({n, note.Text, true});
+        }
+        if (note.Birthday) {
+          const std::int32_t at = rtl ? inner.Left + inner.Width - mark : inner.Left;
+          AddParcel(sheet, at, first + line * lineHeight, noteSize, ColorOf(note, week), rtl);
+        }
         for (const std::string& text : wrapped) {
           sheet.Texts.push_back({text,
-                                 {inner.Left, first + line * lineHeight, inner.Width, type.Note},
-                                 type.Note,
+                                 {area.Left, first + line * lineHeight, area.Width, noteSize},
+                                 noteSize,
                                  false,
                                  ColorOf(note, week),
                                  corner});
           ++line;
         }
       }
-      if (more && room > 0) {
-        sheet.Texts.push_back({"+" + std::to_string(count - shown + left),
-                               {inner.Left, first + line * lineHeight, inner.Width, type.Note},
-                               type.Note,
+      // What the day hides: the bars with no lane here, then its notes
+      // left out; counted on the line after its notes, or beside the
+      // number in a cell with no line to spare.
+      std::int32_t hidden = 0;
+      for (const DayNote* note : plan.Hidden[at]) {
+        sheet.LeftOut.push_back({n, note->Text, false});
+        ++hidden;
+      }
+      for (std::size_t i = static_cast<std::size_t>(shown); i < notes.size(); ++i) {
+        sheet.LeftOut.push_back({n, notes[i]->Text, false});
+        ++hidden;
+      }
+      if (hidden == 0) continue;
+      const std::string more = "+" + std::to_string(hidden);
+      if (first + line * lineHeight + lineHeight <= cellBottom) {
+        sheet.Texts.push_back({more,
+                               {inner.Left, first + line * lineHeight, inner.Width, noteSize},
+                               noteSize,
                                true,
                                style.Quiet,
                                corner});
+      } else {
+        const std::int32_t number = measure(std::to_string(n), type.Day, true) + pad;
+        const Box beside =
+            rtl ? Box{inner.Left, inner.Top + type.Day - noteSize, inner.Width - number, noteSize}
+                : Box{inner.Left + number, inner.Top + type.Day - noteSize, inner.Width - number,
+                      noteSize};
+        sheet.Texts.push_back({more, beside, noteSize, true, style.Quiet, corner});
       }
     }
   }
@@ -493,6 +648,15 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
 }
 
 namespace {
+
+// Whether lines are the text's words in order, each line whole words,
+// the last perhaps cut with "…" after a word.
+bool AtWords(const std::vector<std::string>& lines, const std::string& text) {
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+  if (joined.ends_with(kEllipsis)) joined.resize(joined.size() - kEllipsis.size());
+  return text.starts_with(joined) && (joined.size() == text.size() || text[joined.size()] == ' ');
+}
 
 // Where a planner's rows stand and its type, the same for every column.
 struct PlannerType {
@@ -537,51 +701,13 @@ std::int32_t LaneCount(const std::vector<Lane>& lanes) {
   return count;
 }
 
-std::string FirstWord(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return "";
-  return text.substr(start, text.find(' ', start) - start);
-}
-
 }  // namespace
 
-std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
-                            const Measure& measure) {
-  const PlannerType type = PlannerTypeFor(style, week, year, measure);
-  const std::int32_t weekNumber = week.WeekNumbers ? measure("53", type.Note, false) + type.Pad : 0;
-  // Each place's widest first word, with room for "+N" beside a day's
-  // notes when there are several.
-  const std::int32_t count = std::clamp(year.Run.Count, 1, kMostMonths);
-  std::array<std::int32_t, kMostMonths> need{}, lanes{};
-  for (std::size_t m = 0; m < static_cast<std::size_t>(count); ++m) {
-    const auto& notes = year.Notes[m];
-    lanes[m] = LaneCount(LanesOf(notes));
-    std::array<std::int32_t, 32> onDay{};
-    for (const DayNote& note : notes) {
-      if (!IsRange(note)) ++onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))];
-    }
-    for (const DayNote& note : notes) {
-      const bool shared =
-          !IsRange(note) && onDay[static_cast<std::size_t>(std::clamp(note.Day, 0, 31))] > 1;
-      need[m] = std::max(need[m], measure(FirstWord(note.Text), type.Note, false) +
-                                      (shared ? type.More : 0) + weekNumber);
-    }
-  }
-  // The run shared evenly between one sheet, two, three...: for a year
-  // 12, 6, 4 and 3 columns.
-  std::int32_t tried = 0;
-  for (std::int32_t sheets = 1; sheets <= count; ++sheets) {
-    const std::int32_t columns = (count + sheets - 1) / sheets;
-    if (columns > 12 || columns == tried) continue;
-    if (columns < std::min(3, count)) break;
-    tried = columns;
-    bool fits = true;
-    for (std::size_t m = 0; m < static_cast<std::size_t>(count); ++m) {
-      fits = fits && NoteRoom(type, year.Width / columns, lanes[m]) >= need[m];
-    }
-    if (fits) return columns;
-  }
-  return tried;
+std::int32_t PlannerColumns(std::int32_t count) {
+  // The run shared evenly between as few sheets of at most 12 as hold it.
+  const std::int32_t months = std::clamp(count, 1, kMostMonths);
+  const std::int32_t sheets = (months + 11) / 12;
+  return (months + sheets - 1) / sheets;
 }
 
 StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const PlannerYear& year,
@@ -633,7 +759,10 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
     const std::int32_t w = W * (k + 1) / columns - W * k / columns;
     const auto& notes = year.Notes[static_cast<std::size_t>(place)];
     const std::vector<Lane> lanes = LanesOf(notes);
-    const std::int32_t laneCount = LaneCount(lanes);
+    // Lanes take at most half the notes' room; a range past them has no
+    // bar, and each of its days after the first counts it.
+    const std::int32_t laneCount =
+        std::min(LaneCount(lanes), std::max(1, NoteRoom(type, w, 0) / 2 / std::max(1, type.Lane)));
     const std::int32_t room = NoteRoom(type, w, laneCount);
     // Along the reading direction within the column: the weekday, the
     // number, the notes; the bars' lanes at the far side.
@@ -644,8 +773,13 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
                  : Box{inner.Left + offset, ry, width, size};
     };
     const std::int32_t notesAt = type.DayName + type.Number;
-    std::array<bool, 32> written{};
-    std::array<std::int32_t, 32> roomOf{};
+    // What stands on each day's line: the ranges that begin on it, in
+    // their lanes' order, then its own notes.
+    std::array<std::vector<const DayNote*>, 32> items;
+    for (const Lane& lane : lanes) {
+      items[static_cast<std::size_t>(std::clamp(lane.Note->Day, 1, 31))].push_back(lane.Note);
+    }
+    std::array<std::int32_t, 32> roomOf{}, noteTopOf{};
     for (std::int32_t d = 1; d <= data.Days; ++d) {
       const std::int32_t ry = rowTop(d);
       const std::int32_t rh = rowTop(d + 1) - ry;
@@ -672,88 +806,110 @@ StyledSheet LayOutPlanner(const Style& style, const WeekShape& week, const Plann
         dayRoom -= numberWidth + pad;
       }
       roomOf[static_cast<std::size_t>(d)] = dayRoom;
-      // The day's own notes in a line, each in its colour, as many as fit
-      // whole (the first at least cut at a word); "+N" for the others.
-      const std::vector<const DayNote*> own = NotesOf(notes, d);
+      noteTopOf[static_cast<std::size_t>(d)] = textTop + daySize - noteSize;
+      for (const DayNote* note : NotesOf(notes, d)) {
+        items[static_cast<std::size_t>(d)].push_back(note);
+      }
+    }
+    std::array<std::vector<const DayNote*>, 32> unbarred;
+    for (const Lane& lane : lanes) {
+      if (lane.Index < laneCount) continue;
+      for (std::int32_t d = lane.Note->Day + 1; d <= std::min(LastOf(*lane.Note), 31); ++d) {
+        unbarred[static_cast<std::size_t>(d)].push_back(lane.Note);
+      }
+    }
+    const auto cut = [&](const DayNote& note, std::int32_t d) {
+      sheet.LeftOut.push_back({d, note.Text, true, place});
+    };
+    for (std::int32_t d = 1; d <= data.Days; ++d) {
+      const auto& own = items[static_cast<std::size_t>(d)];
       const auto count = static_cast<std::int32_t>(own.size());
-      const std::int32_t noteTop = textTop + daySize - noteSize;
+      const std::int32_t dayRoom = roomOf[static_cast<std::size_t>(d)];
+      const std::int32_t noteTop = noteTopOf[static_cast<std::size_t>(d)];
+      // A range alone on its first day goes on, wrapped, onto the next rows
+      // of its run that have nothing of their own.
+      const auto& counted = unbarred[static_cast<std::size_t>(d)];
+      if (count == 1 && IsRange(*own[0]) && counted.empty()) {
+        const DayNote& note = *own[0];
+        std::int32_t rows = 1, width = dayRoom;
+        while (d + rows <= std::min(LastOf(note), data.Days) &&
+               items[static_cast<std::size_t>(d + rows)].empty() &&
+               unbarred[static_cast<std::size_t>(d + rows)].empty()) {
+          width = std::min(width, roomOf[static_cast<std::size_t>(d + rows)]);
+          ++rows;
+        }
+        std::vector<std::string> lines =
+            WrapToWidth(note.Text, width, rows, noteSize, false, measure);
+        // Broken only at words: a word in pieces down the rows does not
+        // read, and the name is cut on its first row instead.
+        if (!AtWords(lines, note.Text)) {
+          lines = {CutToWidth(note.Text, dayRoom, noteSize, false, measure)};
+          width = dayRoom;
+        }
+        if (!lines.empty() && lines.back().ends_with(kEllipsis) &&
+            !note.Text.ends_with(lines.back())) {
+          cut(note, d);
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          sheet.Texts.push_back(
+              {lines[i],
+               alongBox(noteTopOf[static_cast<std::size_t>(d) + i], notesAt, width, noteSize),
+               noteSize, false, ColorOf(note, week), along});
+        }
+        continue;
+      }
+      // In a line, each in its colour, as many as fit whole (the first at
+      // least cut at a word); "+N" for the others.
       std::int32_t used = 0, shown = 0;
       const std::int32_t comma = measure(", ", noteSize, false);
       for (; shown < count; ++shown) {
         const DayNote& note = *own[static_cast<std::size_t>(shown)];
-        const std::int32_t reserve = shown + 1 < count ? type.More : 0;
+        const std::int32_t reserve = shown + 1 < count || !counted.empty() ? type.More : 0;
+        const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
         const std::int32_t start = used + (shown > 0 ? comma : 0);
         const std::int32_t width = measure(note.Text, noteSize, false);
         std::string text = note.Text;
-        if (start + width > dayRoom - reserve) {
+        if (start + mark + width > dayRoom - reserve) {
           if (shown > 0) break;
-          text = CutToWidth(note.Text, dayRoom - reserve, noteSize, false, measure);
+          text = CutToWidth(note.Text, dayRoom - reserve - mark, noteSize, false, measure);
           if (text.empty()) break;
+          cut(note, d);
         }
         const std::int32_t drawn = std::min(width, measure(text, noteSize, false));
-        sheet.Texts.push_back({text, alongBox(noteTop, notesAt + start, drawn, noteSize), noteSize,
-                               false, ColorOf(note, week), along});
-        used = start + drawn;
-        written[static_cast<std::size_t>(d)] = true;
+        if (note.Birthday) {
+          const Box room = alongBox(noteTop, notesAt + start, mark, noteSize);
+          AddParcel(sheet, room.Left, noteTop, noteSize, ColorOf(note, week), rtl);
+        }
+        sheet.Texts.push_back({text, alongBox(noteTop, notesAt + start + mark, drawn, noteSize),
+                               noteSize, false, ColorOf(note, week), along});
+        used = start + mark + drawn;
         if (text != note.Text) {
           ++shown;
           break;
         }
       }
-      if (shown < count) {
+      if (shown < count || !counted.empty()) {
+        for (const DayNote* note : counted) sheet.LeftOut.push_back({d, note->Text, false, place});
+        for (std::int32_t i = shown; i < count; ++i) {
+          sheet.LeftOut.push_back({d, own[static_cast<std::size_t>(i)]->Text, false, place});
+        }
         const std::int32_t start = used + (shown > 0 ? pad : 0);
-        sheet.Texts.push_back({"+" + std::to_string(count - shown),
+        const auto hidden = count - shown + static_cast<std::int32_t>(counted.size());
+        sheet.Texts.push_back({"+" + std::to_string(hidden),
                                alongBox(noteTop, notesAt + start, type.More, noteSize), noteSize,
                                true, style.Quiet, along});
-        written[static_cast<std::size_t>(d)] = true;
       }
     }
-    // The bars: a lane each at the column's far side, through their days;
-    // each name once along its run, on the run's rows free of other notes.
+    // The bars: a lane each at the column's far side, through their days.
     for (const Lane& lane : lanes) {
+      if (lane.Index >= laneCount) continue;
       const DayNote& note = *lane.Note;
-      const TColor color = ColorOf(note, week);
       const std::int32_t laneAt = w - 2 * pad - (lane.Index + 1) * type.Lane;
       const std::int32_t barTop = rowTop(note.Day) + pad;
       const std::int32_t barBottom = rowTop(LastOf(note) + 1) - pad;
       Box bar = alongBox(barTop, laneAt, type.Lane - std::max(1, type.Lane / 4), 0);
       bar.Height = barBottom - barTop;
-      sheet.Fills.push_back({bar, color});
-      // The first stretch of free rows that holds the whole name, else the
-      // longest one.
-      std::int32_t from = 0;
-      std::vector<std::string> lines;
-      for (std::int32_t d = note.Day; d <= LastOf(note);) {
-        if (written[static_cast<std::size_t>(d)]) {
-          ++d;
-          continue;
-        }
-        std::int32_t rows = 0;
-        std::int32_t width = room;
-        while (d + rows <= LastOf(note) && !written[static_cast<std::size_t>(d + rows)]) {
-          width = std::min(width, roomOf[static_cast<std::size_t>(d + rows)]);
-          ++rows;
-        }
-        std::vector<std::string> wrapped =
-            WrapToWidth(note.Text, width, rows, noteSize, false, measure);
-        const bool whole = wrapped.empty() || !wrapped.back().ends_with(kEllipsis) ||
-                           note.Text.ends_with(kEllipsis);
-        if (from == 0 || wrapped.size() > lines.size() || whole) {
-          from = d;
-          lines = std::move(wrapped);
-        }
-        if (whole) break;
-        d += rows;
-      }
-      const std::int32_t width = from == 0 ? 0 : roomOf[static_cast<std::size_t>(from)];
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::int32_t d = from + static_cast<std::int32_t>(i);
-        const std::int32_t ry = rowTop(d);
-        const std::int32_t noteTop = ry + (rowTop(d + 1) - ry - daySize) / 2 + daySize - noteSize;
-        sheet.Texts.push_back(
-            {lines[i], alongBox(noteTop, notesAt, width, noteSize), noteSize, false, color, along});
-        written[static_cast<std::size_t>(d)] = true;
-      }
+      sheet.Fills.push_back({bar, ColorOf(note, week)});
     }
     if (k > 0) {
       const std::int32_t rx = rtl ? x + w : x;
@@ -855,6 +1011,7 @@ StyledSheet ScaledSheet(const StyledSheet& sheet, std::int32_t to, std::int32_t 
     text.Size = std::max<std::int32_t>(1, at(text.Size));
     scaled.Texts.push_back(std::move(text));
   }
+  scaled.LeftOut = sheet.LeftOut;
   return scaled;
 }
 

@@ -40,11 +40,24 @@ struct SheetRule {
   TColor Color;
 };
 
+// A note the sheet does not show whole on a day: told only by the day's
+// "+N" (hidden), or its name cut with "…" where it stands.
+struct LeftOutNote {
+  std::int32_t Day;        // the day, within the month
+  std::string Text;        // the note's whole name
+  bool Cut = false;        // cut, not hidden
+  std::int32_t Place = 0;  // the month's place in the run (planner; 0 on a wall)
+  bool operator==(const LeftOutNote&) const = default;
+};
+
 struct StyledSheet {
   Box Picture{0, 0, 0, 0};  // none when its width is 0
   std::vector<SheetFill> Fills;
   std::vector<SheetRule> Rules;
   std::vector<SheetText> Texts;
+  // What it hides or cuts, in the order laid out: a hidden note once for
+  // each day whose "+N" counts it.
+  std::vector<LeftOutNote> LeftOut;
 };
 
 // The sheet laid out at one resolution drawn at another: every place and
@@ -66,6 +79,10 @@ struct DayNote {
   // holiday or event colour.
   std::optional<TColor> Color;
   std::int32_t LastDay = 0;  // the last day within the month; 0 (or Day) for one day
+  // Part of an event of several days, drawn as a range even where the
+  // month holds one of them (the last day of one begun the month before).
+  bool Range = false;
+  bool Birthday = false;  // marked apart from other events
   bool operator==(const DayNote&) const = default;
 };
 
@@ -136,12 +153,11 @@ struct PlannerYear {
   std::int32_t Columns = 12;    // columns on the sheet, at most 12
 };
 
-// The columns a planner sheet holds: the whole run when it has 12 months
-// or fewer, else the run shared evenly between sheets of at most 12; or
-// fewer, on more sheets, until the columns hold the first word of every
-// name of the run (at least 3 a sheet). For a year, 12, 6, 4 or 3.
-std::int32_t PlannerColumns(const Style& style, const WeekShape& week, const PlannerYear& year,
-                            const Measure& measure);
+// The columns a planner sheet holds for a run of count months: the whole
+// run when it has 12 months or fewer, else the run shared evenly between
+// as few sheets of at most 12 as hold it. Names too long for a column are
+// cut, never moved to another sheet.
+std::int32_t PlannerColumns(std::int32_t count);
 
 // A planner sheet: its columns from FirstPlace, under the years they hold
 // ("2027", "2027–2028").

@@ -35,6 +35,12 @@ struct EventEntry {
   std::int32_t Source = 0;     // the file it came from: its index in RunEvents::Sources
   std::int32_t StartYear = 0;  // the year of the event's DTSTART (of its series, when moved)
   bool Yearly = false;         // its rule repeats by years (FREQ=YEARLY)
+  // The event covers more than one day, though perhaps only one of this
+  // month (the last of a range that began the month before).
+  bool ManyDays = false;
+  // A timed event's start in minutes after midnight, in the entry of the
+  // day it starts; -1 for an all-day event and for the entries after.
+  std::int32_t StartMinute = -1;
   bool operator==(const EventEntry&) const = default;
 };
 

@@ -270,9 +270,11 @@ std::string RunText(const MonthRun& run) {
          MonthText(run.YearAt(run.Count - 1), run.MonthAt(run.Count - 1));
 }
 
-// The days of the run, as day numbers.
+// The days of the run, or of an instance, as day numbers; and a timed
+// instance's local start, in minutes after midnight.
 struct Span {
   std::int64_t First, Last;
+  std::int32_t StartMinute = -1;
 };
 Span RunDays(const MonthRun& run) {
   return {DayNumber(run.FirstYear, run.FirstMonth + 1, 1),
@@ -306,7 +308,7 @@ Span InstanceDays(const icaltimetype& start, const EventShape& event, icaltimezo
     icaltime_adjust(&last, static_cast<int>(seconds / 86400), 0, 0,
                     static_cast<int>(seconds % 86400));
   }
-  return {DayNumber(first), DayNumber(last)};
+  return {DayNumber(first), DayNumber(last), first.hour * 60 + first.minute};
 }
 
 // The days an instance covers within the run, marked and listed by month.
@@ -324,6 +326,8 @@ void AddInstance(RunEvents& events, const icaltimetype& start, const EventShape&
       events.Entries.push_back(
           {place, date.Day, date.Day, event.Summary, event.Source, event.StartYear, event.Yearly});
       entry = &events.Entries.back();
+      entry->ManyDays = days.Last > days.First;
+      if (day == days.First) entry->StartMinute = days.StartMinute;
     }
     entry->LastDay = date.Day;
   }

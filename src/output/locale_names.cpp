@@ -136,6 +136,22 @@ std::optional<std::array<MonthTitle, 12>> MonthTitlesFor(const std::string& name
   return titles;
 }
 
+std::string ShortTimeFor(const std::string& name, std::int32_t minutes) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createTimeInstance(
+      icu::DateFormat::kShort, IcuLocale(QLocale(QString::fromStdString(name)))));
+  if (!format) return {};
+  format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  icu::UnicodeString text;
+  format->format(static_cast<UDate>(minutes) * 60000.0, text, status);
+  if (U_FAILURE(status)) return {};
+  // The narrow space before "PM" is a plain one that does not break: every
+  // face has it.
+  text.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x202F)),
+                      icu::UnicodeString(static_cast<UChar>(0x00A0)));
+  return Utf8(text);
+}
+
 std::string UserTimeLocale() {
   for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
     const char* value = std::getenv(variable);

@@ -38,6 +38,11 @@ std::optional<LocaleCalendar> LocaleCalendarFor(const std::string& name);
 std::optional<std::array<MonthTitle, 12>> MonthTitlesFor(const std::string& name,
                                                          std::int32_t year);
 
+// A time of day, minutes after midnight, as the locale writes it short
+// through ICU ("19:30", "7:30 PM"); a name ICU does not know writes it as
+// ICU's root does.
+std::string ShortTimeFor(const std::string& name, std::int32_t minutes);
+
 // The user's locale for dates, as cal(1) reads it: LC_ALL, LC_TIME or LANG,
 // the first that is set ("de_DE.UTF-8"); empty when none is.
 std::string UserTimeLocale();

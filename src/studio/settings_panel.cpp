@@ -578,7 +578,18 @@ void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::stri
   for (const std::string& line : report.Refused) lines << "Refused: " + Q(line);
   for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
   if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
-  shopCheck_->setText(lines.isEmpty() ? "Nothing a print shop would question." : lines.join('\n'));
+  if (lines.isEmpty()) lines << "Nothing a print shop would question.";
+  // What the calendar does not show, after the shop's word: the first
+  // few, and how many more velmora-print --check lists.
+  constexpr std::size_t kUntoldShown = 12;
+  for (std::size_t i = 0; failure.empty() && i < report.Untold.size(); ++i) {
+    if (i == kUntoldShown) {
+      lines << QString("and %1 more").arg(report.Untold.size() - kUntoldShown);
+      break;
+    }
+    lines << Q(report.Untold[i]);
+  }
+  shopCheck_->setText(lines.join('\n'));
   shopCheck_->setVisible(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <functional>
+#include <tuple>
 
 #include "compose/command_line.h"
 #include "compose/event_notes.h"
@@ -638,9 +639,53 @@ TEST(JobFiles, HolidaysAndEventsAreTwoKinds) {
   const TColor blue = velmora::kEventPalette[0];
   // A range is one note through its days.
   EXPECT_EQ(job.Spec.Notes[2],
-            (std::vector<velmora::DayNote>{{25, "Visit", false, blue, 26},
+            (std::vector<velmora::DayNote>{{25, "Visit", false, blue, 26, true},
                                            {26, "Good Friday", true, std::nullopt, 26}}));
   EXPECT_EQ(job.Spec.EventCalendars, (std::vector<velmora::CalendarKey>{{"family", blue}}));
+}
+
+// A timed event's start before its name, as the locale writes a time; a
+// birthday marked as one; the last day of a range begun the month before
+// drawn as a range.
+TEST(JobFiles, TimesInTheLocalesWayBirthdaysMarkedAndTailsKeptAsRanges) {
+  TempFolder folder;
+  const auto calendar = [](const std::string& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+  };
+  folder.Write("family.ics",
+               calendar("BEGIN:VEVENT\r\nDTSTART:20270310T183000Z\r\nSUMMARY:Choir\r\n"
+                        "END:VEVENT\r\n"
+                        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270227\r\nDTEND;VALUE=DATE:"
+                        "20270302\r\nSUMMARY:Trip\r\nEND:VEVENT\r\n"));
+  folder.Write("birthdays.ics",
+               calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19870317\r\nRRULE:FREQ=YEARLY\r\n"
+                        "SUMMARY:Anna\r\nEND:VEVENT\r\n"));
+  const struct {
+    const char* locale;
+    std::string choir;
+  } cases[] = {
+      {"en_GB", "18:30 Choir"},
+      {"en_US", "6:30\xC2\xA0PM Choir"},  // the narrow space made one every face has
+      {"de_DE", "18:30 Choir"},
+  };
+  for (const auto& c : cases) {
+    const GivenOptions given{{Opt::Style, {"wall"}},
+                             {Opt::Year, {"2027"}},
+                             {Opt::Locale, {c.locale}},
+                             {Opt::Timezone, {"UTC"}},
+                             {Opt::Events, {folder.File("family.ics")}},
+                             {Opt::Birthdays, {folder.File("birthdays.ics")}}};
+    PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+    velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+    const auto& march = job.Spec.Notes[2];
+    ASSERT_EQ(march.size(), 3u) << c.locale;
+    EXPECT_EQ(march[0].Text, "Trip");
+    EXPECT_EQ(std::tie(march[0].Day, march[0].LastDay, march[0].Range), std::tuple(1, 1, true));
+    EXPECT_EQ(march[1].Text, c.choir) << c.locale;
+    EXPECT_FALSE(march[1].Range || march[1].Birthday);
+    EXPECT_EQ(march[2].Text, "Anna (40)");
+    EXPECT_TRUE(march[2].Birthday);
+  }
 }
 
 // Events and holidays are read for every month of a run, each at its place.

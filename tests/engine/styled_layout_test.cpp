@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
+#include "engine/calendar_data.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -231,9 +233,17 @@ TEST(WallLayout, NamesWrapOntoTheLinesTheCellHoldsAndWhatDoesNotFitIsCounted) {
       // Each note keeps a line before any takes a second.
       {{{10, "Choir practice in the old church", false}, {10, "Dentist", false}},
        {"Choir practice", "in the old\xE2\x80\xA6", "Dentist"}},
-      // Too many: those left out counted on the last line.
+      // More than the cell's lines: set smaller, as the style allows.
       {{{10, "One", false}, {10, "Two", false}, {10, "Three", false}, {10, "Four", false}},
-       {"One", "Two", "+2"}},
+       {"One", "Two", "Three", "Four"}},
+      // Too many even so: those left out counted on the last line.
+      {{{10, "One", false},
+        {10, "Two", false},
+        {10, "Three", false},
+        {10, "Four", false},
+        {10, "Five", false},
+        {10, "Six", false}},
+       {"One", "Two", "Three", "+3"}},
   };
   for (const auto& c : cases) {
     velmora::WallMonth month = March();
@@ -303,6 +313,152 @@ TEST(WallLayout, ARangeIsOneBarPerWeekRowWithItsNameOnceInEach) {
     EXPECT_GT(dentist->Area.Top, erik->Area.Top);
     EXPECT_EQ(Day(sheet, 19)->Color, velmora::WallStyle().Ink);
   }
+}
+
+// Whether a text shows a name: whole, or its beginning (wrapped, or cut
+// with "…").
+bool Shows(const std::string& text, const std::string& name) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string kept =
+      text.ends_with(ellipsis) ? text.substr(0, text.size() - ellipsis.size()) : text;
+  return !kept.empty() && name.rfind(kept, 0) == 0;
+}
+
+// Every day of every note: its name stands in the day's week row (a day's
+// own note in its cell), or the day's "+N" counts it and the sheet tells it
+// hidden on that day; a "+N" counts exactly what the sheet tells.
+void ExpectNothingLostSilently(const StyledSheet& sheet, const velmora::WallMonth& month,
+                               const std::string& label) {
+  const SheetText* first = Day(sheet, 1);
+  const SheetText* week = Day(sheet, 8);
+  ASSERT_TRUE(first != nullptr && week != nullptr) << label;
+  const std::int32_t rowHeight = week->Area.Top - first->Area.Top;
+  const std::int32_t days = velmora::GregorianMonth(month.Year, month.Month).Days;
+  for (std::int32_t n = 1; n <= days; ++n) {
+    const SheetText* number = Day(sheet, n);
+    const auto inRow = [&](const SheetText& t) {
+      return t.Area.Top >= number->Area.Top && t.Area.Top < number->Area.Top + rowHeight;
+    };
+    const auto inCell = [&](const SheetText& t) {
+      return inRow(t) && t.Area.Left >= number->Area.Left &&
+             t.Area.Left < number->Area.Left + number->Area.Width;
+    };
+    std::multiset<std::string> told;
+    for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+      if (!note.Cut && note.Day == n) told.insert(note.Text);
+    }
+    std::int32_t more = 0;
+    for (const SheetText& t : sheet.Texts) {
+      if (t.Bold && t.Text.rfind("+", 0) == 0 && inCell(t)) more = std::stoi(t.Text.substr(1));
+    }
+    EXPECT_EQ(more, static_cast<std::int32_t>(told.size())) << label << ", the " << n << "th";
+    for (const DayNote& note : month.Notes) {
+      const bool range = note.Range || note.LastDay > note.Day;
+      if (note.Day > n || std::max(note.Day, note.LastDay) < n) continue;
+      const auto hidden = told.find(note.Text);
+      if (hidden != told.end()) {
+        told.erase(hidden);
+        continue;
+      }
+      EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(),
+                              [&](const SheetText& t) {
+                                return !t.Bold && (range ? inRow(t) : inCell(t)) &&
+                                       Shows(t.Text, note.Text);
+                              }))
+          << label << ": " << note.Text << " is neither named nor counted on the " << n << "th";
+    }
+    EXPECT_TRUE(told.empty()) << label << ": told hidden on the " << n
+                              << "th, not on it: " << *told.begin();
+  }
+}
+
+TEST(WallLayout, EveryDayOfEveryNoteIsNamedInItsRowOrCountedInItsCell) {
+  // May 2027: three overlapping ranges and single days in their week, a
+  // weekly evening.
+  std::vector<DayNote> may = {{12, "Grandparents visiting", false, 0x00A000, 16},
+                              {13, "Print conference", false, 0xA00000, 15},
+                              {14, "School project week", false, std::nullopt, 19},
+                              {13, "Dentist", false},
+                              {15, "Anna (40)", false},
+                              {16, "Report due", false}};
+  for (const std::int32_t d : {5, 12, 19, 26}) may.push_back({d, "18:30 Choir", false});
+  // Thirty ranges over one week, and one day of 2,000 events.
+  std::vector<DayNote> ranges;
+  for (std::int32_t k = 0; k < 30; ++k) {
+    ranges.push_back({8 + k % 5, "Range " + std::to_string(k), false, std::nullopt, 12 + k % 4});
+  }
+  std::vector<DayNote> crowd = {{1, "All month", false, std::nullopt, 31, true}};
+  for (std::int32_t k = 0; k < 2000; ++k) crowd.push_back({20, "Event " + std::to_string(k)});
+  const struct {
+    const char* name;
+    const std::vector<DayNote>& notes;
+  } cases[] = {{"May", may}, {"thirty ranges", ranges}, {"2,000 on a day", crowd}};
+  for (const auto& c : cases) {
+    // A4, A3, and a sheet so low that a cell has no line under its number.
+    for (const auto& [width, height] :
+         {std::pair{kA4Width, kA4Height}, {kA3Width, kA3Height}, {kA4Width, kA4Height / 3}}) {
+      for (const bool picture : {true, false}) {
+        // Sunday first, Monday first, and Monday first right to left.
+        for (const std::int32_t start : {0, 1, 2}) {
+          auto week = English();
+          week.WeekStart = std::min(start, 1);
+          week.RightToLeft = start == 2;
+          velmora::WallMonth month{width, height, 2027, 4, "May", "2027", picture, c.notes};
+          const StyledSheet sheet =
+              velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+          ExpectNothingLostSilently(sheet, month,
+                                    std::string(c.name) + " " + std::to_string(height) +
+                                        (picture ? " with a photo" : "") +
+                                        (start ? " from Monday" : " from Sunday") +
+                                        (start == 2 ? " right to left" : ""));
+        }
+      }
+    }
+  }
+}
+
+TEST(WallLayout, ACellWithNoLineUnderItsNumberCountsBesideIt) {
+  // A style whose numbers fill the cells.
+  auto style = velmora::WallStyle();
+  style.DayShare = 0.7;
+  velmora::WallMonth month{kA4Width, kA4Height, 2027, 4, "May", "2027", true, {}};
+  month.Notes = {{12, "Choir", false}};
+  const StyledSheet sheet = velmora::LayOutWall(style, English(), month, HalfWidth);
+  const SheetText* number = Day(sheet, 12);
+  const SheetText* more = Find(sheet, "+1", velmora::WallStyle().Quiet);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->Area.Top + more->Size, number->Area.Top + number->Size);
+  EXPECT_GT(more->Area.Left, number->Area.Left);
+  EXPECT_EQ(sheet.LeftOut, (std::vector<velmora::LeftOutNote>{{12, "Choir"}}));
+}
+
+TEST(WallLayout, ARangeTakesAFreeLaneInEachRowAndACrowdedRowSetsItsNotesSmaller) {
+  // Monday first, a photo: the 17th to the 19th have room for the third
+  // range's bar once the first two end, and the 12th for its weekly note.
+  auto week = English();
+  week.WeekStart = 1;
+  velmora::WallMonth month{kA3Width, kA3Height, 2027, 4, "May", "2027", true, {}};
+  month.Notes = {{12, "Grandparents visiting", false, std::nullopt, 16},
+                 {13, "Print conference", false, std::nullopt, 15},
+                 {14, "School project week", false, std::nullopt, 19},
+                 {12, "Choir", false}};
+  const StyledSheet sheet = velmora::LayOutWall(velmora::WallStyle(), week, month, HalfWidth);
+  const SheetText* seventeenth = Day(sheet, 17);
+  const auto school = std::find_if(sheet.Texts.begin(), sheet.Texts.end(), [&](const SheetText& t) {
+    return Shows(t.Text, "School project week") && t.Area.Top > seventeenth->Area.Top;
+  });
+  ASSERT_NE(school, sheet.Texts.end());
+  const SheetText* choir = Find(sheet, "Choir", week.EventColor);
+  ASSERT_NE(choir, nullptr);
+  EXPECT_LT(school->Area.Top, Day(sheet, 24)->Area.Top);
+  const StyledSheet bare = velmora::LayOutWall(
+      velmora::WallStyle(), week,
+      {kA3Width, kA3Height, 2027, 4, "May", "2027", true, {{5, "Choir", false}}}, HalfWidth);
+  const SheetText* alone = Find(bare, "Choir", week.EventColor);
+  ASSERT_NE(alone, nullptr);
+  // Smaller in the crowded row, no smaller than the style allows.
+  EXPECT_LT(choir->Size, alone->Size);
+  EXPECT_GE(choir->Size, alone->Size * velmora::WallStyle().LeastNote - 1);
 }
 
 TEST(WallLayout, ALegendUnderTheGridNamesEachCalendarInItsColour) {
@@ -469,39 +625,130 @@ TEST(PlannerLayout, OverlappingRangesBothShowAndFullDaysCountTheRest) {
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, 5);
   EXPECT_EQ(more, "+" + std::to_string(5 - shown));
+  // Those the "+N" counts are told, each once, on their day.
+  std::vector<std::string> hidden;
+  for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+    if (note.Cut) continue;
+    EXPECT_EQ(note.Day, 5);
+    EXPECT_EQ(note.Place, 6);
+    hidden.push_back(note.Text);
+  }
+  const std::vector<std::string> all{"Choir", "Dentist", "Sauna", "Piano", "Tennis"};
+  EXPECT_EQ(hidden, std::vector<std::string>(all.end() - (5 - shown), all.end()));
 }
 
-TEST(PlannerLayout, FewerWiderColumnsWhenATwelfthCannotHoldAFirstWord) {
+TEST(PlannerLayout, ThirtyRangesAndTwoThousandNotesStayInTheirColumnAndAreCounted) {
+  const auto week = English();
+  velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
+  auto& may = planner.Notes[4];
+  for (std::int32_t k = 0; k < 30; ++k) {
+    may.push_back({8 + k % 5, "Range " + std::to_string(k), false, std::nullopt, 12 + k % 4});
+  }
+  for (std::int32_t k = 0; k < 2000; ++k) may.push_back({20, "Event " + std::to_string(k)});
+  const StyledSheet sheet =
+      velmora::LayOutPlanner(velmora::PlannerStyle(), week, planner, HalfWidth);
+  // The bars that fit stand in May's column; the others' days count them.
+  const std::int32_t left = 9630 * 4 / 12, right = 9630 * 5 / 12;
+  std::int32_t bars = 0;
+  for (const velmora::SheetFill& fill : sheet.Fills) {
+    if (fill.Color != week.EventColor) continue;
+    ++bars;
+    EXPECT_GE(fill.Area.Left, left);
+    EXPECT_LE(fill.Area.Left + fill.Area.Width, right);
+  }
+  EXPECT_GT(bars, 0);
+  EXPECT_LT(bars, 30);
+  // Every "+N" counts exactly what the sheet tells hidden.
+  std::int32_t counted = 0, told = 0;
+  for (const SheetText& t : sheet.Texts) {
+    if (t.Bold && t.Text.rfind("+", 0) == 0) counted += std::stoi(t.Text.substr(1));
+  }
+  std::map<std::int32_t, std::int32_t> byDay;
+  for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+    if (note.Cut) continue;
+    ++told;
+    ++byDay[note.Day];
+  }
+  EXPECT_EQ(counted, told);
+  EXPECT_GE(byDay[20], 1990);
+  // Each range without a bar is counted on the days after its first.
+  std::set<std::string> ranges, countedLater;
+  for (const DayNote& note : may) {
+    if (note.LastDay > note.Day) ranges.insert(note.Text);
+  }
+  for (const velmora::LeftOutNote& note : sheet.LeftOut) {
+    const auto range =
+        std::find_if(may.begin(), may.end(), [&](const DayNote& n) { return n.Text == note.Text; });
+    if (!note.Cut && ranges.count(note.Text) && note.Day > range->Day) {
+      countedLater.insert(note.Text);
+    }
+  }
+  EXPECT_EQ(static_cast<std::int32_t>(countedLater.size()),
+            static_cast<std::int32_t>(ranges.size()) - bars);
+}
+
+TEST(PlannerLayout, AYearIsOneSheetAndANameTooLongForItsColumnIsCutAndTold) {
   const auto style = velmora::PlannerStyle();
   const struct {
     const char* name;
-    std::int32_t columns;
+    bool cut;
   } cases[] = {
-      {"Easter", 12},
-      {"Kristi himmelsfärdsdag", 12},  // the rest may be cut
-      {"Bundesverfassungstag", 6},
-      {"Bundesverfassungsgerichtstag", 4},
-      {"Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
+      {"Easter", false},
+      {"Kristi himmelsfärdsdag", true},
+      {"Bundesverfassungsgerichtsfeiertagsgrusskarten", true},
   };
   for (const auto& c : cases) {
     velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
     planner.Notes[5] = {{23, c.name, true}};
-    EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns) << c.name;
-    planner.Columns = c.columns;
-    planner.FirstPlace = 5 / c.columns * c.columns;  // the sheet that holds June
+    EXPECT_EQ(velmora::PlannerColumns(planner.Run.Count), 12) << c.name;
     const StyledSheet sheet = velmora::LayOutPlanner(style, English(), planner, HalfWidth);
-    const std::string first = std::string(c.name).substr(0, std::string(c.name).find(' '));
-    EXPECT_TRUE(std::any_of(sheet.Texts.begin(), sheet.Texts.end(), [&](const SheetText& t) {
-      return t.Text.rfind(first, 0) == 0;
-    })) << c.name;
+    const auto drawn = std::find_if(sheet.Texts.begin(), sheet.Texts.end(), [](const SheetText& t) {
+      return t.Color == English().HolidayColor && t.Size < 100;
+    });
+    ASSERT_NE(drawn, sheet.Texts.end()) << c.name;
+    EXPECT_LE(HalfWidth(drawn->Text, drawn->Size, false), drawn->Area.Width) << c.name;
+    EXPECT_EQ(drawn->Text.ends_with("\xE2\x80\xA6"), c.cut) << drawn->Text;
+    const std::vector<velmora::LeftOutNote> cut{{23, c.name, true, 5}};
+    EXPECT_EQ(sheet.LeftOut, c.cut ? cut : std::vector<velmora::LeftOutNote>{}) << c.name;
   }
-  // The second half year's sheet heads July first.
+  // The second half year's sheet of a longer run heads July first.
   velmora::PlannerYear half{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
   half.Titles[6] = "July";
   half.Columns = 6;
   half.FirstPlace = 6;
   const StyledSheet sheet = velmora::LayOutPlanner(style, English(), half, HalfWidth);
   EXPECT_NE(Find(sheet, "July", style.Ink), nullptr);
+}
+
+TEST(PlannerLayout, ARangesNameStandsAtItsFirstDay) {
+  // 12 to 16 May, beside a weekly event on the 12th; 1 to 5 November.
+  velmora::PlannerYear planner{9630, 6780, velmora::MonthRun::Year(2027), {}, {}};
+  planner.Notes[4] = {{12, "Choir", false}, {12, "Grandparents visiting", false, 0x00A000, 16}};
+  planner.Notes[10] = {{1, "Autumn break", true, std::nullopt, 5}};
+  const StyledSheet sheet =
+      velmora::LayOutPlanner(velmora::PlannerStyle(), English(), planner, HalfWidth);
+  // The row of a day in a column: its number's text.
+  const auto numberOf = [&](std::int32_t day, const SheetText& near) {
+    const SheetText* best = nullptr;
+    for (const SheetText& t : sheet.Texts) {
+      if (!t.Bold || t.Text != std::to_string(day)) continue;
+      if (best == nullptr ||
+          std::abs(t.Area.Left - near.Area.Left) < std::abs(best->Area.Left - near.Area.Left)) {
+        best = &t;
+      }
+    }
+    return best;
+  };
+  for (const auto& [name, day] :
+       {std::pair{"Grandparents visiting", 12}, std::pair{"Autumn break", 1}}) {
+    const auto text = std::find_if(sheet.Texts.begin(), sheet.Texts.end(),
+                                   [&](const SheetText& t) { return Shows(t.Text, name); });
+    ASSERT_NE(text, sheet.Texts.end()) << name;
+    const SheetText* number = numberOf(day, *text);
+    ASSERT_NE(number, nullptr);
+    EXPECT_LT(std::abs(text->Area.Top + text->Size - number->Area.Top - number->Size), number->Size)
+        << name;
+  }
 }
 
 // Day numbers by column: each column's count of days, left to right.
@@ -540,26 +787,15 @@ TEST(PlannerLayout, ASchoolYearHasEachMonthOfItsOwnYear) {
 }
 
 TEST(PlannerLayout, ARunIsSharedEvenlyBetweenSheetsOfAtMostTwelve) {
-  const auto style = velmora::PlannerStyle();
   const struct {
     std::int32_t count;
-    const char* name;  // a note in the run's first month, "" for none
     std::int32_t columns;
   } cases[] = {
-      {12, "", 12},
-      {5, "", 5},
-      {1, "", 1},
-      {13, "", 7},  // seven, then six
-      {16, "", 8},
-      {24, "", 12},
-      {16, "Bundesverfassungstag", 6},  // as a year's half: three sheets of six
-      {16, "Bundesverfassungsgerichtsfeiertagsgrusskarten", 3},
+      {12, 12}, {5, 5},   {1, 1}, {13, 7},  // seven, then six
+      {16, 8},  {24, 12},
   };
   for (const auto& c : cases) {
-    velmora::PlannerYear planner{9630, 6780, {2027, 8, c.count}, {}, {}};
-    if (*c.name) planner.Notes[0] = {{23, c.name, true}};
-    EXPECT_EQ(velmora::PlannerColumns(style, English(), planner, HalfWidth), c.columns)
-        << c.count << " " << c.name;
+    EXPECT_EQ(velmora::PlannerColumns(c.count), c.columns) << c.count;
   }
 }
 

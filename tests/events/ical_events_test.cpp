@@ -135,6 +135,41 @@ TEST(IcalEvents, TimesAreSeenInTheChosenZone) {
   EXPECT_EQ(Marked(night, 1), std::vector<int>{1});
 }
 
+// What the designed sheets need beyond the days: whether an entry is part
+// of an event of several days (a range's one-day tail in the next month),
+// and a timed event's local start on its first day only.
+TEST(IcalEvents, EntriesTellSeveralDaysAndATimedStart) {
+  const RunEvents events = Load(
+      Calendar(
+          "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20270329\r\nDTEND;VALUE=DATE:20270402\r\n"
+          "SUMMARY:Trip\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20270505T173000Z\r\nDTEND:20270505T190000Z\r\n"
+          "SUMMARY:Choir\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:20270630T200000Z\r\nDTEND:20270701T020000Z\r\n"
+          "SUMMARY:Night\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;VALUE=DATE:20270810\r\nSUMMARY:Day\r\nEND:VEVENT\r\n"),
+      2027, "Europe/Berlin");
+  const struct {
+    int place, first, last;
+    const char* summary;
+    bool manyDays;
+    int startMinute;
+  } expected[] = {
+      {2, 29, 31, "Trip", true, -1},    {3, 1, 1, "Trip", true, -1},
+      {4, 5, 5, "Choir", false, 1170},   // 17:30 UTC is 19:30 in Berlin
+      {5, 30, 30, "Night", true, 1320},  // 22:00 in Berlin, to 04:00
+      {6, 1, 1, "Night", true, -1},     {7, 10, 10, "Day", false, -1},
+  };
+  ASSERT_EQ(events.Entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < events.Entries.size(); ++i) {
+    const EventEntry& e = events.Entries[i];
+    const auto& x = expected[i];
+    EXPECT_EQ(ShownOf(e), (Shown{x.place, x.first, x.last, x.summary})) << i;
+    EXPECT_EQ(e.ManyDays, x.manyDays) << x.summary;
+    EXPECT_EQ(e.StartMinute, x.startMinute) << x.summary;
+  }
+}
+
 TEST(IcalEvents, DatesOutsideTheirMonthCountOn) {
   // Day 0 of January is the last of December; the 32nd of January the 1st of February.
   const RunEvents events = Load(Calendar(

@@ -223,12 +223,12 @@ awk -v a="$(height fit-a3.pdf 15)" -v b="$(height year-a4.pdf 15)" 'BEGIN { exit
   || fail "a fitted A3 year's days are not 1.3 times the A4 year's"
 
 # The planner: one landscape sheet, February 28 days long in 2027, 29 in 2028;
-# a sheet per half year when a twelfth of the sheet cannot hold the first
-# word of every name ("Midsommarafton").
-for year in 2027:28:1 2028:29:2; do
+# a name longer than its column ("Midsommarafton") is cut there, never moved
+# to another sheet.
+for year in 2027:28:1 2028:29:1; do
   IFS=: read -r y _ with <<<"$year"
   holidays=()
-  [ "$with" = 2 ] && holidays=(--holidays "$fixtures/holidays-se.ics")
+  [ "$y" = 2028 ] && holidays=(--holidays "$fixtures/holidays-se.ics")
   "$vp" -y "$y" --style planner "${holidays[@]}" -o planner.pdf
   size=$(pdfinfo planner.pdf | awk '/^Page size:/ {print $3, $5}')
   [ "$(pdfinfo planner.pdf | awk '/^Pages:/ {print $2}')" = "$with" ] && awk -v s="$size" 'BEGIN { split(s, a, " "); exit !(a[1] > a[2]) }' \
@@ -240,7 +240,29 @@ for year in 2027:28:1 2028:29:2; do
     END { m = 0; for (d in n) if (d + 0 > m && d + 0 <= 31) m = d + 0; print m }')
   [ "$days" = "$(cut -d: -f2 <<<"$year")" ] || fail "February $y has $days days in the planner"
 done
-grep -q '23 Midsommarafton' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
+grep -q '23 Mids' <<<"$(pdftotext planner.pdf -)" || fail "no Midsummer's Eve in its row"
+"$vp" -y 2028 --style planner --holidays "$fixtures/holidays-se.ics" --check >check.txt 2>&1 \
+  || fail "the planner's check failed: $(cat check.txt)"
+grep -qx 'Cut: 2028-06-23 Midsommarafton (2028)' check.txt || fail "the cut name is not told: $(cat check.txt)"
+# With a region's holidays and a family's seven events, on A3 and A4: one
+# sheet, every month named.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:1 'DTSTART;VALUE=DATE:20270512' 'DTEND;VALUE=DATE:20270517' 'SUMMARY:Grandparents visiting' END:VEVENT \
+  BEGIN:VEVENT UID:2 'DTSTART:20270505T183000' 'DTEND:20270505T200000' 'RRULE:FREQ=WEEKLY;COUNT=8' SUMMARY:Choir END:VEVENT \
+  BEGIN:VEVENT UID:3 'DTSTART;VALUE=DATE:20271101' 'DTEND;VALUE=DATE:20271106' 'SUMMARY:Autumn break' END:VEVENT \
+  BEGIN:VEVENT UID:4 'DTSTART;VALUE=DATE:20270913' 'SUMMARY:Dentist appointment with Dr Okonkwo-Whitfield' END:VEVENT \
+  BEGIN:VEVENT UID:5 'DTSTART;VALUE=DATE:20270726' 'DTEND;VALUE=DATE:20270809' 'SUMMARY:Summer holiday in the Lake District' END:VEVENT \
+  BEGIN:VEVENT UID:6 'DTSTART;VALUE=DATE:20270619' 'SUMMARY:Wedding of Priya and Tom' END:VEVENT \
+  BEGIN:VEVENT UID:7 'DTSTART;VALUE=DATE:20271224' 'SUMMARY:Christmas Eve dinner at Grandma' END:VEVENT \
+  END:VCALENDAR >seven.ics
+for paper in A3 A4; do
+  "$vp" -y 2027 --style planner --holidays-for GB-ENG --events seven.ics --paper "$paper" --locale en_GB \
+    -o "family-$paper.pdf" 2>err.txt || fail "the $paper planner failed: $(cat err.txt)"
+  [ "$(pdfinfo "family-$paper.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "the $paper planner is not one sheet"
+  for m in January February March April May June July August September October November December; do
+    grep -qw "$m" <<<"$(pdftotext "family-$paper.pdf" -)" || fail "the $paper planner has no $m"
+  done
+done
 
 # Any start, any length: a wall of sixteen months from September 2027, each
 # sheet titled with its own year; a planner of a school year, its columns
@@ -703,6 +725,72 @@ set +e
 code=$?
 set -e
 [ "$code" = 0 ] && grep -q 'no bleed' check.txt || fail "a photo to the edge without a bleed: $(cat check.txt)"
+
+# A crowded May 2027, Monday first, a photo above the grid, on A3 and A4:
+# every day of every event is named in its week row (a single day's in its
+# cell) or counted by its cell's "+N", and the check tells each one hidden
+# on that day, at least N for each "+N".
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:g 'DTSTART;VALUE=DATE:20270512' 'DTEND;VALUE=DATE:20270517' 'SUMMARY:Grandparents visiting' END:VEVENT \
+  BEGIN:VEVENT UID:s 'DTSTART;VALUE=DATE:20270514' 'DTEND;VALUE=DATE:20270520' 'SUMMARY:School project week' END:VEVENT \
+  BEGIN:VEVENT UID:c 'DTSTART:20270505T183000' 'DTEND:20270505T200000' RRULE:FREQ=WEEKLY SUMMARY:Choir END:VEVENT \
+  BEGIN:VEVENT UID:d 'DTSTART;VALUE=DATE:20270513' SUMMARY:Dentist END:VEVENT \
+  BEGIN:VEVENT UID:a 'DTSTART;VALUE=DATE:20270515' 'SUMMARY:Anna party' END:VEVENT \
+  END:VCALENDAR >crowd-family.ics
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:p 'DTSTART;VALUE=DATE:20270513' 'DTEND;VALUE=DATE:20270516' 'SUMMARY:Print conference' END:VEVENT \
+  BEGIN:VEVENT UID:r 'DTSTART;VALUE=DATE:20270516' 'SUMMARY:Report due' END:VEVENT \
+  END:VCALENDAR >crowd-work.ics
+convert -size 3600x2400 gradient:'#406080-#e0c090' crowd.jpg
+for paper in A3 A4; do
+  crowd=(-y 2027 -m 5 --style wall --week-start monday --paper "$paper" --locale en_GB --picture crowd.jpg
+    --events crowd-family.ics --events crowd-work.ics)
+  "$vp" "${crowd[@]}" -o "crowd-$paper.pdf" 2>err.txt || fail "the crowded $paper May failed: $(cat err.txt)"
+  "$vp" "${crowd[@]}" --check >check.txt 2>&1 || fail "the crowded $paper May's check: $(cat check.txt)"
+  # The words as x, y, height and text (a word has no space).
+  pdftotext -bbox "crowd-$paper.pdf" - | sed -nE 's/.*xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)<.*/\1 \2 \3 \4/p' \
+    | awk '{ print $1, $2, $3 - $2, $4 }' >words.txt
+  # Each event: its name, first and last day, r for a range or s for a day's own.
+  while IFS='|' read -r name first last kind; do
+    for ((day = first; day <= last; day++)); do
+      found=$(awk -v day="$day" -v name="$name" -v kind="$kind" '
+        { x[NR] = $1; y[NR] = $2; t[NR] = $4 }
+        END {
+          # May 1 to 6 come before June'"'"'s; 26 to 30 after April'"'"'s.
+          for (i = 1; i <= NR; i++) if (t[i] ~ /^[0-9]+$/ && t[i] + 0 <= 31) { k = t[i] + 0; seen[k]++
+            if (!(k in at) || (k >= 26 && k <= 30 && seen[k] == 2)) at[k] = i }
+          col = x[at[2]] - x[at[1]]; row = y[at[8]] - y[at[1]]; d = at[day]
+          split(name, w, " "); stem = substr(w[1], 1, 3)
+          for (i = 1; i <= NR; i++) {
+            inrow = y[i] >= y[d] && y[i] < y[d] + row - 1
+            incell = inrow && x[i] >= x[d] - 1 && x[i] < x[d] + col - 2
+            if ((kind == "r" ? inrow : incell) && index(t[i], stem) == 1) named = 1
+            if (incell && t[i] ~ /^\+[0-9]+$/) more = substr(t[i], 2)
+          }
+          print (named ? "named" : "more " more + 0)
+        }' words.txt)
+      dd=$(printf '%02d' "$day")
+      if [ "$found" != named ]; then
+        n=${found#more }
+        [ "$n" -gt 0 ] || fail "$paper: \"$name\" is neither named nor counted on the ${day}th"
+        grep -qF "Hidden: 2027-05-$dd $name (" check.txt || fail "$paper: \"$name\" on the ${day}th is not told: $(cat check.txt)"
+        [ "$(grep -c "^Hidden: 2027-05-$dd " check.txt)" -ge "$n" ] \
+          || fail "$paper: the ${day}th's +$n has fewer lines: $(cat check.txt)"
+      fi
+    done
+  done <<'EVENTS'
+Grandparents visiting|12|16|r
+Print conference|13|15|r
+School project week|14|19|r
+18:30 Choir|5|5|s
+18:30 Choir|12|12|s
+18:30 Choir|19|19|s
+18:30 Choir|26|26|s
+Dentist|13|13|s
+Anna party|15|15|s
+Report due|16|16|s
+EVENTS
+done
 cd "$work/bad"
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -145,6 +146,40 @@ TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
     return check != nullptr && check->isVisible();
   })) << "no shop check was shown";
   EXPECT_TRUE(check->text().startsWith("Refused: 2027 · January: the photo"))
+      << check->text().toStdString();
+}
+
+TEST_F(Opened, ListsWhatTheCalendarDoesNotShowAfterTheShopsWord) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // Fourteen events on the 10th: more than an A4 wall's cell holds.
+  std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n";
+  for (int n = 1; n <= 14; ++n) {
+    ics += "BEGIN:VEVENT\r\nUID:" + std::to_string(n) +
+           "\r\nDTSTART;VALUE=DATE:20270310\r\nSUMMARY:Event " + std::to_string(n) +
+           "\r\nEND:VEVENT\r\n";
+  }
+  ics += "END:VCALENDAR\r\n";
+  const QString events = folder.filePath("crowded.ics");
+  QFile file(events);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ics.c_str());
+  file.close();
+  Open({{Opt::Year, {"2027"}},
+        {Opt::Style, {"wall"}},
+        {Opt::Months, {"3"}},
+        {Opt::Paper, {"A4"}},
+        {Opt::Events, {events.toStdString()}}});
+  QLabel* check = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    check = Named<QLabel>(*window_, "Print shop check");
+    return check != nullptr && check->isVisible();
+  })) << "no shop check was shown";
+  const QStringList lines = check->text().split('\n');
+  ASSERT_GE(lines.size(), 2) << check->text().toStdString();
+  EXPECT_EQ(lines[0], "Nothing a print shop would question.");
+  EXPECT_TRUE(lines[1].startsWith("Hidden: 2027-03-10 Event ")) << check->text().toStdString();
+  EXPECT_TRUE(lines.contains("Hidden: 2027-03-10 Event 14 (2027 \u00B7 March)"))
       << check->text().toStdString();
 }
 
