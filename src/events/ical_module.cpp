@@ -497,6 +497,24 @@ void AddEvent(const Reading& reading, icalcomponent* event) {
   }
 }
 
+// Whether the text's first line, past a byte order mark and blank lines,
+// opens a calendar.
+bool BeginsACalendar(const std::string& text) {
+  std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  at = text.find_first_not_of(" \t\r\n", at);
+  if (at == std::string::npos) return false;
+  const std::string begin = "BEGIN:VCALENDAR";
+  std::string head = text.substr(at, begin.size());
+  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return head == begin;
+}
+
+bool HasCalendarEnd(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find("END:VCALENDAR") != std::string::npos;
+}
+
 std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::string& name,
                        const std::string& zoneName) {
   icaltimezone* zone = ZoneNamed(zoneName);
@@ -521,6 +539,13 @@ std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::st
          c != nullptr; c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT)) {
       calendars.push_back(c);
     }
+  }
+  // Cut short (a download or a copy that stopped): whatever it read is not
+  // the whole calendar.
+  if (BeginsACalendar(text) && !HasCalendarEnd(text)) {
+    const auto last = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                      (text.empty() || text.back() == '\n' ? 0 : 1);
+    Fail(name, std::max(last, 1), "the file ends early: its calendar has no END:VCALENDAR");
   }
   if (calendars.empty()) {
     Fail(name, 1, "no calendar in it (an iCalendar file begins with BEGIN:VCALENDAR)");

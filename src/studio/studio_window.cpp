@@ -412,6 +412,10 @@ void StudioWindow::Open(const std::string& path) {
     return;
   }
   for (const std::string& warning : calendar.Warnings) Tell(warning);
+  if (!calendar.Outside.empty() && !TrustedOutside(path, calendar.Outside)) {
+    for (const std::string& left : calendar.Outside) Tell("not read, outside its folder: " + left);
+    calendar.Options = WithoutPaths(calendar.Options, calendar.Outside);
+  }
   given_ = calendar.Options;
   calendarFile_ = path;
   panel_->Show(SettingsFrom(given_, DefaultYear()));
@@ -421,6 +425,19 @@ void StudioWindow::Open(const std::string& path) {
   saved_ = OptionsFrom(panel_->Settings(), given_);
   Remember(path);
   ShowTitle();
+}
+
+// A calendar file may come from anyone: the files it names outside its
+// folder could be the user's own, carried into a print.
+bool StudioWindow::TrustedOutside(const std::string& path, const std::vector<std::string>& paths) {
+  if (askTrust_) return askTrust_(path, paths);
+  QString list;
+  for (const std::string& named : paths) list += "\n" + Q(named);
+  return QMessageBox::question(
+             this, "Velmora Studio",
+             QFileInfo(Q(path)).fileName() +
+                 " names files outside its own folder. Read them into the calendar?\n" + list,
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void StudioWindow::OpenChosen() {
