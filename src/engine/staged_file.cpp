@@ -48,8 +48,11 @@ StagedFile::StagedFile(const std::string& folder, const std::string& target, Fil
     throw EPlatformError("Cannot replace \"" + target_ + "\": it is read-only");
   }
   RemoveAbandonedParts(folder, target, files_);
-  // A cleaner may lock the new file before this writer does, and remove it:
-  // then another is made. Where files cannot be locked, none is removed.
+  // The lock is held on a descriptor of its own, from before the first byte
+  // until the rename or removal: the file stays claimed after Finish closes
+  // it (a PDF is finished into a second staged file). A cleaner may lock the
+  // new file before this writer does, and remove it: then another is made.
+  // Where files cannot be locked, none is removed.
   for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
     temp_ = folder + "/" + PartPrefix(target) + "XXXXXX";
     fd_ = files_.MakeTemp(temp_);
@@ -57,9 +60,11 @@ StagedFile::StagedFile(const std::string& folder, const std::string& target, Fil
       done_ = true;
       Fail(errno);
     }
-    if (files_.Lock(fd_) != 0 && errno == EWOULDBLOCK) {
+    lock_ = files_.OpenToRead(temp_);
+    if (lock_ >= 0 && files_.Lock(lock_) != 0 && errno == EWOULDBLOCK) {
       files_.Close(fd_);
       fd_ = -1;
+      Unlock();
     }
   }
   if (fd_ < 0) {
@@ -116,6 +121,12 @@ void StagedFile::Commit() {
     Fail(error);
   }
   done_ = true;
+  Unlock();
+}
+
+void StagedFile::Unlock() {
+  if (lock_ >= 0) files_.Close(lock_);
+  lock_ = -1;
 }
 
 void StagedFile::Discard() {
@@ -124,6 +135,7 @@ void StagedFile::Discard() {
   if (fd_ >= 0) files_.Close(fd_);
   fd_ = -1;
   files_.Unlink(temp_);
+  Unlock();
 }
 
 }  // namespace velmora

@@ -40,10 +40,12 @@ class StagedFile {
  private:
   FileCalls& files_;
   [[noreturn]] void Fail(int error);
+  void Unlock();
 
   std::string target_;
   std::string temp_;
   int fd_ = -1;
+  int lock_ = -1;  // holds the temporary file's lock while it is ours
   int error_ = 0;
   bool finished_ = false;
   bool done_ = false;

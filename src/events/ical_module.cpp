@@ -497,22 +497,42 @@ void AddEvent(const Reading& reading, icalcomponent* event) {
   }
 }
 
-// Whether the text's first line, past a byte order mark and blank lines,
-// opens a calendar.
-bool BeginsACalendar(const std::string& text) {
-  std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-  at = text.find_first_not_of(" \t\r\n", at);
-  if (at == std::string::npos) return false;
-  const std::string begin = "BEGIN:VCALENDAR";
-  std::string head = text.substr(at, begin.size());
-  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return head == begin;
+// Whether a line is "BEGIN:VCALENDAR" (or END), as libical reads one: in
+// any case, with spaces before the colon and parameters after the name.
+bool IsCalendarLine(std::string_view line, std::string_view name) {
+  const auto trimmed = [](std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  };
+  const auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == y;
+           });
+  };
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  return same(trimmed(line.substr(0, std::min(colon, line.find(';')))), name) &&
+         same(trimmed(line.substr(colon + 1)), "VCALENDAR");
 }
 
-bool HasCalendarEnd(const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper.find("END:VCALENDAR") != std::string::npos;
+// Whether the text's first line, past a byte order mark and blank lines,
+// opens a calendar, and whether some line closes one.
+bool BeginsACalendar(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return false;
+  text.remove_prefix(first);
+  return IsCalendarLine(text.substr(0, text.find('\n')), "BEGIN");
+}
+
+bool HasCalendarEnd(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = std::min(text.find('\n', at), text.size());
+    if (IsCalendarLine(text.substr(at, end - at), "END")) return true;
+    at = end + 1;
+  }
+  return false;
 }
 
 std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::string& name,

@@ -128,7 +128,7 @@ TEST(CalendarFile, FilesItNamesOutsideItsFolderNeedTrust) {
     "events": ["in.ics", "../up.ics"], "picture": ["3=link.png", "4=dog.png"]})");
   const std::string file = folder.File("shared/c.velmora");
   EXPECT_EQ(velmora::ReadCalendarFile(file).Outside,
-            (std::vector<std::string>{"/etc/passwd", folder.File("up.ics"),
+            (std::vector<std::string>{folder.File("up.ics"), "/etc/passwd",
                                       folder.File("shared/link.png")}));
   std::vector<std::string> warnings;
   try {

@@ -117,10 +117,19 @@ TEST(StagedFile, TheNextRunRemovesTemporaryFilesWhoseWriterIsGone) {
   TStringList lines;
   lines.Add("new");
   lines.SaveToFile(folder.File("out.pdf"));
-  close(live);
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{".other.pdf.part-Ab12Cd", ".out.pdf.part-Live01",
                                       ".out.pdf.part-short", "out.pdf", "out.pdf.part-Ab12Cd"}));
+  close(live);
+  // Finished (closed) but not yet renamed, as a PDF waits to be finished
+  // into a second staged file of the same target: still its writer's.
+  velmora::StagedFile first(folder.Path(), folder.File("out.pdf"));
+  first.Write("x", 1);
+  first.Finish();
+  velmora::StagedFile second(folder.Path(), folder.File("out.pdf"));
+  EXPECT_EQ(access(first.TempPath().c_str(), F_OK), 0) << "a finished staged file was removed";
+  first.Discard();
+  second.Discard();
 }
 
 }  // namespace

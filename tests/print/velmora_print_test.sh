@@ -626,7 +626,7 @@ for binding in bottom top:0 top:200 top:x left:-3; do
     || fail "--binding $binding said: $(cat err.txt)"
 done
 expect 2 --style "wall$(printf 'x%.0s' $(seq 5000))" -o keep.pdf
-[ "$(wc -c <err.txt)" -lt 200 ] && grep -q 'wallxxx.*…xxx"' err.txt || fail "a long value is not cut: $(head -c 300 err.txt)"
+[ "$(wc -c <err.txt)" -lt 200 ] && grep -q 'not "wallx\{40\}…x\{15\}"$' err.txt || fail "a long value is not cut: $(head -c 300 err.txt)"
 # A photo in a format that is not read is named by its format.
 convert -size 32x24 gradient:navy-orange ../phone.heic
 expect 1 --style wall -m 1 --picture ../phone.heic -o keep.pdf
