@@ -4,6 +4,7 @@
 set -euo pipefail
 vp=$1
 fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
+support=$(cd "$(dirname "$0")/../support" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
 source "$(dirname "$0")/stroke_widths.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -812,6 +813,20 @@ set -e
 [ "$code" -eq 1 ] || fail "a wrong value in a calendar file exits $code, not 1"
 grep -q 'bad.velmora:2: "year" takes a string' err.txt || fail "the broken calendar file said: $(cat err.txt)"
 [ ! -e bad-cal.pdf ] || fail "a broken calendar file wrote a PDF"
+# Nothing listening is no print server; one that listens and stalls does not
+# answer (tests/support/silent_server.py), given up after a few seconds.
+python3 "$support/silent_server.py" "$work/port" &
+silent=$!
+for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.2; done
+closed=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+for case in "$closed:No print server is running" "$(cat "$work/port"):does not answer"; do
+  set +e
+  CUPS_SERVER="127.0.0.1:${case%%:*}" timeout 60 "$vp" -y 2027 -P Office 2>err.txt
+  code=$?
+  set -e
+  [ "$code" = 1 ] && grep -q "${case#*:}" err.txt || fail "port ${case%%:*}: $code $(cat err.txt)"
+done
+kill "$silent"
 # A file replaced keeps its permissions; a read-only one is refused, as it
 # was; what a killed run left beside it is removed by the next run there.
 mkdir modes && cd modes
