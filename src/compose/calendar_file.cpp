@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "compose/option_values.h"
 #include "engine/failure.h"
 #include "engine/input_file.h"
 #include "engine/staged_file.h"
@@ -18,8 +19,9 @@ namespace {
 
 // Options that belong to one print of a calendar rather than to it.
 bool BelongsToThePrint(Opt key) {
+  // A file that trusted itself would not be asked about.
   return key == Opt::Output || key == Opt::Printer || key == Opt::Copies || key == Opt::Calendar ||
-         key == Opt::Check;
+         key == Opt::CalendarTrust || key == Opt::Check;
 }
 
 // The line of the text at a byte offset, from 1.
@@ -40,7 +42,35 @@ std::string MappedPath(const std::string& value, const std::function<QString(QSt
   return prefix + map(QString::fromStdString(path)).toStdString();
 }
 
+// Whether path lies in folder or below it, both with their links followed
+// (a link inside may point anywhere).
+bool InFolder(const QString& path, const QString& folder) {
+  const auto real = [](const QString& file) {
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file) : canonical;
+  };
+  const QString inside = real(path), top = real(folder);
+  return inside == top || inside.startsWith(top.endsWith('/') ? top : top + "/");
+}
+
 }  // namespace
+
+GivenOptions WithoutPaths(const GivenOptions& options, const std::vector<std::string>& paths) {
+  GivenOptions kept = options;
+  for (const OptionInfo& info : PrintOptions()) {
+    if ((info.Kind & kInput) == 0 || !options.Has(info.Key)) continue;
+    kept.Clear(info.Key);
+    for (const std::string& value : options.Values(info.Key)) {
+      bool names = false;
+      MappedPath(value, [&](const QString& file) {
+        names = std::find(paths.begin(), paths.end(), file.toStdString()) != paths.end();
+        return file;
+      });
+      if (!names) kept.Add(info.Key, value);
+    }
+  }
+  return kept;
+}
 
 CalendarFile ReadCalendarFile(const std::string& path) {
   const InputFile input = ReadInputFile(path, 1 << 20);
@@ -58,10 +88,17 @@ CalendarFile ReadCalendarFile(const std::string& path) {
     throw EPlatformError(path + ":1: not a calendar file: the file is no JSON object");
   }
   const QDir folder = QFileInfo(QString::fromStdString(path)).absoluteDir();
-  const auto absolute = [&folder](const QString& file) {
-    return QDir::cleanPath(folder.absoluteFilePath(file));
-  };
   CalendarFile calendar;
+  const auto absolute = [&folder, &calendar](const QString& file) {
+    const QString path = QDir::cleanPath(folder.absoluteFilePath(file));
+    const std::string named = path.toStdString();
+    if (!InFolder(path, folder.absolutePath()) &&
+        std::find(calendar.Outside.begin(), calendar.Outside.end(), named) ==
+            calendar.Outside.end()) {
+      calendar.Outside.push_back(named);
+    }
+    return path;
+  };
   const QJsonObject object = document.object();
   for (auto item = object.begin(); item != object.end(); ++item) {
     const std::string name = item.key().toStdString();
@@ -133,10 +170,26 @@ GivenOptions WithCalendarFile(const GivenOptions& given, std::vector<std::string
   if (!given.Has(Opt::Calendar)) return given;
   CalendarFile calendar = ReadCalendarFile(given.Value(Opt::Calendar));
   warnings.insert(warnings.end(), calendar.Warnings.begin(), calendar.Warnings.end());
+  const GivenOptions inside = WithoutPaths(calendar.Options, calendar.Outside);
   for (const OptionInfo& info : PrintOptions()) {
     if (info.Key == Opt::Calendar || !given.Has(info.Key)) continue;
     calendar.Options.Clear(info.Key);
     for (const std::string& value : given.Values(info.Key)) calendar.Options.Add(info.Key, value);
+  }
+  // What the file alone names outside its folder, and is still read.
+  std::string named;
+  for (const OptionInfo& info : PrintOptions()) {
+    if ((info.Kind & kInput) == 0 || given.Has(info.Key)) continue;
+    for (const std::string& value : calendar.Options.Values(info.Key)) {
+      const std::vector<std::string>& kept = inside.Values(info.Key);
+      if (std::find(kept.begin(), kept.end(), value) != kept.end()) continue;
+      named += (named.empty() ? "" : ", ") + KeyedPathOf(value).Path;
+    }
+  }
+  if (!named.empty() && !given.Has(Opt::CalendarTrust)) {
+    throw UsageError("the calendar file \"" + given.Value(Opt::Calendar) +
+                     "\" names files outside its folder: " + named +
+                     "; give --calendar-trust to read them");
   }
   return calendar.Options;
 }

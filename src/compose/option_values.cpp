@@ -57,7 +57,39 @@ std::int32_t Sixteenths(const std::string& text) {
   return static_cast<std::int32_t>(std::lround(sixteenths));
 }
 
+// The byte offsets of a UTF-8 text's characters.
+std::vector<std::size_t> CharacterStarts(const std::string& text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
+  }
+  return starts;
+}
+
 }  // namespace
+
+std::string CutLongQuotes(const std::string& message) {
+  constexpr std::size_t kEnd = 15;  // characters kept at the end: a file's name
+  std::string cut;
+  std::size_t from = 0;
+  for (;;) {
+    const auto open = message.find('"', from);
+    const auto close = open == std::string::npos ? open : message.find('"', open + 1);
+    if (close == std::string::npos) return cut + message.substr(from);
+    const std::string quoted = message.substr(open + 1, close - open - 1);
+    const std::vector<std::size_t> starts = CharacterStarts(quoted);
+    cut += message.substr(from, open + 1 - from);
+    if (starts.size() <= kLongestQuoted) {
+      cut += quoted;
+    } else {
+      const std::size_t head = kLongestQuoted - kEnd - 1;
+      cut +=
+          quoted.substr(0, starts[head]) + "\u2026" + quoted.substr(starts[starts.size() - kEnd]);
+    }
+    cut += '"';
+    from = close + 1;
+  }
+}
 
 std::int32_t ReadNumber(const std::string& text, std::int32_t low, std::int32_t high,
                         const std::string& what) {
@@ -127,13 +159,10 @@ PlaceFraming ReadZoom(const std::string& text) {
 BindingText ReadBinding(const std::string& text) {
   const auto colon = text.find(':');
   const std::string edge = Lower(text.substr(0, colon));
-  if (edge != "top" && edge != "left") {
-    throw UsageError("--binding takes top or left, with :MM for the band, not \"" + text + "\"");
-  }
-  const double band = colon == std::string::npos
-                          ? kHangerBindingMm
-                          : ReadMillimetres(text.substr(colon + 1), kMaxBindingMm, "--binding");
-  if (band <= 0) throw UsageError("--binding takes a band wider than 0 mm, not \"" + text + "\"");
+  double band = kHangerBindingMm;
+  const bool read = colon == std::string::npos ||
+                    (Decimal(text.substr(colon + 1), band) && band > 0 && band <= kMaxBindingMm);
+  if ((edge != "top" && edge != "left") || !read) throw UsageError(BindingRefusal(text));
   return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
 }
 

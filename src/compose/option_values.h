@@ -14,9 +14,16 @@
 
 namespace velmora {
 
+// A value quoted in a message ("...") longer than kLongestQuoted characters,
+// cut in its middle with "…": its start and end say which it was, and the
+// message stays a line. Pure.
+inline constexpr std::size_t kLongestQuoted = 60;
+std::string CutLongQuotes(const std::string& message);
+
+// A wrong option; the values it quotes are cut as CutLongQuotes does.
 class UsageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message) : std::runtime_error(CutLongQuotes(message)) {}
 };
 
 // A year of the Gregorian calendar, 1583 to 9999.

@@ -229,11 +229,8 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
   const ShopPage page = ShopPageOf(job);
   const QPoint corner = layout.paintRectPixels(kPdfResolution).topLeft();
   std::vector<CheckedSheet> sheets;
-  std::vector<std::int32_t> months;
-  for (std::int32_t im = 0; im < 12 && !job.Spec.YearOnPage; ++im) {
-    if (job.Spec.Months[static_cast<std::size_t>(im)]) months.push_back(im);
-  }
   const std::vector<std::string> names = SheetNames(job);
+  const std::vector<std::string> photos = SheetPictures(job.Spec);
   // The margin a shop asks for, whatever margin the printer's page keeps.
   const double safeMm = job.Shop.SafeMm.value_or(kDefaultSafeMm);
   // A planner may take a second sheet: it has the year's name too.
@@ -252,13 +249,11 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
     sheet.Safe = {sheet.Trim.Left + inset, sheet.Trim.Top + inset, sheet.Trim.Right - inset,
                   sheet.Trim.Bottom - inset};
     sheet.Bleed = job.Shop.BleedMm > 0;
-    if (k < months.size()) {
-      sheet.Picture = job.Spec.Pictures[static_cast<std::size_t>(months[k])];
-      if (!sheet.Picture.empty()) {
-        const PictureSize size = pictures.SizeOf(sheet.Picture);
-        sheet.PictureWidth = size.Width;
-        sheet.PictureHeight = size.Height;
-      }
+    if (k < photos.size() && !photos[k].empty()) {
+      sheet.Picture = photos[k];
+      const PictureSize size = pictures.SizeOf(sheet.Picture);
+      sheet.PictureWidth = size.Width;
+      sheet.PictureHeight = size.Height;
     }
     sheets.push_back(sheet);
   }

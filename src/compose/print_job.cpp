@@ -386,6 +386,15 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   if (options.Has(Opt::MonthCount)) {
     spec.Count = ReadNumber(options.Value(Opt::MonthCount), 1, kMostMonths, "--count");
   }
+  // The calendar ends with 9999, as --year and --start do.
+  const std::int32_t monthsLeft = (9999 - spec.Year) * 12 + 12 - spec.FirstMonth;
+  if (spec.Count > monthsLeft) {
+    throw UsageError("a run of " + std::to_string(spec.Count) + " months from " +
+                     std::to_string(spec.Year) + "-" + (spec.FirstMonth < 9 ? "0" : "") +
+                     std::to_string(spec.FirstMonth + 1) +
+                     " passes 9999-12, the last month that can be printed; give --count " +
+                     std::to_string(monthsLeft) + " at most");
+  }
   if (options.Has(Opt::Style)) spec.Style = ReadStyle(options.Value(Opt::Style));
   CheckStyleOptions(options, spec.Style);
   // Months and pictures mean month sheets, unless a kind is given; a wall is
@@ -617,6 +626,17 @@ std::vector<std::string> SheetNames(const PrintJob& job) {
   return names;
 }
 
+std::vector<std::string> SheetPictures(const CalendarSpec& spec) {
+  if (spec.YearOnPage) return {};
+  std::vector<std::string> pictures;
+  if (!spec.Cover.empty()) pictures.push_back(spec.Cover);
+  for (std::int32_t place = 0; place < spec.Count; ++place) {
+    const auto at = static_cast<std::size_t>(place);
+    if (spec.Months[at]) pictures.push_back(spec.Pictures[at]);
+  }
+  return pictures;
+}
+
 ShopPage ShopPageOf(const PrintJob& job) {
   QPageLayout paper;
   try {
@@ -808,8 +828,15 @@ bool FileReading::Read(const std::function<void()>& read) const {
 std::vector<std::string> ReadJobFiles(const GivenOptions& options, const PictureReader& pictures,
                                       CalendarSpec& spec, const FileReading& reading) {
   if (options.Has(Opt::MonthsFile)) {
-    reading.Read(
-        [&] { spec.Names = NamesFromLines(LoadMonthNamesFile(options.Value(Opt::MonthsFile))); });
+    reading.Read([&] {
+      const std::string path = options.Value(Opt::MonthsFile);
+      const std::vector<std::string> lines = LoadMonthNamesFile(path);
+      const std::string problem = MonthNamesShapeProblem(lines);
+      if (!problem.empty()) {
+        throw EPlatformError("The file \"" + path + "\" is no months file: " + problem);
+      }
+      spec.Names = NamesFromLines(lines);
+    });
   }
   if (!spec.Cover.empty() && !reading.Read([&] { pictures.SizeOf(spec.Cover); })) {
     spec.Cover.clear();  // passed over: the calendar goes without its cover

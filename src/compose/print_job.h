@@ -61,6 +61,11 @@ QPageLayout JobPageLayout(const PrintJob& job);
 // or the years ("2027–2028").
 std::vector<std::string> SheetNames(const PrintJob& job);
 
+// Each sheet's photo, in the order of SheetNames: the cover's first, then
+// each printed month's ("" for none); none for a sheet of the year or the
+// planner. Pure.
+std::vector<std::string> SheetPictures(const CalendarSpec& spec);
+
 // The job checked against its printer's page: a frame that does not fit is a
 // UsageError giving the largest that does; a font too large for its frame
 // or not installed gives a warning line.

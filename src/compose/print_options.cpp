@@ -138,6 +138,10 @@ const std::vector<OptionInfo>& PrintOptions() {
       {Opt::Calendar, "calendar", "",
        "A calendar file (.velmora) to print; the options given beside it replace its own.", "FILE",
        kInput},
+      {Opt::CalendarTrust, "calendar-trust", "",
+       "Read the files a --calendar file names outside its own folder; without it they are "
+       "refused, named.",
+       ""},
       {Opt::Bleed, "bleed", "",
        "For a print shop: the paper plus MM (0 to 10, such as 3) on every side, cut away after "
        "printing; the PDF gets a trim box and a bleed box. Not for --printer.",

@@ -63,6 +63,7 @@ enum class Opt : std::size_t {
   Moon,
   Southern,
   Calendar,
+  CalendarTrust,
   Bleed,
   Safe,
   Binding,

@@ -1,6 +1,8 @@
 #include "engine/file_calls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,30 @@ int FileCalls::Rename(const std::string& from, const std::string& to) {
 }
 int FileCalls::Unlink(const std::string& path) {
   return unlink(path.c_str());
+}
+
+int FileCalls::Status(const std::string& path, struct stat& info) {
+  return lstat(path.c_str(), &info);
+}
+int FileCalls::CanWrite(const std::string& path) {
+  return access(path.c_str(), W_OK);
+}
+int FileCalls::SetMode(int fd, mode_t mode) {
+  return fchmod(fd, mode);
+}
+std::vector<std::string> FileCalls::Names(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+  closedir(dir);
+  return names;
+}
+int FileCalls::OpenToRead(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+int FileCalls::Lock(int fd) {
+  return flock(fd, LOCK_EX | LOCK_NB);
 }
 
 FileCalls& SystemFiles() {

@@ -1,6 +1,7 @@
 #include "engine/module_loader.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -24,6 +25,12 @@ std::filesystem::path ModuleFolder() {
 
 const void* ModuleTable(const std::string& module, const std::string& entry) {
   const std::string path = (ModuleFolder() / (module + ".so")).lexically_normal();
+  // dlopen would wait on a FIFO in a module's place, for ever.
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw EPlatformError("Velmora's module \"" + module + "\" cannot be loaded: " + path +
+                         " is not a regular file. Is Velmora installed whole?");
+  }
   // dlopen keeps one copy of a module, however often it is asked for it.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   const auto fail = [&](const std::string& what) {

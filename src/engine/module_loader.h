@@ -15,7 +15,7 @@ namespace velmora {
 
 // The table that module's entry returns. Fails with EPlatformError, naming
 // the module and the loader's reason, when it cannot be opened or has no
-// such entry.
+// such entry; one that is not a regular file (a FIFO) at once, unopened.
 const void* ModuleTable(const std::string& module, const std::string& entry);
 
 // How a module declares its entry:

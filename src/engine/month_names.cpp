@@ -30,4 +30,24 @@ std::vector<std::string> LoadMonthNamesFile(const std::string& path) {
   return loaded.Lines();
 }
 
+std::string MonthNamesShapeProblem(const std::vector<std::string>& lines) {
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
+    const std::string number = "line " + std::to_string(at + 1);
+    if (at >= 13) {
+      if (line.find_first_not_of(" \t") != std::string::npos) {
+        return number + " is one more than the 13 of a months file";
+      }
+      continue;
+    }
+    std::size_t characters = 0;
+    for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (characters > kLongestMonthLine) {
+      return number + " has " + std::to_string(characters) + " characters, more than the " +
+             std::to_string(kLongestMonthLine) + " of a month's name";
+    }
+  }
+  return "";
+}
+
 }  // namespace velmora

@@ -66,10 +66,15 @@ std::string ShopSetupError(double paperWidthMm, double paperHeightMm, const Shop
   }
   if (setup.Binding != BindingEdge::None &&
       !(setup.BindingMm > 0 && setup.BindingMm <= kMaxBindingMm)) {
-    return "--binding takes top or left with a band from 1 to " + MillimetreText(kMaxBindingMm) +
-           " mm, such as top:12, not " + MillimetreText(setup.BindingMm) + " mm";
+    return BindingRefusal(std::string(setup.Binding == BindingEdge::Top ? "top" : "left") + ":" +
+                          MillimetreText(setup.BindingMm));
   }
   return "";
+}
+
+std::string BindingRefusal(const std::string& given) {
+  return "--binding takes top or left, with :MM for a band over 0 and up to " +
+         MillimetreText(kMaxBindingMm) + " mm (such as top:12), not \"" + given + "\"";
 }
 
 std::vector<MarkLine> CropMarks(const ShopPage& page, const ShopSetup& setup) {

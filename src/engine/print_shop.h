@@ -72,6 +72,10 @@ ShopPage ShopPageFor(double paperWidth, double paperHeight, double printerMargin
 // usage error says it; "" when it can.
 std::string ShopSetupError(double paperWidthMm, double paperHeightMm, const ShopSetup& setup);
 
+// The one message for a --binding that cannot be used, whatever is wrong
+// with it: the edge, the band's number, or its size (given as written).
+std::string BindingRefusal(const std::string& given);
+
 struct MarkLine {
   double X0, Y0, X1, Y1;
   bool operator==(const MarkLine&) const = default;

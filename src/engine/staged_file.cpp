@@ -1,5 +1,7 @@
 #include "engine/staged_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,14 +16,65 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+namespace {
+
+std::string PartPrefix(const std::string& target) {
+  return "." + target.substr(target.find_last_of('/') + 1) + ".part-";
+}
+
+}  // namespace
+
+void RemoveAbandonedParts(const std::string& folder, const std::string& target, FileCalls& files) {
+  const std::string prefix = PartPrefix(target);
+  for (const std::string& name : files.Names(folder)) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (files.Status(path, info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const int fd = files.OpenToRead(path);
+    if (fd < 0) continue;
+    // Its writer holds the lock until it ends; taken, the writer is gone.
+    if (files.Lock(fd) == 0) files.Unlink(path);
+    files.Close(fd);
+  }
+}
+
 StagedFile::StagedFile(const std::string& folder, const std::string& target, FileCalls& files)
     : files_(files), target_(target) {
-  const std::string base = target.substr(target.find_last_of('/') + 1);
-  temp_ = folder + "/." + base + ".part-XXXXXX";
-  fd_ = files_.MakeTemp(temp_);
+  struct stat old {};
+  const bool replaces = files_.Status(target, old) == 0 && S_ISREG(old.st_mode);
+  if (replaces && ((old.st_mode & 0222) == 0 || files_.CanWrite(target) != 0)) {
+    done_ = true;
+    throw EPlatformError("Cannot replace \"" + target_ + "\": it is read-only");
+  }
+  RemoveAbandonedParts(folder, target, files_);
+  // The lock is held on a descriptor of its own, from before the first byte
+  // until the rename or removal: the file stays claimed after Finish closes
+  // it (a PDF is finished into a second staged file). A cleaner may lock the
+  // new file before this writer does, and remove it: then another is made.
+  // Where files cannot be locked, none is removed.
+  for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+    temp_ = folder + "/" + PartPrefix(target) + "XXXXXX";
+    fd_ = files_.MakeTemp(temp_);
+    if (fd_ < 0) {
+      done_ = true;
+      Fail(errno);
+    }
+    lock_ = files_.OpenToRead(temp_);
+    if (lock_ >= 0 && files_.Lock(lock_) != 0 && errno == EWOULDBLOCK) {
+      files_.Close(fd_);
+      fd_ = -1;
+      Unlock();
+    }
+  }
   if (fd_ < 0) {
     done_ = true;
-    Fail(errno);
+    Fail(EAGAIN);
+  }
+  if (replaces && files_.SetMode(fd_, old.st_mode & 0777) != 0) {
+    const int error = errno;
+    Discard();
+    Fail(error);
   }
 }
 
@@ -68,6 +121,12 @@ void StagedFile::Commit() {
     Fail(error);
   }
   done_ = true;
+  Unlock();
+}
+
+void StagedFile::Unlock() {
+  if (lock_ >= 0) files_.Close(lock_);
+  lock_ = -1;
 }
 
 void StagedFile::Discard() {
@@ -76,6 +135,7 @@ void StagedFile::Discard() {
   if (fd_ >= 0) files_.Close(fd_);
   fd_ = -1;
   files_.Unlink(temp_);
+  Unlock();
 }
 
 }  // namespace velmora

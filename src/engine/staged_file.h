@@ -3,7 +3,10 @@
 // only when it is whole: written, synced and closed without an error. The
 // target is replaced by a rename, so an earlier file stays byte for byte as it
 // was until then, and a symbolic link at the target's name is replaced, never
-// written through. Every call goes through the file calls it is given, so tests can fail any.
+// written through. A file replaced keeps its permissions; a read-only one is
+// refused. The temporary file is locked while it is written, so that a
+// later run knows one whose writer is gone (killed) and removes it. Every
+// call goes through the file calls it is given, so tests can fail any.
 #include <string>
 
 #include "engine/file_calls.h"
@@ -12,8 +15,9 @@ namespace velmora {
 
 class StagedFile {
  public:
-  // Creates the temporary file in folder; fails with "Cannot create file"
-  // naming target when it cannot be made.
+  // Removes the target's abandoned temporary files in folder (see
+  // RemoveAbandonedParts), then creates its own; fails with "Cannot create
+  // file" naming target when it cannot be made, or naming it read-only.
   StagedFile(const std::string& folder, const std::string& target,
              FileCalls& files = SystemFiles());
   ~StagedFile();  // removes the temporary file unless it was committed
@@ -36,14 +40,21 @@ class StagedFile {
  private:
   FileCalls& files_;
   [[noreturn]] void Fail(int error);
+  void Unlock();
 
   std::string target_;
   std::string temp_;
   int fd_ = -1;
+  int lock_ = -1;  // holds the temporary file's lock while it is ours
   int error_ = 0;
   bool finished_ = false;
   bool done_ = false;
 };
+
+// Removes each ".NAME.part-XXXXXX" of target in folder that no writer holds
+// locked: left by a run that was killed. One being written is left alone.
+void RemoveAbandonedParts(const std::string& folder, const std::string& target,
+                          FileCalls& files = SystemFiles());
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);

@@ -501,6 +501,44 @@ void AddEvent(const Reading& reading, icalcomponent* event) {
   }
 }
 
+// Whether a line is "BEGIN:VCALENDAR" (or END), as libical reads one: in
+// any case, with spaces before the colon and parameters after the name.
+bool IsCalendarLine(std::string_view line, std::string_view name) {
+  const auto trimmed = [](std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  };
+  const auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == y;
+           });
+  };
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  return same(trimmed(line.substr(0, std::min(colon, line.find(';')))), name) &&
+         same(trimmed(line.substr(colon + 1)), "VCALENDAR");
+}
+
+// Whether the text's first line, past a byte order mark and blank lines,
+// opens a calendar, and whether some line closes one.
+bool BeginsACalendar(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return false;
+  text.remove_prefix(first);
+  return IsCalendarLine(text.substr(0, text.find('\n')), "BEGIN");
+}
+
+bool HasCalendarEnd(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = std::min(text.find('\n', at), text.size());
+    if (IsCalendarLine(text.substr(at, end - at), "END")) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::string& name,
                        const std::string& zoneName) {
   icaltimezone* zone = ZoneNamed(zoneName);
@@ -525,6 +563,13 @@ std::int32_t AddEvents(RunEvents& events, const std::string& text, const std::st
          c != nullptr; c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT)) {
       calendars.push_back(c);
     }
+  }
+  // Cut short (a download or a copy that stopped): whatever it read is not
+  // the whole calendar.
+  if (BeginsACalendar(text) && !HasCalendarEnd(text)) {
+    const auto last = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                      (text.empty() || text.back() == '\n' ? 0 : 1);
+    Fail(name, std::max(last, 1), "the file ends early: its calendar has no END:VCALENDAR");
   }
   if (calendars.empty()) {
     Fail(name, 1, "no calendar in it (an iCalendar file begins with BEGIN:VCALENDAR)");

@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -25,6 +26,16 @@ constexpr int kTimeoutSeconds = 4;
 
 std::string ServerName() {
   return cupsServer() != nullptr ? cupsServer() : "localhost";
+}
+
+// Whether a connection under way is refused within a moment.
+bool RefusedSoon(int fd) {
+  constexpr int kMomentMs = 500;
+  pollfd waiting{fd, POLLOUT, 0};
+  if (poll(&waiting, 1, kMomentMs) != 1) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == ECONNREFUSED;
 }
 
 // Whether nothing listens where the server would: its socket file is gone,
@@ -52,8 +63,11 @@ bool ServerAbsent(const std::string& server) {
   for (addrinfo* a = found; a != nullptr && refused; a = a->ai_next) {
     const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) continue;
-    // Refused at once, or still trying (a host that does not answer).
-    refused = connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno == ECONNREFUSED;
+    // Refused, at once or within a moment (a refusal comes back after the
+    // call, even from this machine); still trying is a host that does not
+    // answer.
+    refused = connect(fd, a->ai_addr, a->ai_addrlen) != 0 &&
+              (errno == ECONNREFUSED || (errno == EINPROGRESS && RefusedSoon(fd)));
     close(fd);
   }
   freeaddrinfo(found);

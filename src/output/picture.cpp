@@ -2,11 +2,14 @@
 
 #include <malloc.h>
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/failure.h"
 #include "engine/input_file.h"
@@ -14,6 +17,33 @@
 #include "output/picture_data.h"
 
 namespace velmora {
+
+std::string UnreadFormatOf(const std::string& head) {
+  if (head.rfind("\xFF\x0A", 0) == 0 || head.rfind(std::string("\0\0\0\x0CJXL ", 8), 0) == 0) {
+    return "JPEG XL";
+  }
+  if (head.rfind("8BPS", 0) == 0) return "Photoshop";
+  // An ISO media file: its box "ftyp" holds the major brand, then (after a
+  // version) the compatible ones; a brand of AVIF or HEIC tells more than
+  // the general HEIF ("mif1").
+  if (head.size() < 16 || head.compare(4, 4, "ftyp") != 0) return "";
+  const auto box = static_cast<std::size_t>(static_cast<unsigned char>(head[2]) << 8 |
+                                            static_cast<unsigned char>(head[3]));
+  std::vector<std::string> brands{head.substr(8, 4)};
+  for (std::size_t at = 16; at + 4 <= std::min(box, head.size()); at += 4) {
+    brands.push_back(head.substr(at, 4));
+  }
+  const auto any = [&brands](std::initializer_list<const char*> names) {
+    return std::any_of(brands.begin(), brands.end(), [&names](const std::string& brand) {
+      return std::find(names.begin(), names.end(), brand) != names.end();
+    });
+  };
+  if (any({"avif", "avis"})) return "AVIF";
+  if (any({"heic", "heix", "hevc", "hevx", "heim", "heis"})) return "HEIC";
+  if (any({"mif1", "msf1"})) return "HEIF";
+  return "";
+}
+
 namespace {
 
 // A reader that knows how the picture turns upright, or a failure naming
@@ -32,7 +62,14 @@ struct Reader {
   }
   [[noreturn]] void Fail() const {
     std::string why = reader.errorString().toStdString();
-    if (reader.error() == QImageReader::UnsupportedFormatError) why = "it is not an image";
+    if (reader.error() == QImageReader::UnsupportedFormatError) {
+      QFile file(QString::fromStdString(path));
+      const std::string format =
+          file.open(QIODevice::ReadOnly) ? UnreadFormatOf(file.read(64).toStdString()) : "";
+      why = format.empty() ? "it is not an image"
+                           : "it is in the " + format +
+                                 " format, which Velmora does not read; save it as JPEG or PNG";
+    }
     if (reader.device() != nullptr && reader.device()->size() == 0) why = "the file is empty";
     Fail(why);
   }

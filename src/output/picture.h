@@ -11,6 +11,12 @@
 
 namespace velmora {
 
+// The name of an image format this program does not read, from the first
+// bytes of a file: "HEIC", "HEIF", "AVIF", "JPEG XL" or "Photoshop"; "" for
+// anything else. A photo refused is named by its format, not "not an image".
+// Pure.
+std::string UnreadFormatOf(const std::string& head);
+
 class ImageFiles : public PictureReader {
  public:
   // Read from the file's header.

@@ -35,8 +35,14 @@ RecentStore SettingsRecentStore() {
 CalendarDocument::CalendarDocument(GivenOptions given, RecentStore recent, FileCalls& files)
     : given_(std::move(given)), recent_(std::move(recent)), files_(files) {}
 
-std::vector<std::string> CalendarDocument::Open(const std::string& path) {
+std::vector<std::string> CalendarDocument::Open(const std::string& path,
+                                               const TrustOutside& trusted) {
   CalendarFile calendar = ReadCalendarFile(path);
+  if (!calendar.Outside.empty() && !trusted(calendar.Outside)) {
+    for (const std::string& left : calendar.Outside)
+      calendar.Warnings.push_back("not read, outside its folder: " + left);
+    calendar.Options = WithoutPaths(calendar.Options, calendar.Outside);
+  }
   given_ = calendar.Options;
   file_ = Absolute(path);
   Remember(file_);

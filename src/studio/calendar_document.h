@@ -36,10 +36,16 @@ class CalendarDocument {
   explicit CalendarDocument(GivenOptions given, RecentStore recent = SettingsRecentStore(),
                             FileCalls& files = SystemFiles());
 
+  // Whether the files a calendar file names outside its own folder may be
+  // read (a file from someone else could carry the user's own into a print).
+  using TrustOutside = std::function<bool(const std::vector<std::string>& paths)>;
+
   // Opens the file: its options become the calendar's; Start follows with
-  // the settings shown for them. Fails, naming the file, with nothing
-  // changed; its warnings are returned.
-  std::vector<std::string> Open(const std::string& path);
+  // the settings shown for them. Paths outside the file's folder are asked
+  // about once through trusted, and left out, with a warning, unless it
+  // answers yes. Fails, naming the file, with nothing changed; its warnings
+  // are returned.
+  std::vector<std::string> Open(const std::string& path, const TrustOutside& trusted);
   // Writes the settings to the file (made absolute), which becomes the
   // calendar's. Fails, naming the file, with nothing changed.
   void SaveTo(const std::string& path, const StudioSettings& settings);

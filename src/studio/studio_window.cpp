@@ -379,7 +379,10 @@ void StudioWindow::ShowTitle() {
 
 void StudioWindow::Open(const std::string& path) {
   try {
-    for (const std::string& warning : document_.Open(path)) Tell(warning);
+    const auto trusted = [&](const std::vector<std::string>& outside) {
+      return TrustedOutside(path, outside);
+    };
+    for (const std::string& warning : document_.Open(path, trusted)) Tell(warning);
   } catch (const std::exception& failure) {
     Tell(failure.what());
     QMessageBox::critical(this, "Velmora Studio", failure.what());
@@ -390,6 +393,19 @@ void StudioWindow::Open(const std::string& path) {
   ShowUndo();
   ShowRecent();
   ShowTitle();
+}
+
+// A calendar file may come from anyone: the files it names outside its
+// folder could be the user's own, carried into a print.
+bool StudioWindow::TrustedOutside(const std::string& path, const std::vector<std::string>& paths) {
+  if (askTrust_) return askTrust_(path, paths);
+  QString list;
+  for (const std::string& named : paths) list += "\n" + Q(named);
+  return QMessageBox::question(
+             this, "Velmora Studio",
+             QFileInfo(Q(path)).fileName() +
+                 " names files outside its own folder. Read them into the calendar?\n" + list,
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void StudioWindow::OpenChosen() {

@@ -8,6 +8,7 @@
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,13 @@ class StudioWindow : public QMainWindow {
   // The options the panel shows now, with those it has no setting for.
   GivenOptions Options() const;
 
+  // Asked once as a calendar file opens that names files outside its own
+  // folder (the file, then those paths): whether they may be read. Without
+  // an answer of yes they are left out. By default a message box.
+  using TrustQuestion =
+      std::function<bool(const std::string& file, const std::vector<std::string>& paths)>;
+  void SetTrustQuestion(TrustQuestion ask) { askTrust_ = std::move(ask); }
+
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -90,6 +98,7 @@ class StudioWindow : public QMainWindow {
   // The calendar as a file: opened into the panel, saved from it.
   void Open(const std::string& path);
   void OpenChosen();
+  bool TrustedOutside(const std::string& path, const std::vector<std::string>& paths);
   bool Save();
   bool SaveAs();
   bool SaveTo(const std::string& path);
@@ -114,6 +123,7 @@ class StudioWindow : public QMainWindow {
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
   bool newCalendar_;
+  TrustQuestion askTrust_;
   // What a print shop would say, checked after each drawing.
   std::unique_ptr<ShopCheck> shopCheck_;
 };

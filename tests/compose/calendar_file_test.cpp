@@ -4,7 +4,10 @@
 #include "compose/calendar_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "compose/option_values.h"
 #include "engine/failure.h"
 #include "support/failing_files.h"
 #include "support/temp_folder.h"
@@ -110,6 +113,44 @@ TEST(CalendarFile, OptionsBesideItReplaceItsOwn) {
   EXPECT_EQ(merged, (GivenOptions{
                         {Opt::Year, {"2030"}}, {Opt::Style, {"wall"}}, {Opt::Events, {"c.ics"}}}));
   EXPECT_TRUE(warnings.empty());
+}
+
+// A calendar file may come from anyone: what it names outside its folder
+// (a link inside that points out too) is read only with --calendar-trust,
+// and refused naming each path; options beside it that replace those
+// values leave nothing to trust.
+TEST(CalendarFile, FilesItNamesOutsideItsFolderNeedTrust) {
+  TempFolder folder;
+  ASSERT_EQ(mkdir(folder.File("shared").c_str(), 0700), 0);
+  folder.Write("private.png", "");
+  ASSERT_EQ(symlink("../private.png", folder.File("shared/link.png").c_str()), 0);
+  folder.Write("shared/c.velmora", R"({"months-file": "/etc/passwd",
+    "events": ["in.ics", "../up.ics"], "picture": ["3=link.png", "4=dog.png"]})");
+  const std::string file = folder.File("shared/c.velmora");
+  EXPECT_EQ(velmora::ReadCalendarFile(file).Outside,
+            (std::vector<std::string>{folder.File("up.ics"), "/etc/passwd",
+                                      folder.File("shared/link.png")}));
+  std::vector<std::string> warnings;
+  try {
+    velmora::WithCalendarFile({{Opt::Calendar, {file}}}, warnings);
+    ADD_FAILURE() << "read without trust";
+  } catch (const velmora::UsageError& refused) {
+    const std::string what = refused.what();
+    for (const std::string& named :
+         {std::string("/etc/passwd"), folder.File("up.ics"), folder.File("shared/link.png"),
+          std::string("--calendar-trust")}) {
+      EXPECT_NE(what.find(named), std::string::npos) << named << " not in: " << what;
+    }
+    EXPECT_EQ(what.find("in.ics"), std::string::npos) << what;
+  }
+  const GivenOptions trusted =
+      velmora::WithCalendarFile({{Opt::Calendar, {file}}, {Opt::CalendarTrust, {""}}}, warnings);
+  EXPECT_EQ(trusted.Value(Opt::MonthsFile), "/etc/passwd");
+  EXPECT_NO_THROW(velmora::WithCalendarFile({{Opt::Calendar, {file}},
+                                             {Opt::MonthsFile, {"m.txt"}},
+                                             {Opt::Events, {"e.ics"}},
+                                             {Opt::Picture, {"p.png"}}},
+                                            warnings));
 }
 
 }  // namespace

@@ -98,12 +98,47 @@ TEST(CliOptions, MillimetresBindingsAndPages) {
     EXPECT_EQ(read.Edge, b.edge) << b.text;
     EXPECT_EQ(read.Millimetres, b.mm) << b.text;
   }
-  for (const char* bad : {"bottom", "top:", "top:0", "top:200", "top:-3", "", ":12"}) {
-    EXPECT_THROW(velmora::ReadBinding(bad), UsageError) << bad;
+  // Whatever is wrong, one message.
+  for (const char* bad : {"bottom", "top:", "top:0", "top:200", "top:-3", "", ":12", "top:1e1"}) {
+    try {
+      velmora::ReadBinding(bad);
+      ADD_FAILURE() << bad << " was read";
+    } catch (const UsageError& refused) {
+      EXPECT_EQ(std::string(refused.what()), velmora::BindingRefusal(bad));
+    }
   }
+  velmora::ShopSetup wide;
+  wide.Binding = velmora::BindingEdge::Left;
+  wide.BindingMm = 45;
+  EXPECT_EQ(velmora::ShopSetupError(210, 297, wide), velmora::BindingRefusal("left:45"));
   EXPECT_TRUE(velmora::ReadPagesAreSaddle("saddle"));
   EXPECT_FALSE(velmora::ReadPagesAreSaddle("single"));
   EXPECT_THROW(velmora::ReadPagesAreSaddle("double"), UsageError);
+}
+
+// A long value is cut in its middle, by characters (never inside one), so
+// that the message stays a line and a path keeps its file name.
+TEST(CliOptions, LongQuotedValuesAreCut) {
+  const std::string longPath = "/home/" + std::string(100, 'a') + "/photo-of-march.jpg";
+  std::string alphas;
+  for (int i = 0; i < 70; ++i) alphas += "\u03B1";
+  const struct {
+    std::string given, shown;
+  } cases[] = {
+      {"not \"short\"", "not \"short\""},
+      {"not \"" + std::string(60, 'x') + "\"", "not \"" + std::string(60, 'x') + "\""},
+      {"--output \"" + longPath + "\" is \"" + std::string(61, 'y') + "\"",
+       "--output \"/home/" + std::string(38, 'a') + "\u2026" +
+           std::string("/photo-of-march.jpg").substr(4) + "\" is \"" + std::string(44, 'y') +
+           "\u2026" + std::string(15, 'y') + "\""},
+      {"not \"" + alphas + "\"",
+       "not \"" + alphas.substr(0, 88) + "\u2026" + alphas.substr(alphas.size() - 30) + "\""},
+      {"an unpaired \"" + std::string(80, 'z'), "an unpaired \"" + std::string(80, 'z')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(velmora::CutLongQuotes(c.given), c.shown);
+  // Every usage error is cut so.
+  EXPECT_EQ(std::string(UsageError("not \"" + longPath + "\"").what()).size(),
+            std::string("not \"\"").size() + 59 + std::string("\u2026").size());
 }
 
 TEST(CliOptions, FramingsOfAPlaceOrTheCover) {

@@ -560,6 +560,29 @@ TEST(JobFiles, ImageSheetsAreNamedByYearAndMonthAfterTheCover) {
   }
 }
 
+// The shop check reads each sheet's name beside its photo: the cover's photo
+// on the cover, each month's on its month, in a run across two years.
+TEST(JobFiles, EachSheetsPhotoStandsBesideItsName) {
+  PrintJob job = velmora::ComposePrintJob({{Opt::Style, {"wall"}},
+                                           {Opt::Start, {"2027-11"}},
+                                           {Opt::MonthCount, {"3"}},
+                                           {Opt::Months, {"1,3"}},
+                                           {Opt::Cover, {"c.jpg"}}},
+                                          kThisYear);
+  job.Spec.Pictures[0] = "nov.jpg";
+  job.Spec.Pictures[1] = "dec.jpg";  // a month not printed
+  const std::vector<std::string> names = velmora::SheetNames(job);
+  const std::vector<std::string> photos = velmora::SheetPictures(job.Spec);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"2027–2028 · Cover", "2027 · November", "2028 · January"}));
+  EXPECT_EQ(photos, (std::vector<std::string>{"c.jpg", "nov.jpg", ""}));
+  job.Spec.Cover.clear();
+  EXPECT_EQ(velmora::SheetPictures(job.Spec), (std::vector<std::string>{"nov.jpg", ""}));
+  EXPECT_TRUE(
+      velmora::SheetPictures(velmora::ComposePrintJob({{Opt::Style, {"planner"}}}, kThisYear).Spec)
+          .empty());
+}
+
 // A camera's folder: photos with sidecars, a thumbnail cache, a hidden file
 // and notes. The k-th photo is month k's, whichever months are printed.
 TEST(JobFiles, ACameraFolderGivesTheKthPhotoToTheKthMonth) {

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "support/event_order.h"
@@ -258,6 +260,12 @@ TEST(IcalEvents, OnlyAFileWithNoCalendarIsRefused) {
   };
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += "BEGIN:VEVENT\r\n";
+  // A real export cut in its middle, as a download that stopped leaves it:
+  // its last line, whole or not, is where it ends.
+  std::ostringstream se;
+  se << std::ifstream(Fixture("holidays-se.ics"), std::ios::binary).rdbuf();
+  const std::string cut = se.str().substr(0, se.str().size() / 2);
+  const auto cutLines = std::count(cut.begin(), cut.end(), '\n') + (cut.back() != '\n');
   const Case cases[] = {
       {"Text", "hello\nworld\n", "test.ics:1: no calendar in it"},
       {"Empty", "", "test.ics:1: no calendar in it"},
@@ -265,6 +273,11 @@ TEST(IcalEvents, OnlyAFileWithNoCalendarIsRefused) {
       {"OnlyAnEvent", "BEGIN:VEVENT\r\nDTSTART:20270314\r\nEND:VEVENT\r\n",
        "test.ics:1: no calendar in it"},
       {"OnlyEnds", "END:VCALENDAR\r\nEND:VEVENT\r\n", "test.ics:1: no calendar in it"},
+      {"CutExport", cut,
+       "test.ics:" + std::to_string(cutLines) +
+           ": the file ends early: its calendar has no END:VCALENDAR"},
+      {"EndsEarly", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20270314\r\n",
+       "test.ics:4: the file ends early: its calendar has no END:VCALENDAR"},
       // Walked by libical, so many open blocks would exhaust the stack.
       {"NestedPastReason", "BEGIN:VCALENDAR\r\n" + deep, "test.ics:65: components nested deeper"},
   };

@@ -38,6 +38,10 @@ TEST(Picture, OnlyAWholeImageFileIsRead) {
   folder.Write("cut.jpg", whole.substr(0, whole.size() / 2));
   folder.Write("notes.jpg", "a text, named as a photo");
   folder.Write("empty.jpg", "");
+  // A phone's photo and an AVIF, as libheif writes them (fixtures/ORIGINS.md).
+  for (const char* name : {"photo.heic", "photo.avif"}) {
+    folder.Write(name, Bytes(std::string(VELMORA_FIXTURES) + "/" + name));
+  }
   ASSERT_EQ(mkfifo(folder.File("fifo.jpg").c_str(), 0600), 0);
 
   const velmora::ImageFiles files;
@@ -48,6 +52,10 @@ TEST(Picture, OnlyAWholeImageFileIsRead) {
       {"fifo.jpg", "not a regular file"},
       {"missing.jpg", "No such file or directory"},
       {"empty.jpg", "the file is empty"},
+      {"photo.heic",
+       "it is in the HEIC format, which Velmora does not read; save it as JPEG or PNG"},
+      {"photo.avif",
+       "it is in the AVIF format, which Velmora does not read; save it as JPEG or PNG"},
   };
   for (const auto& [name, why] : broken) {
     try {

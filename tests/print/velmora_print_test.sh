@@ -4,6 +4,7 @@
 set -euo pipefail
 vp=$1
 fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
+support=$(cd "$(dirname "$0")/../support" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
 source "$(dirname "$0")/../support/cups_queues.sh"
 source "$(dirname "$0")/stroke_widths.sh"
@@ -638,6 +639,37 @@ expect 2 --bleed 3 -P Office
 grep -q 'printers do not trim' err.txt || fail "a bleed on a printer: $(cat err.txt)"
 expect 2 --picture-bleed -o keep.pdf
 expect 2 --pages saddle -o keep.png
+# Past the last month there is: named, as --count allows it.
+expect 2 --style wall --start 9999-06 --count 24 -o keep.pdf
+grep -q '9999-12, the last month that can be printed; give --count 7 at most' err.txt \
+  || fail "a run past 9999 said: $(cat err.txt)"
+# Every --binding out of range in one shape; a long bad value cut in its message.
+for binding in bottom top:0 top:200 top:x left:-3; do
+  expect 2 --binding "$binding" -o keep.pdf
+  grep -qx "velmora-print: --binding takes top or left, with :MM for a band over 0 and up to 30 mm (such as top:12), not \"$binding\"" err.txt \
+    || fail "--binding $binding said: $(cat err.txt)"
+done
+expect 2 --style "wall$(printf 'x%.0s' $(seq 5000))" -o keep.pdf
+[ "$(wc -c <err.txt)" -lt 200 ] && grep -q 'not "wallx\{40\}…x\{15\}"$' err.txt || fail "a long value is not cut: $(head -c 300 err.txt)"
+# A photo in a format that is not read is named by its format.
+convert -size 32x24 gradient:navy-orange ../phone.heic
+expect 1 --style wall -m 1 --picture ../phone.heic -o keep.pdf
+grep -q 'it is in the HEIC format, which Velmora does not read' err.txt || fail "a HEIC photo said: $(cat err.txt)"
+# An iCalendar file cut short says so.
+head -c 2000 "$fixtures/holidays-se.ics" >../cut.ics
+expect 1 --events ../cut.ics -o keep.pdf
+grep -q 'cut.ics:[0-9]*: the file ends early' err.txt || fail "a cut calendar said: $(cat err.txt)"
+# A months file that is something else (a list of accounts) is refused, named.
+expect 1 --months-file /etc/passwd -o keep.pdf
+grep -q '"/etc/passwd" is no months file' err.txt || fail "/etc/passwd as months file said: $(cat err.txt)"
+# A calendar file from someone else carries no file of this machine into a
+# print: what it names outside its folder is refused, named, unless trusted.
+mkdir -p ../shared
+printf '{"style": "wall", "months": "3", "months-file": "/etc/passwd"}\n' >../shared/c.velmora
+expect 2 --calendar ../shared/c.velmora -o keep.pdf
+grep -q '/etc/passwd.*--calendar-trust' err.txt || fail "the file outside was not named: $(cat err.txt)"
+expect 1 --calendar ../shared/c.velmora --calendar-trust -o keep.pdf
+grep -q 'is no months file' err.txt || fail "a trusted /etc/passwd said: $(cat err.txt)"
 
 # For a print shop. Twelve photos of 12 megapixels (4000 by 3000).
 cd "$work" && mkdir shop && cd shop
@@ -791,6 +823,26 @@ Anna party|15|15|s
 Report due|16|16|s
 EVENTS
 done
+# With a cover each sheet's photo is checked on its own sheet: a 300 x 200
+# cover is refused as the cover's, a 300 x 200 March photo as March's; a
+# photo that is missing is named, exit 1, as a print fails.
+mkdir -p small-march && cp photos/*.jpg small-march/ && cp small.jpg small-march/03.jpg
+for case in "photos:small.jpg:Cover:small.jpg" "small-march:photos/01.jpg:March:03.jpg"; do
+  IFS=: read -r folder cover sheet named <<<"$case"
+  set +e
+  "$vp" -y 2027 --style wall --paper A3 --pictures "$folder" --cover "$cover" --check >check.txt 2>&1
+  code=$?
+  set -e
+  [ "$code" = 3 ] || fail "a small photo of the $sheet sheet is not refused: $code $(cat check.txt)"
+  [ "$(grep -c '^refused:' check.txt)" = 1 ] \
+    && grep -q "^refused: 2027 · $sheet: the photo \"[^\"]*$named\" (300 x 200)" check.txt \
+    || fail "the small photo is not named on the $sheet sheet: $(cat check.txt)"
+done
+set +e
+"$vp" -y 2027 --style wall --paper A3 --pictures photos --cover no-such-cover.jpg --check >check.txt 2>&1
+code=$?
+set -e
+[ "$code" = 1 ] && grep -q 'no-such-cover.jpg' check.txt || fail "a missing cover in the check: $code $(cat check.txt)"
 cd "$work/bad"
 
 if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
@@ -884,4 +936,36 @@ set -e
 [ "$code" -eq 1 ] || fail "a wrong value in a calendar file exits $code, not 1"
 grep -q 'bad.velmora:2: "year" takes a string' err.txt || fail "the broken calendar file said: $(cat err.txt)"
 [ ! -e bad-cal.pdf ] || fail "a broken calendar file wrote a PDF"
+# Nothing listening is no print server; one that listens and stalls does not
+# answer (tests/support/silent_server.py), given up after a few seconds.
+python3 "$support/silent_server.py" "$work/port" &
+silent=$!
+for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.2; done
+closed=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+for case in "$closed:No print server is running" "$(cat "$work/port"):does not answer"; do
+  set +e
+  CUPS_SERVER="127.0.0.1:${case%%:*}" timeout 60 "$vp" -y 2027 -P Office 2>err.txt
+  code=$?
+  set -e
+  [ "$code" = 1 ] && grep -q "${case#*:}" err.txt || fail "port ${case%%:*}: $code $(cat err.txt)"
+done
+kill "$silent"
+# A file replaced keeps its permissions; a read-only one is refused, as it
+# was; what a killed run left beside it is removed by the next run there.
+mkdir modes && cd modes
+echo private >private.pdf && chmod 0600 private.pdf
+echo kept >kept.pdf && chmod 0444 kept.pdf
+echo "killed run" >.private.pdf.part-Zk3q9A
+"$vp" -y 2027 -o private.pdf 2>err.txt || fail "replacing a private file failed: $(cat err.txt)"
+[ "$(stat -c %a private.pdf)" = 600 ] || fail "a 0600 file became $(stat -c %a private.pdf)"
+[ ! -e .private.pdf.part-Zk3q9A ] || fail "a killed run's staged file is still there"
+set +e
+"$vp" -y 2027 -o kept.pdf 2>err.txt
+code=$?
+set -e
+[ "$code" = 1 ] && grep -qx 'velmora-print: Cannot replace "kept.pdf": it is read-only' err.txt \
+  || fail "a read-only file: $code $(cat err.txt)"
+[ "$(cat kept.pdf)" = kept ] && [ "$(stat -c %a kept.pdf)" = 444 ] || fail "the read-only file changed"
+[ "$(ls -A | sort | tr '\n' ' ')" = "err.txt kept.pdf private.pdf " ] || fail "left behind: $(ls -A)"
+cd ..
 echo "velmora-print: all checks passed"

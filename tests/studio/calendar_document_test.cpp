@@ -16,6 +16,9 @@
 
 namespace {
 
+// The user's own calendars: whatever they name may be read.
+bool TrustAll(const std::vector<std::string>&) { return true; }
+
 using velmora::CalendarDocument;
 using velmora::GivenOptions;
 using velmora::Opt;
@@ -50,7 +53,7 @@ TEST_F(Document, OpenedIsUnchangedUntilTheSettingsDifferAndSavedIsUnchangedAgain
   const std::string path =
       Write("family.velmora", "{\"year\": \"2027\", \"style\": \"wall\", \"moon\": true}\n");
   CalendarDocument document({}, Memory());
-  EXPECT_TRUE(document.Open(path).empty());
+  EXPECT_TRUE(document.Open(path, TrustAll).empty());
   EXPECT_EQ(document.File(), path);
   const StudioSettings shown = velmora::SettingsFrom(document.Given(), 2026);
   document.Start(shown);
@@ -87,7 +90,7 @@ TEST_F(Document, OptionsThePanelDoesNotShowAreKeptFromTheFile) {
   const std::string path =
       Write("kept.velmora", "{\"year\": \"2027\", \"heading-color\": \"#ff0000\"}\n");
   CalendarDocument document({}, Memory());
-  document.Open(path);
+  document.Open(path, TrustAll);
   const StudioSettings shown = velmora::SettingsFrom(document.Given(), 2026);
   document.Start(shown);
   const GivenOptions options = document.OptionsOf(shown);
@@ -98,19 +101,19 @@ TEST_F(Document, OptionsThePanelDoesNotShowAreKeptFromTheFile) {
 TEST_F(Document, AFileThatCannotBeReadOrWrittenChangesNothing) {
   const std::string good = Write("good.velmora", "{\"year\": \"2027\"}\n");
   CalendarDocument document({}, Memory());
-  document.Open(good);
+  document.Open(good, TrustAll);
   StudioSettings shown = velmora::SettingsFrom(document.Given(), 2026);
   document.Start(shown);
 
   const std::string broken = Write("broken.velmora", "{\"year\": \n");
-  EXPECT_THROW(document.Open(broken), std::exception);
-  EXPECT_THROW(document.Open(Path("missing.velmora")), std::exception);
+  EXPECT_THROW(document.Open(broken, TrustAll), std::exception);
+  EXPECT_THROW(document.Open(Path("missing.velmora"), TrustAll), std::exception);
   EXPECT_EQ(document.File(), good);
   EXPECT_EQ(document.Given().Value(Opt::Year), "2027");
 
   FailingFiles full(FailingFiles::Call::Write, ENOSPC);
   CalendarDocument failing({}, Memory(), full);
-  failing.Open(good);
+  failing.Open(good, TrustAll);
   failing.Start(shown);
   shown.Year = 2029;
   EXPECT_THROW(failing.SaveTo(Path("other.velmora"), shown), std::exception);
@@ -125,9 +128,9 @@ TEST_F(Document, RecentFilesAreNewestFirstEachOnceAndAtMostEight) {
   std::vector<std::string> paths;
   for (int i = 0; i < 10; ++i) {
     paths.push_back(Write(("c" + std::to_string(i) + ".velmora").c_str(), "{}\n"));
-    document.Open(paths.back());
+    document.Open(paths.back(), TrustAll);
   }
-  document.Open(paths[5]);
+  document.Open(paths[5], TrustAll);
   const std::vector<std::string> recent = document.Recent();
   ASSERT_EQ(recent.size(), CalendarDocument::kRecentKept);
   EXPECT_EQ(recent[0], paths[5]);

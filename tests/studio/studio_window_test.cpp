@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -377,6 +378,44 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
       << "the status line is off the screen: " << Text(line) << " in the window at "
       << Text(window_->geometry()) << " on " << Text(screen);
+// A calendar file from someone else names a photo outside its folder: the
+// window asks once, naming it, before it is read, and leaves it out unless
+// the answer is yes. A photo inside the folder is read without a question.
+TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+  QImage photo(60, 40, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  ASSERT_TRUE(photo.save(folder.filePath("private.png")));
+  ASSERT_TRUE(photo.save(folder.filePath("shared/dog.png")));
+  const std::string path = folder.filePath("shared/family.velmora").toStdString();
+  {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(
+        "{\n  \"year\": \"2027\",\n  \"style\": \"wall\",\n"
+        "  \"picture\": [\"3=dog.png\", \"4=../private.png\"]\n}\n",
+        file);
+    std::fclose(file);
+  }
+  const std::string outside = folder.filePath("private.png").toStdString();
+  const std::string inside = "3=" + folder.filePath("shared/dog.png").toStdString();
+  for (const bool agree : {false, true}) {
+    std::vector<std::vector<std::string>> asked;
+    velmora::StudioWindow window({}, {}, path);
+    window.SetTrustQuestion([&](const std::string& file, const std::vector<std::string>& paths) {
+      EXPECT_EQ(file, path);
+      asked.push_back(paths);
+      return agree;
+    });
+    window.show();
+    ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
+    EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{outside}}));
+    const std::vector<std::string> expected =
+        agree ? std::vector<std::string>{inside, "4=" + outside} : std::vector<std::string>{inside};
+    EXPECT_EQ(window.Options().Values(Opt::Picture), expected) << "answered " << agree;
+  }
 }
 
 }  // namespace
