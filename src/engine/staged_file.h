@@ -3,7 +3,8 @@
 // only when it is whole: written, synced and closed without an error. The
 // target is replaced by a rename, so an earlier file stays byte for byte as it
 // was until then, and a symbolic link at the target's name is replaced, never
-// written through. Every call goes through the file calls it is given, so tests can fail any.
+// written through. Every call goes through the file calls it is given, so tests can fail any;
+// they have no default, so that whatever writes a file passes on the calls it was given.
 #include <string>
 
 #include "engine/file_calls.h"
@@ -14,8 +15,7 @@ class StagedFile {
  public:
   // Creates the temporary file in folder; fails with "Cannot create file"
   // naming target when it cannot be made.
-  StagedFile(const std::string& folder, const std::string& target,
-             FileCalls& files = SystemFiles());
+  StagedFile(const std::string& folder, const std::string& target, FileCalls& files);
   ~StagedFile();  // removes the temporary file unless it was committed
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;

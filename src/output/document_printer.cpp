@@ -16,7 +16,6 @@
 #include "engine/staged_file.h"
 #include "output/cups_service.h"
 #include "output/paper.h"
-#include "output/pdf_boxes.h"
 #include "output/pdf_document.h"
 #include "output/qt_canvas_backend.h"
 
@@ -142,6 +141,7 @@ class PdfFilePrinter : public PagePrinter {
   CanvasBackend* DoBeginDoc(const std::string& title) override {
     document_ =
         std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_, files_);
+    if (shop_) document_->SetShopPage(shop_->Page);
     page_ = 0;
     return &document_->Backend();
   }
@@ -160,16 +160,7 @@ class PdfFilePrinter : public PagePrinter {
       if (blank > 0 && shop_->Padded) shop_->Padded(sheets, blank);
     }
     std::unique_ptr<PdfDocument> document = std::move(document_);
-    if (!shop_) {
-      document->Commit();
-      return;
-    }
-    // The file with its boxes replaces the target; Qt's own is thrown away.
-    document->Finish();
-    const std::string bytes = PdfWithShopBoxes(document->TempPath(), shop_->Page, path_);
-    StagedFile file(FolderOf(path_), path_);
-    file.Write(bytes.data(), bytes.size());
-    file.Commit();
+    document->Commit();
   }
   void DoAbort() override { document_.reset(); }
 
@@ -397,13 +388,17 @@ class ScreenSink : public PageSink {
 class QueuePrinter : public PagePrinter {
  public:
   QueuePrinter(const std::string& queue, const QPageLayout& layout, const std::string& media,
-               int copies, CupsService& cups)
-      : PagePrinter(queue, layout, kPdfResolution), media_(media), copies_(copies), cups_(cups) {}
+               int copies, FileCalls& files, CupsService& cups)
+      : PagePrinter(queue, layout, kPdfResolution),
+        media_(media),
+        copies_(copies),
+        files_(files),
+        cups_(cups) {}
   bool WritesFile(int) override { return false; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    document_ = SpooledDocument(title, layout_, resolution_);
+    document_ = SpooledDocument(title, layout_, resolution_, files_);
     return &document_->Backend();
   }
   void DoNewPage() override { document_->NewPage(); }
@@ -419,6 +414,7 @@ class QueuePrinter : public PagePrinter {
  private:
   std::string media_;
   int copies_;
+  FileCalls& files_;
   CupsService& cups_;
   std::unique_ptr<PdfDocument> document_;
 };
@@ -507,12 +503,13 @@ std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLa
 }
 
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies, CupsService& cups) {
+                                           bool landscape, int copies, FileCalls& files,
+                                           CupsService& cups) {
   const CupsMedia media = cups.Media(queue, paper);
   // A queue with no paper list prints on the paper asked for, or the locale's.
   if (media.Key.empty()) {
     return std::make_unique<QueuePrinter>(queue, PaperLayout(paper, landscape), paper, copies,
-                                          cups);
+                                          files, cups);
   }
   const QPageSize size(QSizeF(media.Width, media.Length), QPageSize::Point,
                        QString::fromStdString(media.Key), QPageSize::ExactMatch);
@@ -522,7 +519,7 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::
       landscape ? QMarginsF(margins.top(), margins.right(), margins.bottom(), margins.left())
                 : margins,
       QPageLayout::Point);
-  return std::make_unique<QueuePrinter>(queue, layout, paper, copies, cups);
+  return std::make_unique<QueuePrinter>(queue, layout, paper, copies, files, cups);
 }
 
 }  // namespace velmora

@@ -4,8 +4,10 @@
 // images for a screen. Each writes or delivers its document only when it is
 // complete.
 //
-// Threads: a printer is used on one thread at a time, any thread; the
-// queue printer talks to CUPS through the process's CUPS service.
+// Threads: a printer is used on one thread at a time, any thread. Each
+// writes its files through the file calls and talks to CUPS through the
+// service it is given; none has a default, so that a test's is never
+// dropped on the way (the front ends' runs give the system's, print_job.h).
 #include <QImage>
 #include <QPageLayout>
 #include <functional>
@@ -40,16 +42,17 @@ struct ShopSheets {
 };
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution, std::vector<std::string> sheetNames = {},
-                                          FileCalls& files = SystemFiles(),
+                                          int resolution, std::vector<std::string> sheetNames,
+                                          FileCalls& files,
                                           std::optional<ShopSheets> shop = std::nullopt);
 
 // Delivers the document to the CUPS queue: the queue's paper of that key (its
 // own when empty; a short or a PWG name), or, for a queue with no paper
-// list, the paper of that name or the locale's; drawn at 600 dots per inch.
+// list, the paper of that name or the locale's; drawn at 600 dots per inch
+// into a spooled PDF written with files.
 std::unique_ptr<TPrinter> MakeQueuePrinter(const std::string& queue, const std::string& paper,
-                                           bool landscape, int copies,
-                                           CupsService& cups = SystemCups());
+                                           bool landscape, int copies, FileCalls& files,
+                                           CupsService& cups);
 
 // A page of a screen's document as soon as it is drawn, on the drawing's
 // thread: its number (from 0) and image, giving back what is kept of it
