@@ -1,5 +1,8 @@
 #pragma once
-// State shared by the window's handlers for the whole run.
+// State shared by the window's handlers for the whole run: the window's own
+// variables, known by these names (its tests read them so), kept as globals as
+// the window has always had them. Read and written on the window's thread
+// only; nothing outside src/app touches them.
 #include <cstdint>
 #include <memory>
 #include <string>

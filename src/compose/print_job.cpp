@@ -737,9 +737,11 @@ std::string SaddleNote(std::int32_t sheets, std::int32_t blank) {
 }
 
 std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
-                                         const std::function<void(const std::string&)>& warn) {
+                                         const std::function<void(const std::string&)>& warn,
+                                         FileCalls& files, CupsService& cups) {
   if (!job.Queue.empty()) {
-    return MakeQueuePrinter({job.Queue, job.Paper, job.Landscape, job.Copies, job.Pages, ""}, warn);
+    return MakeQueuePrinter({job.Queue, job.Paper, job.Landscape, job.Copies, job.Pages, ""}, warn,
+                            files, cups);
   }
   if (!IsKnownOutputFormat(job.Output)) {
     throw UsageError("--output must end in .pdf, .png or .svg, not \"" + job.Output + "\"");
@@ -747,9 +749,9 @@ std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
   const QPageLayout layout = JobPageLayout(job);
   const std::vector<std::string> sheets = SheetFileNames(job.Spec);
   if (job.Shop == ShopSetup{})
-    return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets);
+    return MakeFilePrinter(job.Output, layout, job.Spec.PictureDpi, sheets, files);
   return MakeFilePrinter(
-      job.Output, layout, job.Spec.PictureDpi, sheets, SystemFiles(),
+      job.Output, layout, job.Spec.PictureDpi, sheets, files,
       ShopSheets{ShopPageOf(job), job.Shop, SheetNames(job), [warn](int sheets, int blank) {
                    if (warn) warn(SaddleNote(sheets, blank));
                  }});
@@ -870,7 +872,7 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
   PrintJob job = ComposePrintJob(options, run.ThisYear, run.UserLocale);
   if (!job.Queue.empty()) job.Pages = run.Pages;
   const std::unique_ptr<TPrinter> printer =
-      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job, run.Warn);
+      run.MakePrinter ? run.MakePrinter(job) : MakeJobPrinter(job, run.Warn, *run.Files, *run.Cups);
   for (const std::string& warning : CheckJob(job, *printer)) run.Warn(warning);
   // A face that is not here gives way to the style's, as told.
   if (!FaceDrawnFor(job.Spec.StyleFace).empty()) job.Spec.StyleFace.clear();

@@ -11,8 +11,10 @@
 
 #include "compose/print_options.h"
 #include "engine/any_year_calendar.h"
+#include "engine/file_calls.h"
 #include "engine/print_shop.h"
 #include "engine/printer.h"
+#include "output/cups_service.h"
 
 namespace velmora {
 
@@ -40,11 +42,13 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
 // then each month's year and month ("2027-09"); none for one sheet of the year.
 std::vector<std::string> SheetFileNames(const CalendarSpec& spec);
 
-// The printer of the job: a CUPS queue, or a PDF, PNG or SVG file. An unknown
-// file type or paper is a UsageError; a queue that cannot be used fails.
-// A saddle-stitched PDF's blank pages are told to warn.
+// The printer of the job: a CUPS queue, or a PDF, PNG or SVG file, written
+// with files and delivered through cups. An unknown file type or paper is a
+// UsageError; a queue that cannot be used fails. A saddle-stitched PDF's
+// blank pages are told to warn.
 std::unique_ptr<TPrinter> MakeJobPrinter(const PrintJob& job,
-                                         const std::function<void(const std::string&)>& warn = {});
+                                         const std::function<void(const std::string&)>& warn,
+                                         FileCalls& files, CupsService& cups);
 
 // What --pages saddle says of the blank pages it adds after the sheets.
 std::string SaddleNote(std::int32_t sheets, std::int32_t blank);
@@ -112,6 +116,10 @@ struct PrintRun {
   // Told what the drawing reports, once it ended: where each picture went
   // and the resolution it printed at.
   std::function<void(const CalendarResult&)> Printed;
+  // The systems the job's own printer writes its files with and delivers
+  // through: the real ones unless a test gives its own.
+  FileCalls* Files = &SystemFiles();
+  CupsService* Cups = &SystemCups();
 };
 
 // Prints what the options describe, from composing the job to delivering

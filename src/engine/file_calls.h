@@ -33,8 +33,10 @@ class FileCalls {
   virtual int Lock(int fd);
 };
 
-// The system's own calls, the default of every function that writes files;
-// tests pass calls of their own that fail where they choose.
+// The system's own calls. They are the default only where a front end starts
+// a write (PrintRun, MakeQtPrinter, WriteCalendarFile, SaveToFile); what
+// those call takes the calls with no default and passes them on, so that a
+// test's calls, failing where it chooses, reach every file written.
 FileCalls& SystemFiles();
 
 }  // namespace velmora

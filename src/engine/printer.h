@@ -78,7 +78,11 @@ class TPrinter {
   bool printing_ = false;
 };
 
-// The process-wide current printer. Tests install a recording one.
+// The process-wide current printer, by the framework's name: the classic
+// window's handlers draw on Printer() with no printer passed to them, as the
+// framework's programs do, so it stays a global. Tests install a recording
+// one. Nothing else uses it: the other front ends pass their printer in
+// (compose/print_job.h).
 TPrinter& Printer();
 void SetPrinter(std::unique_ptr<TPrinter> printer);
 // Installs the factory used the first time Printer() is asked for.

@@ -6,7 +6,9 @@
 // written through. A file replaced keeps its permissions; a read-only one is
 // refused. The temporary file is locked while it is written, so that a
 // later run knows one whose writer is gone (killed) and removes it. Every
-// call goes through the file calls it is given, so tests can fail any.
+// call goes through the file calls it is given, so tests can fail any; they
+// have no default, so that whatever writes a file passes on the calls it was
+// given.
 #include <string>
 
 #include "engine/file_calls.h"
@@ -18,8 +20,7 @@ class StagedFile {
   // Removes the target's abandoned temporary files in folder (see
   // RemoveAbandonedParts), then creates its own; fails with "Cannot create
   // file" naming target when it cannot be made, or naming it read-only.
-  StagedFile(const std::string& folder, const std::string& target,
-             FileCalls& files = SystemFiles());
+  StagedFile(const std::string& folder, const std::string& target, FileCalls& files);
   ~StagedFile();  // removes the temporary file unless it was committed
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;

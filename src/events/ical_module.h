@@ -1,14 +1,14 @@
 #pragma once
 // The functions of the module that links libical (ical_module.cpp), opened by
-// the first events read or time zone asked for (see engine/module_loader.h).
+// the first events read or time zone asked for (see modules/module_loader.h).
 // ical_events.h is the contract and calls these.
 //
 // Threads: as ical_events.h says.
 #include <cstdint>
 #include <string>
 
-#include "engine/module_loader.h"
 #include "events/ical_events.h"
+#include "modules/module_loader.h"
 
 namespace velmora {
 

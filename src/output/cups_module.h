@@ -1,12 +1,12 @@
 #pragma once
 // The functions of the module that links libcups (cups_module.cpp), opened
-// by the first request to the print server (see engine/module_loader.h).
+// by the first request to the print server (see modules/module_loader.h).
 // CupsService's own functions are the contract and call these.
 //
 // Threads: any thread.
 #include <string>
 
-#include "engine/module_loader.h"
+#include "modules/module_loader.h"
 #include "output/cups_service.h"
 
 namespace velmora {

@@ -2,7 +2,9 @@
 // The CUPS print server: its queues, the paper of a queue, and the delivery
 // of a finished PDF to a queue by its name. Every request has a short
 // timeout, so a server that does not answer gives a clear failure within
-// seconds instead of a frozen program. Behind a seam: tests install a fake.
+// seconds instead of a frozen program. Behind a seam: tests pass a service of
+// their own to what talks to CUPS (PrintRun, MakeQtPrinter), which hands it
+// on to every request made.
 #include <string>
 #include <vector>
 
@@ -56,8 +58,9 @@ class CupsService {
   virtual CupsMedia Media(const std::string& queue, const std::string& key);
 };
 
-// The system's print server through libcups, the default of every function
-// that talks to CUPS; tests pass services of their own.
+// The system's print server through libcups: the default where a front end
+// starts (PrintRun, MakeQtPrinter); what those call takes the service with no
+// default and passes it on.
 CupsService& SystemCups();
 
 }  // namespace velmora

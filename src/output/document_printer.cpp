@@ -18,7 +18,6 @@
 #include "engine/staged_file.h"
 #include "output/cups_service.h"
 #include "output/paper.h"
-#include "output/pdf_boxes.h"
 #include "output/pdf_document.h"
 #include "output/qt_canvas_backend.h"
 
@@ -144,6 +143,7 @@ class PdfFilePrinter : public PagePrinter {
   CanvasBackend* DoBeginDoc(const std::string& title) override {
     document_ =
         std::make_unique<PdfDocument>(FolderOf(path_), path_, title, layout_, resolution_, files_);
+    if (shop_) document_->SetShopPage(shop_->Page);
     page_ = 0;
     return &document_->Backend();
   }
@@ -162,16 +162,7 @@ class PdfFilePrinter : public PagePrinter {
       if (blank > 0 && shop_->Padded) shop_->Padded(sheets, blank);
     }
     std::unique_ptr<PdfDocument> document = std::move(document_);
-    if (!shop_) {
-      document->Commit();
-      return;
-    }
-    // The file with its boxes replaces the target; Qt's own is thrown away.
-    document->Finish();
-    const std::string bytes = PdfWithShopBoxes(document->TempPath(), shop_->Page, path_);
-    StagedFile file(FolderOf(path_), path_);
-    file.Write(bytes.data(), bytes.size());
-    file.Commit();
+    document->Commit();
   }
   void DoAbort() override { document_.reset(); }
 
@@ -402,17 +393,18 @@ class ScreenSink : public PageSink {
 class QueuePrinter : public PagePrinter {
  public:
   QueuePrinter(const QueueRequest& request, const QPageLayout& drawn, const QPageLayout& paper,
-               CupsService& cups, const QTransform& fit = {})
+               FileCalls& files, CupsService& cups, const QTransform& fit = {})
       : PagePrinter(request.Queue, drawn, kPdfResolution),
         request_(request),
         paper_(paper),
+        files_(files),
         cups_(cups),
         fit_(fit) {}
   bool WritesFile(int) override { return false; }
 
  protected:
   CanvasBackend* DoBeginDoc(const std::string& title) override {
-    document_ = SpooledDocument(title, paper_, resolution_);
+    document_ = SpooledDocument(title, paper_, resolution_, files_);
     if (!fit_.isIdentity()) document_->DrawThrough(fit_);
     return &document_->Backend();
   }
@@ -430,6 +422,7 @@ class QueuePrinter : public PagePrinter {
  private:
   QueueRequest request_;  // its Media what the queue is asked for
   QPageLayout paper_;
+  FileCalls& files_;
   CupsService& cups_;
   QTransform fit_;  // from the calendar's page to the paper's, in dots
   std::unique_ptr<PdfDocument> document_;
@@ -566,20 +559,20 @@ bool IsScaledToFitNote(const std::string& warning) {
 
 std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
                                            const std::function<void(const std::string&)>& warn,
-                                           CupsService& cups) {
+                                           FileCalls& files, CupsService& cups) {
   const CupsMedia media = cups.Media(request.Queue, request.Paper);
   // A queue with no paper list prints on the paper asked for, or the locale's.
   if (media.Key.empty()) {
     const QPageLayout layout = PaperLayout(request.Paper, request.Landscape);
     request.Media = request.Paper;
-    return std::make_unique<QueuePrinter>(request, layout, layout, cups);
+    return std::make_unique<QueuePrinter>(request, layout, layout, files, cups);
   }
   const QPageLayout paper = MediaLayout(media, request.Landscape);
   if (media.Listed) {
     // Asked for by name even when it is the queue's own: a queue left to
     // its default would cut a sheet of another paper at its edges.
     request.Media = media.Key;
-    return std::make_unique<QueuePrinter>(request, paper, paper, cups);
+    return std::make_unique<QueuePrinter>(request, paper, paper, files, cups);
   }
   // The queue cannot take the calendar's paper: the sheets as laid out for
   // it, shrunk onto the queue's own, rather than cut at its edges.
@@ -596,7 +589,7 @@ std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
                         : "printed on its " + own + " at their own size"));
   }
   request.Media = "";
-  return std::make_unique<QueuePrinter>(request, drawn, paper, cups, fit);
+  return std::make_unique<QueuePrinter>(request, drawn, paper, files, cups, fit);
 }
 
 }  // namespace velmora

@@ -4,8 +4,10 @@
 // images for a screen. Each writes or delivers its document only when it is
 // complete.
 //
-// Threads: a printer is used on one thread at a time, any thread; the
-// queue printer talks to CUPS through the process's CUPS service.
+// Threads: a printer is used on one thread at a time, any thread. Each
+// writes its files through the file calls and talks to CUPS through the
+// service it is given; none has a default, so that a test's is never
+// dropped on the way (the front ends' runs give the system's, print_job.h).
 #include <QImage>
 #include <QPageLayout>
 #include <functional>
@@ -40,8 +42,8 @@ struct ShopSheets {
 };
 
 std::unique_ptr<TPrinter> MakeFilePrinter(const std::string& path, const QPageLayout& layout,
-                                          int resolution, std::vector<std::string> sheetNames = {},
-                                          FileCalls& files = SystemFiles(),
+                                          int resolution, std::vector<std::string> sheetNames,
+                                          FileCalls& files,
                                           std::optional<ShopSheets> shop = std::nullopt);
 
 // What a CUPS queue is asked to print.
@@ -59,14 +61,14 @@ struct QueueRequest {
 // asked for by the job's media option, or, for a queue with no paper list,
 // the paper of that name or the locale's. A queue whose list lacks the paper
 // gets its own paper, each sheet scaled down to fit it, and warn is told.
-// Drawn at 600 dots per inch.
+// Drawn at 600 dots per inch into a spooled PDF written with files.
+std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
+                                           const std::function<void(const std::string&)>& warn,
+                                           FileCalls& files, CupsService& cups);
+
 // Whether a warning is the one a queue printer gives when it scales the
 // sheets to fit its paper.
 bool IsScaledToFitNote(const std::string& warning);
-
-std::unique_ptr<TPrinter> MakeQueuePrinter(QueueRequest request,
-                                           const std::function<void(const std::string&)>& warn,
-                                           CupsService& cups = SystemCups());
 
 // A page of a screen's document as soon as it is drawn, on the drawing's
 // thread: its number (from 0) and image, giving back what is kept of it

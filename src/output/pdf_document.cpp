@@ -32,7 +32,8 @@ class StagedDevice : public QIODevice {
 PdfDocument::PdfDocument(const std::string& folder, const std::string& target,
                          const std::string& title, const QPageLayout& layout, int resolution,
                          FileCalls& files)
-    : file_(std::make_unique<StagedFile>(folder, target, files)),
+    : files_(files),
+      file_(std::make_unique<StagedFile>(folder, target, files)),
       device_(std::make_unique<StagedDevice>(*file_)),
       writer_(std::make_unique<QPdfWriter>(device_.get())) {
   writer_->setTitle(QString::fromStdString(title));
@@ -84,9 +85,9 @@ void PdfDocument::Finish() {
                          "The PDF could not be finished");
   }
   file_->Finish();  // reports a failed write, sync or close
-  const PdfFinish finish{backend_->EnlargedPictures(), backend_->JoinableLettersDrawn()};
+  const PdfFinish finish{backend_->EnlargedPictures(), backend_->JoinableLettersDrawn(), shop_};
   if (finish.Needed()) {
-    finished_ = std::make_unique<StagedFile>(FolderOf(file_->TempPath()), file_->Target());
+    finished_ = std::make_unique<StagedFile>(FolderOf(file_->TempPath()), file_->Target(), files_);
     WriteFinished(file_->TempPath(), finish, *finished_);
     finished_->Finish();
     file_->Discard();

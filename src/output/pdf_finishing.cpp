@@ -11,7 +11,7 @@ namespace velmora {
 void WriteFinished(const std::string& path, const PdfFinish& finish, StagedFile& out) {
   const QpdfModule& qpdf = Qpdf();
   try {
-    qpdf.Finished(path, finish.Enlarged, finish.Ligatures ? &SpelledLigatures : nullptr,
+    qpdf.Finished(path, finish, finish.Ligatures ? &SpelledLigatures : nullptr,
                   [&out](const char* data, std::size_t size) { out.Write(data, size); });
   } catch (const std::exception& failure) {
     throw EPlatformError("Cannot create file \"" + out.Target() +

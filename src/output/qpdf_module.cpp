@@ -1,5 +1,5 @@
-// The module that links libqpdf: the boxes a print shop reads and the
-// finishing of Qt's PDF (see qpdf_module.h).
+// The module that links libqpdf: the finishing of Qt's PDF in one pass (see
+// qpdf_module.h and pdf_finishing.h).
 #include "output/qpdf_module.h"
 
 #include <algorithm>
@@ -11,40 +11,10 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <vector>
 
 namespace velmora {
 namespace {
-
-std::string WithShopBoxes(const std::string& path, const ShopPage& page) {
-  QPDF pdf;
-  pdf.processFile(path.c_str());
-  for (QPDFObjectHandle sheet : pdf.getAllPages()) {
-    // Qt's MediaBox is in whole points, and it draws from its top down:
-    // the drawing moves down by what the exact page is lower, so that
-    // the page starts at 0 and every box is exact.
-    const QPDFObjectHandle::Rectangle media = sheet.getKey("/MediaBox").getArrayAsRectangle();
-    const double drop = media.ury - page.MediaHeight;
-    QPDFPageObjectHelper helper(sheet);
-    char shift[64];
-    std::snprintf(shift, sizeof shift, "q 1 0 0 1 %.4f %.4f cm\n", -media.llx, -media.lly - drop);
-    // The locale's decimal comma would break the operator.
-    for (char* c = shift; *c != 0; ++c) *c = *c == ',' ? '.' : *c;
-    helper.addPageContents(QPDFObjectHandle::newStream(&pdf, shift), true);
-    helper.addPageContents(QPDFObjectHandle::newStream(&pdf, "\nQ\n"), false);
-    const auto rectangle = [&](const PtBox& box) {
-      return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(
-          box.Left, page.MediaHeight - box.Bottom(), box.Right(), page.MediaHeight - box.Top));
-    };
-    sheet.replaceKey("/MediaBox", rectangle({0, 0, page.MediaWidth, page.MediaHeight}));
-    sheet.replaceKey("/TrimBox", rectangle(page.Trim));
-    sheet.replaceKey("/BleedBox", rectangle(page.Bleed));
-  }
-  QPDFWriter writer(pdf);
-  writer.setOutputMemory();
-  writer.write();
-  const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
-  return std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
-}
 
 class ToWriter : public Pipeline {
  public:
@@ -67,12 +37,34 @@ bool IsOneOf(QPDFObjectHandle dictionary, const std::vector<QSize>& sizes) {
   return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
 }
 
-void Finished(const std::string& path, const std::vector<QSize>& enlarged,
-              std::optional<std::string> (*respell)(const std::string&),
-              const std::function<void(const char*, std::size_t)>& write) {
-  QPDF pdf;
-  pdf.setSuppressWarnings(true);
-  pdf.processFile(path.c_str());
+// Qt's MediaBox is in whole points, and it draws from its top down: the
+// drawing moves down by what the exact page is lower, so that the page starts
+// at 0 and every box is exact.
+void SetShopBoxes(QPDF& pdf, const ShopPage& page) {
+  for (QPDFObjectHandle sheet : pdf.getAllPages()) {
+    const QPDFObjectHandle::Rectangle media = sheet.getKey("/MediaBox").getArrayAsRectangle();
+    const double drop = media.ury - page.MediaHeight;
+    QPDFPageObjectHelper helper(sheet);
+    char shift[64];
+    std::snprintf(shift, sizeof shift, "q 1 0 0 1 %.4f %.4f cm\n", -media.llx, -media.lly - drop);
+    // The locale's decimal comma would break the operator.
+    for (char* c = shift; *c != 0; ++c) *c = *c == ',' ? '.' : *c;
+    helper.addPageContents(QPDFObjectHandle::newStream(&pdf, shift), true);
+    helper.addPageContents(QPDFObjectHandle::newStream(&pdf, "\nQ\n"), false);
+    const auto rectangle = [&](const PtBox& box) {
+      return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(
+          box.Left, page.MediaHeight - box.Bottom(), box.Right(), page.MediaHeight - box.Top));
+    };
+    sheet.replaceKey("/MediaBox", rectangle({0, 0, page.MediaWidth, page.MediaHeight}));
+    sheet.replaceKey("/TrimBox", rectangle(page.Trim));
+    sheet.replaceKey("/BleedBox", rectangle(page.Bleed));
+  }
+}
+
+// The enlarged images marked, and the fonts' maps respelled: one walk over
+// the objects Qt wrote.
+void MarkImagesAndRespell(QPDF& pdf, const std::vector<QSize>& enlarged,
+                          std::optional<std::string> (*respell)(const std::string&)) {
   for (QPDFObjectHandle object : pdf.getAllObjects()) {
     if (object.isStream()) {
       QPDFObjectHandle dictionary = object.getDict();
@@ -90,6 +82,18 @@ void Finished(const std::string& path, const std::vector<QSize>& enlarged,
         map.replaceStreamData(*spelled, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
     }
   }
+}
+
+void Finished(const std::string& path, const PdfFinish& finish,
+              std::optional<std::string> (*respell)(const std::string&),
+              const std::function<void(const char*, std::size_t)>& write) {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(path.c_str());
+  if (!finish.Enlarged.empty() || respell != nullptr) {
+    MarkImagesAndRespell(pdf, finish.Enlarged, respell);
+  }
+  if (finish.Shop) SetShopBoxes(pdf, *finish.Shop);
   ToWriter sink(write);
   QPDFWriter writer(pdf);
   writer.setOutputPipeline(&sink);
@@ -98,7 +102,7 @@ void Finished(const std::string& path, const std::vector<QSize>& enlarged,
   writer.write();
 }
 
-constexpr QpdfModule kModule{WithShopBoxes, Finished};
+constexpr QpdfModule kModule{Finished};
 
 }  // namespace
 }  // namespace velmora

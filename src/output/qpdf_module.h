@@ -1,30 +1,27 @@
 #pragma once
 // The functions of the module that links libqpdf (qpdf_module.cpp), opened
-// by the first PDF that needs its boxes or its finishing (see
-// engine/module_loader.h). pdf_boxes.h and pdf_finishing.h are the contract;
-// these do the work and fail with a std::exception carrying qpdf's reason.
+// by the first PDF that needs finishing (see modules/module_loader.h).
+// pdf_finishing.h is the contract; this does the work and fails with a
+// std::exception carrying qpdf's reason.
 //
 // Threads: any thread.
-#include <QSize>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/module_loader.h"
-#include "engine/print_shop.h"
+#include "modules/module_loader.h"
+#include "output/pdf_finishing.h"
 
 namespace velmora {
 
 struct QpdfModule {
-  // The whole new file: the PDF at path with its pages' boxes set from page.
-  std::string (*WithShopBoxes)(const std::string& path, const ShopPage& page);
-  // The PDF at path, every stream as Qt wrote it, handed to write in parts:
-  // the images of the sizes in enlarged marked /Interpolate, and every
-  // font's ToUnicode map that respell returns a new text for replaced by it
-  // (none: maps left alone).
-  void (*Finished)(const std::string& path, const std::vector<QSize>& enlarged,
+  // The PDF at path, read once, finished as finish says and handed to write
+  // in parts, every stream Qt wrote left as it was: the images of the sizes
+  // in finish.Enlarged marked /Interpolate, every font's ToUnicode map that
+  // respell returns a new text for replaced by it (none: maps left alone),
+  // and with finish.Shop every page's boxes set from it.
+  void (*Finished)(const std::string& path, const PdfFinish& finish,
                    std::optional<std::string> (*respell)(const std::string& map),
                    const std::function<void(const char* data, std::size_t size)>& write);
 };

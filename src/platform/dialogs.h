@@ -32,7 +32,10 @@ class DialogSeam {
   virtual bool SetupPrinter(TPrinter& printer) = 0;
 };
 
-// The seam in force; the Qt one unless a test installed another.
+// The seam in force; the Qt one unless a test installed another. A global, as
+// the framework's names that open dialogs (ShowMessage, TFontDialog::Execute,
+// TPrinterSetupDialog::Execute) take none; only the classic window's
+// framework uses it.
 DialogSeam& Dialogs();
 void SetDialogSeam(DialogSeam* seam);
 void SetDefaultDialogSeam(DialogSeam* seam);

@@ -8,40 +8,27 @@
 
 namespace velmora {
 
-Delivery::Delivery(std::function<void(const Delivered&)> done) : done_(std::move(done)) {
-  worker_.setMaxThreadCount(1);
-}
-
-Delivery::~Delivery() {
-  worker_.waitForDone();
-}
+Delivery::Delivery(std::function<void(const Delivered&)> done) : done_(std::move(done)) {}
 
 bool Delivery::Start(const GivenOptions& options, const PictureReader& pictures,
                      const std::string& pages) {
-  if (busy_) return false;
-  busy_ = true;
-  const int thisYear = QDate::currentDate().year();
-  const std::string locale = UserTimeLocale();
-  worker_.start([this, options, &pictures, thisYear, locale, pages] {
+  if (worker_.Busy()) return false;
+  PrintRun run;
+  // The process's year and locale are read here, on the window's thread.
+  run.ThisYear = QDate::currentDate().year();
+  run.UserLocale = UserTimeLocale();
+  run.Pictures = &pictures;
+  run.Pages = pages;
+  worker_.Request([this, options, run](const std::atomic<bool>&) -> SingleWorker::Outcome {
     Delivered delivered;
-    PrintRun run;
-    run.ThisYear = thisYear;
-    run.UserLocale = locale;
-    run.Warn = [&delivered](const std::string& line) { delivered.Warnings.push_back(line); };
-    run.Pictures = &pictures;
-    run.Pages = pages;
+    PrintRun warned = run;
+    warned.Warn = [&delivered](const std::string& line) { delivered.Warnings.push_back(line); };
     try {
-      PrintFromOptions(options, run);
+      PrintFromOptions(options, warned);
     } catch (const std::exception& failure) {
       delivered.Failure = failure.what();
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, delivered = std::move(delivered)] {
-          busy_ = false;
-          done_(delivered);
-        },
-        Qt::QueuedConnection);
+    return [this, delivered] { done_(delivered); };
   });
   return true;
 }

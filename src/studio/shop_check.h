@@ -2,19 +2,18 @@
 // What a print shop would say of the calendar the panel shows (compose's
 // Preflight), found off the window's thread after each drawing. One check
 // at a time: a request made while one runs waits as the next, a newer one
-// replacing it, and only the newest options' findings are told.
+// replacing it, and only the newest options' findings are told (see
+// single_worker.h). Destroying it waits for the check under way.
 //
 // Threads: Request, the destructor and the Done callback are the window's
-// thread's; each check runs on the queue's own worker thread, which touches
+// thread's; each check runs on the check's own worker thread, which touches
 // no process-wide state (as PrintFromOptions).
-#include <QObject>
-#include <QThreadPool>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "compose/preflight.h"
 #include "compose/print_options.h"
+#include "studio/single_worker.h"
 
 namespace velmora {
 
@@ -25,11 +24,9 @@ struct ShopFindings {
   std::string Failure;  // why the options could not be checked; empty when they were
 };
 
-class ShopCheck : public QObject {
+class ShopCheck {
  public:
   explicit ShopCheck(std::function<void(const ShopFindings&)> done);
-  // Waits for the check under way; the one waiting is dropped.
-  ~ShopCheck() override;
 
   // Checks the options, with their pictures' sizes read with pictures,
   // which must outlive the check (their pixels are not read); files that
@@ -37,14 +34,8 @@ class ShopCheck : public QObject {
   void Request(const GivenOptions& options, const PictureReader& pictures);
 
  private:
-  void Start(const GivenOptions& options);
-  void Finished(ShopFindings findings);
-
   std::function<void(const ShopFindings&)> done_;
-  QThreadPool worker_;
-  const PictureReader* pictures_ = nullptr;
-  bool running_ = false;
-  std::optional<GivenOptions> next_;
+  SingleWorker worker_;
 };
 
 }  // namespace velmora

@@ -447,10 +447,12 @@ TEST(JobChecks, AFittedYearLeavesRoomForItsHeading) {
 TEST(JobPrinter, RefusesAnUnknownFileTypeOrPaper) {
   PrintJob job;
   job.Output = "calendar.doc";
-  EXPECT_THROW(velmora::MakeJobPrinter(job), velmora::UsageError);
+  EXPECT_THROW(velmora::MakeJobPrinter(job, {}, velmora::SystemFiles(), velmora::SystemCups()),
+               velmora::UsageError);
   job.Output = "calendar.pdf";
   job.Paper = "B9";
-  EXPECT_THROW(velmora::MakeJobPrinter(job), velmora::UsageError);
+  EXPECT_THROW(velmora::MakeJobPrinter(job, {}, velmora::SystemFiles(), velmora::SystemCups()),
+               velmora::UsageError);
 }
 
 void WriteImage(const std::string& path) {

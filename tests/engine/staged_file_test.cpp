@@ -123,10 +123,10 @@ TEST(StagedFile, TheNextRunRemovesTemporaryFilesWhoseWriterIsGone) {
   close(live);
   // Finished (closed) but not yet renamed, as a PDF waits to be finished
   // into a second staged file of the same target: still its writer's.
-  velmora::StagedFile first(folder.Path(), folder.File("out.pdf"));
+  velmora::StagedFile first(folder.Path(), folder.File("out.pdf"), velmora::SystemFiles());
   first.Write("x", 1);
   first.Finish();
-  velmora::StagedFile second(folder.Path(), folder.File("out.pdf"));
+  velmora::StagedFile second(folder.Path(), folder.File("out.pdf"), velmora::SystemFiles());
   EXPECT_EQ(access(first.TempPath().c_str(), F_OK), 0) << "a finished staged file was removed";
   first.Discard();
   second.Discard();

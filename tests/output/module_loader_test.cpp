@@ -1,6 +1,6 @@
 // A module that is missing, or that lacks the entry asked for, is a failure
 // that names it and says why, never a crash on first use.
-#include "engine/module_loader.h"
+#include "modules/module_loader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -37,7 +37,8 @@ TEST(StagedFile, APdfThatFailsPartWayIsDiscardedWhole) {
   {
     velmora::PdfDocument document(
         folder.Path(), folder.File("calendar.pdf"), "x",
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600,
+        velmora::SystemFiles());
   }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"calendar.pdf"});
 }

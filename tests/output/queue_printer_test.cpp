@@ -58,7 +58,8 @@ Printed Print(FakeCups& cups, const std::string& paper) {
   Printed printed;
   const auto printer = velmora::MakeQueuePrinter(
       {"Office", paper, false, 1, "2-3", ""},
-      [&printed](const std::string& line) { printed.Warnings.push_back(line); }, cups);
+      [&printed](const std::string& line) { printed.Warnings.push_back(line); },
+      velmora::SystemFiles(), cups);
   printed.Width = printer->PageWidth();
   const std::size_t before = cups.Jobs.size();
   printer->BeginDoc("Calendar");

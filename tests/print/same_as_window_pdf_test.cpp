@@ -35,8 +35,9 @@ TEST(SameAsWindow, TheYearSheetHasTheSameWordsWithinHalfAPoint) {
 
   velmora::CalendarSpec spec;
   spec.Year = 2015;
-  const auto printer = velmora::MakeFilePrinter(folder.File("cli.pdf"),
-                                                velmora::PaperLayout(setup.PaperName, false), 600);
+  const auto printer =
+      velmora::MakeFilePrinter(folder.File("cli.pdf"), velmora::PaperLayout(setup.PaperName, false),
+                               600, {}, velmora::SystemFiles());
   velmora::PrintCalendar(*printer, spec);
 
   const auto window = PdfWords(folder.File("window.pdf"));

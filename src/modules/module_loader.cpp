@@ -1,24 +1,29 @@
-#include "engine/module_loader.h"
+#include "modules/module_loader.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/failure.h"
 
 namespace velmora {
 namespace {
 
-// A program inside the build tree opens the build's modules; an installed
-// one those of its own installation, found from its folder (PREFIX/bin beside
-// PREFIX/lib/velmora/modules), so that any prefix works and an installed
-// program never opens a build's.
+// A program in the build tree has a file beside it that gives the build's
+// modules folder relative to its own (src/modules/CMakeLists.txt writes it);
+// an installed one has none and opens those of its own installation,
+// PREFIX/lib/velmora/modules beside PREFIX/bin, so that any prefix works and
+// an installed program never opens a build's.
 std::filesystem::path ModuleFolder() {
   std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (program.native().starts_with(VELMORA_BUILD_TREE)) return VELMORA_BUILD_MODULES;
-  return program.parent_path() / VELMORA_INSTALLED_MODULES;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  std::ifstream marker(folder / "velmora-build-modules");
+  std::string relative;
+  if (marker && std::getline(marker, relative) && !relative.empty()) return folder / relative;
+  return folder / VELMORA_INSTALLED_MODULES;
 }
 
 }  // namespace

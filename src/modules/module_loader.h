@@ -6,7 +6,8 @@
 //
 // A module is a shared object that defines one C function, its entry, which
 // returns the module's table of functions. A program in the build tree opens
-// the build's modules folder; an installed one PREFIX/lib/velmora/modules.
+// the build's modules folder, named by a file beside it; an installed one
+// PREFIX/lib/velmora/modules, found from its own folder.
 //
 // Threads: any thread; a module is opened once.
 #include <string>
