@@ -16,6 +16,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +49,23 @@ class SettingsPanel : public QWidget {
  private:
   void Changed();
   void AddFiles(QListWidget* list);
+
+  // The panel's parts, each a group of the option table's settings.
+  void AddCalendarRows(QFormLayout* form);
+  void AddLookRows(QFormLayout* form);
+  void AddDaysRows(QFormLayout* form);
+  void AddPictureRows(QFormLayout* form);
+  void AddShopRows(QFormLayout* form);
+  // A row labelled as the table says: one control, or several with the
+  // one the label's mnemonic focuses.
+  void Row(QFormLayout* form, Opt key, QWidget* field);
+  void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
+  // A list of iCalendar files with its buttons and its messages.
+  QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
+  // Each change of the control is told.
+  void Tell(QComboBox* box);
+  void Tell(QCheckBox* box);
+  void Tell(QLineEdit* field);
 
   std::function<void()> changed_;
   bool showing_ = false;  // the panel is being filled: no redraw yet

@@ -19,8 +19,8 @@ inline constexpr double kMostSafeMm = 30;
 // One entry of a setting's list: what the panel shows, and the option's
 // value ("" for the option left out).
 struct Choice {
-  const char* Text;
-  const char* Value;
+  std::string Text;
+  std::string Value;
 };
 
 // The lists of the panel's choices, in the order shown.
@@ -69,18 +69,12 @@ struct StudioSettings {
   bool operator==(const StudioSettings&) const = default;
 };
 
-// Which settings apply to a style (and for classic, its kind); the others
-// are greyed and left out of its options.
-struct StyleControls {
-  bool Kind, Months, Pictures, Font, Color, Landscape;
-  bool Run;             // the start month and the count: month sheets and the planner
-  bool Cover;           // the cover's photo and title: month sheets
-  bool PictureBleed;    // the wall's
-  bool SecondCalendar;  // month sheets
-  bool Moon;            // the wall's and the planner's
-  bool Framed;          // the months' photos' fit and framing: the wall
-};
-StyleControls ControlsFor(const std::string& style, const std::string& kind);
+// Whether a setting applies to a style (and for classic, its kind), as the
+// option table says which sheets each option is for; the others are
+// greyed and left out of its options. The kind is the classic style's
+// choice alone: the others have their own; the planner is landscape
+// already.
+bool Applies(Opt key, const std::string& style, const std::string& kind);
 
 // The settings that show the options; defaultYear when none is given.
 StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);

@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--heading is for --kind year"},
         RefusedCase{"pictures on a year sheet",
                     {{Opt::Kind, {"year"}}, {Opt::Picture, {"a.png"}}},
-                    "pictures go above the months"},
+                    "--picture is for --kind month or --style wall"},
         RefusedCase{"both kinds of pictures",
                     {{Opt::Kind, {"month"}}, {Opt::Picture, {"a.png"}}, {Opt::Pictures, {"dir"}}},
                     "either --pictures or --picture"},
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
             "the calendar has 13 months"},
         RefusedCase{"a cover on the planner",
                     {{Opt::Style, {"planner"}}, {Opt::Cover, {"c.jpg"}}},
-                    "--cover is for a month a sheet"},
+                    "--cover is for --style classic or wall, not planner"},
         RefusedCase{"a title without a cover",
                     {{Opt::Style, {"wall"}}, {Opt::Title, {"Ours"}}},
                     "--title is the cover's"},
@@ -776,7 +776,7 @@ TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
             "velmora-print --year 2027 --style wall --week-numbers --events 'my dates.ics' "
             "--events 'it'\\''s.ics'");
   QCommandLineParser parser;
-  const auto options = velmora::ParserOptions();
+  const auto options = velmora::ParserOptions(velmora::ValuesOf);
   for (const auto& option : options) parser.addOption(option);
   // The words a shell makes of it.
   ASSERT_TRUE(parser.parse({"velmora-print", "--year", "2027", "--style", "wall", "--week-numbers",
