@@ -339,6 +339,10 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
       {"--style", "planner", "-y", "2027", "--holidays-for", "DE-BY", "--start", "2027-09"},
       {"--style", "wall", "-y", "2027", "-m", "10", "--second-calendar", "hebrew", "--moon"},
       {"-y", "2027", "--kind", "month", "--week-numbers", "--locale", "de_DE", "-m", "2"},
+      // A folder alone asks for month sheets; a calendar the panel lists
+      // from the code that converts it.
+      {"-y", "2027", "--pictures", photos},
+      {"--style", "wall", "-y", "2027", "-m", "2", "--second-calendar", "dangi"},
   };
   int n = 0;
   for (const QStringList& words : lines) {
