@@ -469,17 +469,20 @@ const char* StyleName(unsigned sheets) {
 std::string NotForSheets(Opt key, unsigned sheets) {
   const unsigned takes = InfoOf(key).Sheets;
   if ((takes & sheets) != 0) return "";
-  std::vector<std::string> styles, kinds;
-  for (const unsigned style : {kClassic, kWallSheets, kPlannerSheet}) {
-    if ((takes & style) != 0) styles.push_back(StyleName(style));
-  }
-  // The style is one the option takes: the classic style's other kind.
-  if ((takes & kClassic & ~sheets) != 0 && (sheets & kClassic) != 0) {
+  // One kind of the classic style's sheets: named by the kind, beside the
+  // styles' names ("--kind month or --style wall").
+  if ((takes & kClassic) == kClassicYear || (takes & kClassic) == kClassicMonths) {
+    std::vector<std::string> kinds;
     if ((takes & kClassicYear) != 0) kinds.push_back("--kind year");
     if ((takes & kClassicMonths) != 0) kinds.push_back("--kind month");
     if ((takes & kWallSheets) != 0) kinds.push_back("--style wall");
     if ((takes & kPlannerSheet) != 0) kinds.push_back("--style planner");
-    return Flag(key) + " is for " + Alternatives(kinds);
+    const std::string text = Flag(key) + " is for " + Alternatives(kinds);
+    return (sheets & kClassic) != 0 ? text : text + ", not --style " + StyleName(sheets);
+  }
+  std::vector<std::string> styles;
+  for (const unsigned style : {kClassic, kWallSheets, kPlannerSheet}) {
+    if ((takes & style) != 0) styles.push_back(StyleName(style));
   }
   return Flag(key) + " is for --style " + Alternatives(styles) + ", not " + StyleName(sheets);
 }

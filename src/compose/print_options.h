@@ -154,7 +154,7 @@ bool IsFor(Opt key, unsigned sheets);
 
 // Why an option is not for these sheets, as a usage error says it ("--size
 // is for --style classic, not wall"; "--months is for --kind month or
-// --style wall"); "" when it is.
+// --style wall", with ", not --style planner" on the planner); "" when it is.
 std::string NotForSheets(Opt key, unsigned sheets);
 
 // The year a calendar is of when none is given: this year, or from November
