@@ -574,15 +574,20 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
 }
 
 void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
+  bool pictures = false;
   for (const QString& path : files) {
     const QFileInfo file(path);
-    if (file.isDir()) {
-      pictures_->setText(file.filePath());
-    } else if (file.suffix().compare("ics", Qt::CaseInsensitive) == 0) {
+    if (file.suffix().compare("ics", Qt::CaseInsensitive) == 0 && !file.isDir()) {
       (onHolidays ? holidays_ : events_)->addItem(file.filePath());
-    } else {
-      pictures_->setText(file.path());
+      continue;
     }
+    pictures_->setText(file.isDir() ? file.filePath() : file.path());
+    pictures = true;
+  }
+  // Pictures ask for month sheets, as --pictures does without --kind.
+  const std::string style = style_->currentData().toString().toStdString();
+  if (pictures && !Applies(Opt::Pictures, style, kind_->currentData().toString().toStdString())) {
+    if (Applies(Opt::Kind, style, "")) Choose(kind_, "month");
   }
   Changed();
 }

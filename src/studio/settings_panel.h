@@ -36,7 +36,8 @@ class SettingsPanel : public QWidget {
   // Messages, each beside the setting whose file it names.
   void ShowMessages(const std::vector<std::string>& messages);
   // Files dropped at a point of the window: holidays on the holidays list,
-  // other .ics files as events, a folder or a picture as the pictures.
+  // other .ics files as events, a folder or a picture as the pictures (on
+  // the classic year sheet, they choose month sheets).
   void Drop(const QStringList& files, bool onHolidays);
   bool IsOverHolidays(const QPoint& global) const;
   // The year's field, which takes the focus first.
