@@ -161,6 +161,32 @@ std::vector<Choice> CalendarChoices() {
   return choices;
 }
 
+// The settings that are their option as given, declared once for both
+// ways: a text ("" for none), a switch, or a list of files or codes. Each
+// is left out of the options where the style does not take it.
+using S = StudioSettings;
+constexpr std::pair<Opt, std::string S::*> kTextSettings[] = {
+    {Opt::Months, &S::Months},
+    {Opt::Paper, &S::Paper},
+    {Opt::Locale, &S::Locale},
+    {Opt::WeekdayNames, &S::WeekdayNames},
+    {Opt::Pictures, &S::Pictures},
+    {Opt::Cover, &S::Cover},
+    {Opt::SecondCalendar, &S::SecondCalendar},
+    {Opt::Color, &S::Color},
+    {Opt::HolidayColor, &S::HolidayColor},
+    {Opt::EventColor, &S::EventColor},
+};
+constexpr std::pair<Opt, bool S::*> kSwitchSettings[] = {
+    {Opt::Landscape, &S::Landscape}, {Opt::WeekNumbers, &S::WeekNumbers},   {Opt::Moon, &S::Moon},
+    {Opt::Marks, &S::Marks},         {Opt::PictureBleed, &S::PictureBleed},
+};
+constexpr std::pair<Opt, std::vector<std::string> S::*> kListSettings[] = {
+    {Opt::Holidays, &S::Holidays},
+    {Opt::Events, &S::Events},
+    {Opt::HolidaysFor, &S::Regions},
+};
+
 }  // namespace
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
@@ -236,16 +262,10 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   // As velmora-print reads it; the wall's months a sheet and the
   // planner's one sheet show in the greyed kind.
   s.Kind = AsksForYearSheet(o) ? "year" : "month";
-  s.Months = o.Value(Opt::Months);
-  s.Paper = o.Value(Opt::Paper);
-  s.Landscape = o.Has(Opt::Landscape);
-  s.Locale = o.Value(Opt::Locale);
+  for (const auto& [key, text] : kTextSettings) s.*text = o.Value(key);
+  for (const auto& [key, on] : kSwitchSettings) s.*on = o.Has(key);
+  for (const auto& [key, list] : kListSettings) s.*list = o.Values(key);
   s.WeekStart = o.Value(Opt::WeekStart);
-  s.WeekdayNames = o.Value(Opt::WeekdayNames);
-  s.WeekNumbers = o.Has(Opt::WeekNumbers);
-  s.Holidays = o.Values(Opt::Holidays);
-  s.Events = o.Values(Opt::Events);
-  s.Pictures = o.Value(Opt::Pictures);
   for (const std::string& value : o.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
     if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
@@ -256,7 +276,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
     s.StartMonth = start.FirstMonth + 1;
   }
   if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
-  s.Cover = o.Value(Opt::Cover);
   s.Title = o.Value(Opt::Title);
   // What cannot be read is left out here; velmora-print names it.
   for (const Opt key : {Opt::Focus, Opt::Zoom}) {
@@ -273,16 +292,10 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
       }
     }
   }
+  // The defaults by name are the panel's "": the fill and one-sided sheets.
   if (o.Value(Opt::PictureFit) == "contain") s.PictureFit = "contain";
   s.Font = o.Value(Opt::Font);
-  s.Color = o.Value(Opt::Color);
-  s.HolidayColor = o.Value(Opt::HolidayColor);
-  s.EventColor = o.Value(Opt::EventColor);
-
-  s.Regions = o.Values(Opt::HolidaysFor);
   s.Observances = o.Has(Opt::Observances);
-  s.SecondCalendar = o.Value(Opt::SecondCalendar);
-  s.Moon = o.Has(Opt::Moon);
   if (o.Has(Opt::Bleed)) s.BleedMm = MmOf(o.Value(Opt::Bleed));
   if (o.Has(Opt::Safe)) s.SafeMm = MmOf(o.Value(Opt::Safe));
   const std::string binding = o.Value(Opt::Binding);
@@ -290,8 +303,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   s.Binding = binding.substr(0, colon);
   for (char& c : s.Binding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (colon != std::string::npos) s.BindingMm = MmOf(binding.substr(colon + 1));
-  s.Marks = o.Has(Opt::Marks);
-  s.PictureBleed = o.Has(Opt::PictureBleed);
   if (o.Value(Opt::Pages) == "saddle") s.Pages = "saddle";
   return s;
 }
@@ -318,17 +329,11 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   set(Opt::Year, std::to_string(s.Year));
   set(Opt::Style, s.Style == "classic" ? "" : s.Style);
   set(Opt::Kind, s.Kind, applies(Opt::Kind));
-  set(Opt::Months, s.Months, applies(Opt::Months));
-  set(Opt::Paper, s.Paper);
-  flag(Opt::Landscape, s.Landscape && applies(Opt::Landscape));
-  set(Opt::Locale, s.Locale);
+  for (const auto& [key, text] : kTextSettings) set(key, s.*text, applies(key));
+  for (const auto& [key, on] : kSwitchSettings) flag(key, s.*on && applies(key));
+  for (const auto& [key, list] : kListSettings) files(key, s.*list);
   // ISO weeks begin on Monday.
   set(Opt::WeekStart, s.WeekStart, !s.WeekNumbers);
-  set(Opt::WeekdayNames, s.WeekdayNames);
-  flag(Opt::WeekNumbers, s.WeekNumbers);
-  files(Opt::Holidays, s.Holidays);
-  files(Opt::Events, s.Events);
-  set(Opt::Pictures, s.Pictures, applies(Opt::Pictures));
   // One photo for every month stays as given; the months' own follow it.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
@@ -337,12 +342,11 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   for (const auto& [month, path] : s.MonthPictures) {
     pictures.push_back(std::to_string(month) + "=" + path);
   }
-  files(Opt::Picture, applies(Opt::Pictures) ? pictures : std::vector<std::string>{});
+  files(Opt::Picture, applies(Opt::Picture) ? pictures : std::vector<std::string>{});
   const std::string month = (s.StartMonth < 10 ? "-0" : "-") + std::to_string(s.StartMonth);
   set(Opt::Start, std::to_string(s.Year) + month, applies(Opt::Start) && s.StartMonth != 1);
-  set(Opt::MonthCount, std::to_string(s.Count), applies(Opt::Start) && s.Count != 12);
-  set(Opt::Cover, s.Cover, applies(Opt::Cover));
-  set(Opt::Title, s.Title, applies(Opt::Cover) && !s.Cover.empty());
+  set(Opt::MonthCount, std::to_string(s.Count), applies(Opt::MonthCount) && s.Count != 12);
+  set(Opt::Title, s.Title, applies(Opt::Title) && !s.Cover.empty());
   set(Opt::PictureFit, s.PictureFit, applies(Opt::PictureFit));
   // A month's framing for the wall, within the run; the cover's with a cover.
   std::vector<std::string> focuses, zooms;
@@ -360,21 +364,12 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   files(Opt::Zoom, zooms);
   // The designed styles size their own type: they take the family alone.
   set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), applies(Opt::Font));
-  set(Opt::Color, s.Color, applies(Opt::Color));
-  set(Opt::HolidayColor, s.HolidayColor);
-  set(Opt::EventColor, s.EventColor);
-
-  files(Opt::HolidaysFor, s.Regions);
   flag(Opt::Observances, s.Observances && !s.Regions.empty());
-  set(Opt::SecondCalendar, s.SecondCalendar, applies(Opt::SecondCalendar));
-  flag(Opt::Moon, s.Moon && applies(Opt::Moon));
   if (!o.Has(Opt::Moon)) o.Clear(Opt::Southern);  // the moon as seen from the south
   set(Opt::Bleed, s.BleedMm > 0 ? MmText(s.BleedMm) : "");
   set(Opt::Safe, s.SafeMm > 0 ? MmText(s.SafeMm) : "");
   set(Opt::Binding,
       s.Binding.empty() || s.BindingMm <= 0 ? s.Binding : s.Binding + ":" + MmText(s.BindingMm));
-  flag(Opt::Marks, s.Marks);
-  flag(Opt::PictureBleed, s.PictureBleed && applies(Opt::PictureBleed));
   set(Opt::Pages, s.Pages);
   return o;
 }
