@@ -192,21 +192,21 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   Row(form, Opt::Style, style_);
   kind_ = Of(Opt::Kind, Choices(Opt::Kind));
   Row(form, Opt::Kind, kind_);
-  months_ = Of(Opt::Months, new QLineEdit);
+  months_ = Field(Opt::Months, new QLineEdit);
   months_->setPlaceholderText("all");
   Row(form, Opt::Months, months_);
-  paper_ = Of(Opt::Paper, Choices(Opt::Paper));
+  paper_ = Field(Opt::Paper, Choices(Opt::Paper));
   Row(form, Opt::Paper, paper_);
   orientation_ =
-      Of(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}));
+      Field(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}));
   Row(form, Opt::Landscape, orientation_);
-  locale_ = Of(Opt::Locale, Choices(Opt::Locale));
+  locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
   weekStart_ = Of(Opt::WeekStart, Choices(Opt::WeekStart));
   Row(form, Opt::WeekStart, weekStart_);
-  weekdayNames_ = Of(Opt::WeekdayNames, Choices(Opt::WeekdayNames));
+  weekdayNames_ = Field(Opt::WeekdayNames, Choices(Opt::WeekdayNames));
   Row(form, Opt::WeekdayNames, weekdayNames_);
-  weekNumbers_ = Of(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers)));
+  weekNumbers_ = Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers)));
   form->addRow(weekNumbers_);
   startMonth_ = Of(Opt::Start, new QComboBox);
   const QLocale english(QLocale::English);
@@ -239,7 +239,7 @@ void SettingsPanel::AddLookRows(QFormLayout* form) {
     Changed();
   });
   const auto colorButton = [this, form](Opt key) {
-    auto* button = Of(key, new QPushButton);
+    auto* button = Field(key, new QPushButton);
     ShowColor(button, "");
     Row(form, key, button);
     connect(button, &QPushButton::clicked, this, [this, button] {
@@ -274,9 +274,9 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   Row(form, Opt::HolidaysFor, regionBox, country_);
   observances_ = Of(Opt::Observances, new QCheckBox(Label(Opt::Observances)));
   form->addRow(observances_);
-  secondCalendar_ = Of(Opt::SecondCalendar, Choices(Opt::SecondCalendar));
+  secondCalendar_ = Field(Opt::SecondCalendar, Choices(Opt::SecondCalendar));
   Row(form, Opt::SecondCalendar, secondCalendar_);
-  moon_ = Of(Opt::Moon, new QCheckBox(Label(Opt::Moon)));
+  moon_ = Field(Opt::Moon, new QCheckBox(Label(Opt::Moon)));
   form->addRow(moon_);
   ShowRegions(LanguageOf(UserTimeLocale()));
   connect(country_, &QComboBox::currentIndexChanged, this, [this] {
@@ -296,7 +296,7 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
 
 QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
   const QString name = Text(InfoOf(key).Panel.Name);
-  auto* list = Of(key, new QListWidget);
+  auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
   auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
   auto* remove =
@@ -318,7 +318,7 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
 }
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
-  pictures_ = Of(Opt::Pictures, new QLineEdit);
+  pictures_ = Field(Opt::Pictures, new QLineEdit);
   auto* choose =
       Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
   auto* pictureRow = new QHBoxLayout;
@@ -348,7 +348,7 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   // The run's first month and length, beside the photos they take.
   Row(form, Opt::Start, startMonth_);
   Row(form, Opt::MonthCount, count_);
-  cover_ = Of(Opt::Cover, new QLineEdit);
+  cover_ = Field(Opt::Cover, new QLineEdit);
   chooseCover_ =
       Named(new QPushButton("Choose…"), "Choose cover photo", "Choose the cover's photo");
   auto* coverRow = new QHBoxLayout;
@@ -385,9 +385,9 @@ void SettingsPanel::AddShopRows(QFormLayout* form) {
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
   Row(form, Opt::Binding, bindingRow, binding_);
-  marks_ = Of(Opt::Marks, new QCheckBox(Label(Opt::Marks)));
+  marks_ = Field(Opt::Marks, new QCheckBox(Label(Opt::Marks)));
   form->addRow(marks_);
-  pictureBleed_ = Of(Opt::PictureBleed, new QCheckBox(Label(Opt::PictureBleed)));
+  pictureBleed_ = Field(Opt::PictureBleed, new QCheckBox(Label(Opt::PictureBleed)));
   form->addRow(pictureBleed_);
   pages_ = Of(Opt::Pages, Choices(Opt::Pages));
   Row(form, Opt::Pages, pages_);
@@ -402,23 +402,18 @@ void SettingsPanel::AddShopRows(QFormLayout* form) {
 
 void SettingsPanel::Show(const StudioSettings& s) {
   showing_ = true;
+  for (const auto& [key, text] : kTextSettings) ShowText(key, s.*text);
+  for (const auto& [key, on] : kSwitchSettings) ShowSwitch(key, s.*on);
+  for (const auto& [key, list] : kListSettings) {
+    if (auto* files = qobject_cast<QListWidget*>(fields_.value(key))) ShowFiles(files, s.*list);
+  }
   year_->setValue(s.Year);
   Choose(style_, s.Style);
   Choose(kind_, s.Kind);
-  months_->setText(Q(s.Months));
   startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth));
   count_->setValue(s.Count);
-  cover_->setText(Q(s.Cover));
   title_->setText(Q(s.Title));
-  Choose(paper_, s.Paper);
-  Choose(orientation_, s.Landscape ? "landscape" : "");
-  Choose(locale_, s.Locale);
   Choose(weekStart_, s.WeekStart);
-  Choose(weekdayNames_, s.WeekdayNames);
-  weekNumbers_->setChecked(s.WeekNumbers);
-  ShowFiles(holidays_, s.Holidays);
-  ShowFiles(events_, s.Events);
-  pictures_->setText(Q(s.Pictures));
   monthPictures_->clear();
   for (const auto& [month, file] : s.MonthPictures) {
     auto* item = new QListWidgetItem(QString::number(month) + ": " + Q(file), monthPictures_);
@@ -429,9 +424,6 @@ void SettingsPanel::Show(const StudioSettings& s) {
   framing_ = s.Framing;
   font_->setProperty("fontOption", Q(s.Font));
   font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
-  ShowColor(color_, s.Color);
-  ShowColor(holidayColor_, s.HolidayColor);
-  ShowColor(eventColor_, s.EventColor);
 
   // The first code is picked; the others, and a first one the catalog does
   // not have, are kept as given.
@@ -449,14 +441,10 @@ void SettingsPanel::Show(const StudioSettings& s) {
     ShowSubdivisions("");
   }
   observances_->setChecked(s.Observances);
-  Choose(secondCalendar_, s.SecondCalendar);
-  moon_->setChecked(s.Moon);
   bleed_->setValue(s.BleedMm);
   safe_->setValue(s.SafeMm);
   Choose(binding_, s.Binding);
   bindingBand_->setValue(s.BindingMm);
-  marks_->setChecked(s.Marks);
-  pictureBleed_->setChecked(s.PictureBleed);
   Choose(pages_, s.Pages);
   showing_ = false;
   Changed();
@@ -467,23 +455,18 @@ StudioSettings SettingsPanel::Settings() const {
   const auto value = [](const QComboBox* box) {
     return box->currentData().toString().toStdString();
   };
+  for (const auto& [key, text] : kTextSettings) s.*text = TextOf(key);
+  for (const auto& [key, on] : kSwitchSettings) s.*on = IsOn(key);
+  for (const auto& [key, list] : kListSettings) {
+    if (const auto* files = qobject_cast<QListWidget*>(fields_.value(key))) s.*list = Files(files);
+  }
   s.Year = year_->value();
   s.Style = value(style_);
   s.Kind = value(kind_);
-  s.Months = months_->text().trimmed().toStdString();
   s.StartMonth = startMonth_->currentData().toInt();
   s.Count = count_->value();
-  s.Cover = cover_->text().trimmed().toStdString();
   s.Title = title_->text().toStdString();
-  s.Paper = value(paper_);
-  s.Landscape = !value(orientation_).empty();
-  s.Locale = value(locale_);
   s.WeekStart = value(weekStart_);
-  s.WeekdayNames = value(weekdayNames_);
-  s.WeekNumbers = weekNumbers_->isChecked();
-  s.Holidays = Files(holidays_);
-  s.Events = Files(events_);
-  s.Pictures = pictures_->text().trimmed().toStdString();
   for (int i = 0; i < monthPictures_->count(); ++i) {
     const QListWidgetItem* item = monthPictures_->item(i);
     s.MonthPictures[item->data(Qt::UserRole).toInt()] =
@@ -492,25 +475,55 @@ StudioSettings SettingsPanel::Settings() const {
   s.PictureFit = value(pictureFit_);
   s.Framing = framing_;
   s.Font = font_->property("fontOption").toString().toStdString();
-  s.Color = ColorOf(color_);
-  s.HolidayColor = ColorOf(holidayColor_);
-  s.EventColor = ColorOf(eventColor_);
 
   const QString subdivision = subdivision_->currentData().toString();
   const QString region = subdivision.isEmpty() ? country_->currentData().toString() : subdivision;
   if (!region.isEmpty()) s.Regions.push_back(region.toStdString());
   for (const QString& code : otherRegions_) s.Regions.push_back(code.toStdString());
   s.Observances = observances_->isChecked();
-  s.SecondCalendar = value(secondCalendar_);
-  s.Moon = moon_->isChecked();
   s.BleedMm = bleed_->value();
   s.SafeMm = safe_->value();
   s.Binding = value(binding_);
   s.BindingMm = bindingBand_->value();
-  s.Marks = marks_->isChecked();
-  s.PictureBleed = pictureBleed_->isChecked();
   s.Pages = value(pages_);
   return s;
+}
+
+void SettingsPanel::ShowText(Opt key, const std::string& value) {
+  QWidget* field = fields_.value(key);
+  if (auto* box = qobject_cast<QComboBox*>(field)) {
+    Choose(box, value);
+  } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    line->setText(Q(value));
+  } else if (auto* button = qobject_cast<QPushButton*>(field)) {
+    ShowColor(button, value);
+  }
+}
+
+std::string SettingsPanel::TextOf(Opt key) const {
+  const QWidget* field = fields_.value(key);
+  if (const auto* box = qobject_cast<const QComboBox*>(field)) {
+    return box->currentData().toString().toStdString();
+  }
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+    return line->text().trimmed().toStdString();
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(field)) return ColorOf(button);
+  return "";
+}
+
+void SettingsPanel::ShowSwitch(Opt key, bool on) {
+  QWidget* field = fields_.value(key);
+  if (auto* box = qobject_cast<QCheckBox*>(field)) box->setChecked(on);
+  // A switch as a choice of two: its first item off, its second on.
+  if (auto* box = qobject_cast<QComboBox*>(field)) box->setCurrentIndex(on ? 1 : 0);
+}
+
+bool SettingsPanel::IsOn(Opt key) const {
+  const QWidget* field = fields_.value(key);
+  if (const auto* box = qobject_cast<const QCheckBox*>(field)) return box->isChecked();
+  if (const auto* box = qobject_cast<const QComboBox*>(field)) return box->currentIndex() == 1;
+  return false;
 }
 
 void SettingsPanel::Changed() {

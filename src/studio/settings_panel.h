@@ -4,6 +4,8 @@
 // them. It shows StudioSettings and says when the user changed one.
 //
 // Threads: the window's thread only.
+#include <QCoreApplication>
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -63,6 +65,22 @@ class SettingsPanel : public QWidget {
   void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
   // A list of iCalendar files with its buttons and its messages.
   QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
+  // The control of a plain setting (studio_settings.h's lists), named as
+  // the option table says and kept by its option.
+  template <typename Widget>
+  Widget* Field(Opt key, Widget* widget) {
+    const PanelText& panel = InfoOf(key).Panel;
+    widget->setAccessibleName(QCoreApplication::translate("SettingsPanel", panel.Name));
+    widget->setToolTip(QCoreApplication::translate("SettingsPanel", panel.Tip));
+    fields_.insert(key, widget);
+    return widget;
+  }
+  // A plain setting shown in its control, and read back from it.
+  void ShowText(Opt key, const std::string& value);
+  std::string TextOf(Opt key) const;
+  void ShowSwitch(Opt key, bool on);
+  bool IsOn(Opt key) const;
+  QMap<Opt, QWidget*> fields_;
   // Each change of the control is told.
   void Tell(QComboBox* box);
   void Tell(QCheckBox* box);

@@ -161,32 +161,6 @@ std::vector<Choice> CalendarChoices() {
   return choices;
 }
 
-// The settings that are their option as given, declared once for both
-// ways: a text ("" for none), a switch, or a list of files or codes. Each
-// is left out of the options where the style does not take it.
-using S = StudioSettings;
-constexpr std::pair<Opt, std::string S::*> kTextSettings[] = {
-    {Opt::Months, &S::Months},
-    {Opt::Paper, &S::Paper},
-    {Opt::Locale, &S::Locale},
-    {Opt::WeekdayNames, &S::WeekdayNames},
-    {Opt::Pictures, &S::Pictures},
-    {Opt::Cover, &S::Cover},
-    {Opt::SecondCalendar, &S::SecondCalendar},
-    {Opt::Color, &S::Color},
-    {Opt::HolidayColor, &S::HolidayColor},
-    {Opt::EventColor, &S::EventColor},
-};
-constexpr std::pair<Opt, bool S::*> kSwitchSettings[] = {
-    {Opt::Landscape, &S::Landscape}, {Opt::WeekNumbers, &S::WeekNumbers},   {Opt::Moon, &S::Moon},
-    {Opt::Marks, &S::Marks},         {Opt::PictureBleed, &S::PictureBleed},
-};
-constexpr std::pair<Opt, std::vector<std::string> S::*> kListSettings[] = {
-    {Opt::Holidays, &S::Holidays},
-    {Opt::Events, &S::Events},
-    {Opt::HolidaysFor, &S::Regions},
-};
-
 }  // namespace
 
 const std::vector<Choice>& ChoicesOf(Opt key) {

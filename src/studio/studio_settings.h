@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose/print_options.h"
@@ -67,6 +68,33 @@ struct StudioSettings {
   std::string Pages;  // "" for one-sided sheets, "saddle"
 
   bool operator==(const StudioSettings&) const = default;
+};
+
+// The settings that are their option as given, declared once for both
+// ways: a text ("" for none), a switch, or a list of files or codes. Each
+// is left out of the options where the style does not take it. The panel
+// shows and reads each by its option's control.
+using S = StudioSettings;
+inline constexpr std::pair<Opt, std::string S::*> kTextSettings[] = {
+    {Opt::Months, &S::Months},
+    {Opt::Paper, &S::Paper},
+    {Opt::Locale, &S::Locale},
+    {Opt::WeekdayNames, &S::WeekdayNames},
+    {Opt::Pictures, &S::Pictures},
+    {Opt::Cover, &S::Cover},
+    {Opt::SecondCalendar, &S::SecondCalendar},
+    {Opt::Color, &S::Color},
+    {Opt::HolidayColor, &S::HolidayColor},
+    {Opt::EventColor, &S::EventColor},
+};
+inline constexpr std::pair<Opt, bool S::*> kSwitchSettings[] = {
+    {Opt::Landscape, &S::Landscape}, {Opt::WeekNumbers, &S::WeekNumbers},   {Opt::Moon, &S::Moon},
+    {Opt::Marks, &S::Marks},         {Opt::PictureBleed, &S::PictureBleed},
+};
+inline constexpr std::pair<Opt, std::vector<std::string> S::*> kListSettings[] = {
+    {Opt::Holidays, &S::Holidays},
+    {Opt::Events, &S::Events},
+    {Opt::HolidaysFor, &S::Regions},
 };
 
 // Whether a setting applies to a style (and for classic, its kind), as the
