@@ -74,27 +74,29 @@ struct StudioSettings {
 // ways: a text ("" for none), a switch, or a list of files or codes. Each
 // is left out of the options where the style does not take it. The panel
 // shows and reads each by its option's control.
-using S = StudioSettings;
-inline constexpr std::pair<Opt, std::string S::*> kTextSettings[] = {
-    {Opt::Months, &S::Months},
-    {Opt::Paper, &S::Paper},
-    {Opt::Locale, &S::Locale},
-    {Opt::WeekdayNames, &S::WeekdayNames},
-    {Opt::Pictures, &S::Pictures},
-    {Opt::Cover, &S::Cover},
-    {Opt::SecondCalendar, &S::SecondCalendar},
-    {Opt::Color, &S::Color},
-    {Opt::HolidayColor, &S::HolidayColor},
-    {Opt::EventColor, &S::EventColor},
+inline constexpr std::pair<Opt, std::string StudioSettings::*> kTextSettings[] = {
+    {Opt::Months, &StudioSettings::Months},
+    {Opt::Paper, &StudioSettings::Paper},
+    {Opt::Locale, &StudioSettings::Locale},
+    {Opt::WeekdayNames, &StudioSettings::WeekdayNames},
+    {Opt::Pictures, &StudioSettings::Pictures},
+    {Opt::Cover, &StudioSettings::Cover},
+    {Opt::SecondCalendar, &StudioSettings::SecondCalendar},
+    {Opt::Color, &StudioSettings::Color},
+    {Opt::HolidayColor, &StudioSettings::HolidayColor},
+    {Opt::EventColor, &StudioSettings::EventColor},
 };
-inline constexpr std::pair<Opt, bool S::*> kSwitchSettings[] = {
-    {Opt::Landscape, &S::Landscape}, {Opt::WeekNumbers, &S::WeekNumbers},   {Opt::Moon, &S::Moon},
-    {Opt::Marks, &S::Marks},         {Opt::PictureBleed, &S::PictureBleed},
+inline constexpr std::pair<Opt, bool StudioSettings::*> kSwitchSettings[] = {
+    {Opt::Landscape, &StudioSettings::Landscape},
+    {Opt::WeekNumbers, &StudioSettings::WeekNumbers},
+    {Opt::Moon, &StudioSettings::Moon},
+    {Opt::Marks, &StudioSettings::Marks},
+    {Opt::PictureBleed, &StudioSettings::PictureBleed},
 };
-inline constexpr std::pair<Opt, std::vector<std::string> S::*> kListSettings[] = {
-    {Opt::Holidays, &S::Holidays},
-    {Opt::Events, &S::Events},
-    {Opt::HolidaysFor, &S::Regions},
+inline constexpr std::pair<Opt, std::vector<std::string> StudioSettings::*> kListSettings[] = {
+    {Opt::Holidays, &StudioSettings::Holidays},
+    {Opt::Events, &StudioSettings::Events},
+    {Opt::HolidaysFor, &StudioSettings::Regions},
 };
 
 // Whether a setting applies to a style (and for classic, its kind), as the
