@@ -69,7 +69,7 @@ ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& argument
   parser.addOption(help);
   parser.addOption(version);
   const std::vector<QCommandLineOption> options =
-      program.TakesPrintOptions ? ParserOptions() : std::vector<QCommandLineOption>{};
+      program.TakesPrintOptions ? ParserOptions(program.Values) : std::vector<QCommandLineOption>{};
   for (const QCommandLineOption& option : options) parser.addOption(option);
   QStringList words =
       arguments.isEmpty() ? QStringList{QString::fromUtf8(program.Name)} : arguments;
@@ -96,13 +96,26 @@ ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& argument
   return line;
 }
 
-std::vector<QCommandLineOption> ParserOptions() {
+std::vector<QCommandLineOption> ParserOptions(std::vector<std::string> (*values)(ValueList)) {
   std::vector<QCommandLineOption> options;
   for (const OptionInfo& info : PrintOptions()) {
     QStringList names;
     if (*info.ShortName) names << info.ShortName;
     names << info.Name;
-    options.emplace_back(names, info.Description, info.ValueName);
+    QString description = QString::fromUtf8(info.Description);
+    if (description.endsWith(':')) {
+      const std::vector<std::string> listed =
+          values != nullptr ? values(info.Values) : std::vector<std::string>{};
+      description.chop(1);
+      for (std::size_t i = 0; i < listed.size(); ++i) {
+        description += QString(i == 0                   ? ": "
+                               : i + 1 == listed.size() ? " or "
+                                                        : ", ") +
+                       QString::fromStdString(listed[i]);
+      }
+      description += '.';
+    }
+    options.emplace_back(names, description, info.ValueName);
   }
   return options;
 }

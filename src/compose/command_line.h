@@ -26,6 +26,9 @@ struct ProgramLine {
   bool TakesQtOptions = false;
   // A word ending so is a file to open ("*.velmora"), not a stray word.
   const char* FileSuffix = nullptr;
+  // The lists of values the help names after a description that ends in a
+  // colon (compose's ValuesOf); none names no list.
+  std::vector<std::string> (*Values)(ValueList) = nullptr;
 };
 
 // The command line read: either the program stops here with Exit (0 once
@@ -42,8 +45,9 @@ struct ReadLine {
 ReadLine ReadCommandLine(const ProgramLine& program, const QStringList& arguments,
                          std::FILE* out = stdout, std::FILE* err = stderr);
 
-// The table's options for a parser.
-std::vector<QCommandLineOption> ParserOptions();
+// The table's options for a parser, their lists of values from values
+// (may be null: no list named).
+std::vector<QCommandLineOption> ParserOptions(std::vector<std::string> (*values)(ValueList));
 
 // What the parser was given of those options.
 GivenOptions Given(const QCommandLineParser& parser,

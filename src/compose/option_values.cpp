@@ -6,6 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "holidays/other_calendars.h"
+#include "output/paper.h"
+
 namespace velmora {
 
 namespace {
@@ -166,11 +169,60 @@ BindingText ReadBinding(const std::string& text) {
   return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
 }
 
+std::vector<std::string> ValuesOf(ValueList list) {
+  switch (list) {
+    case ValueList::None:
+      return {};
+    // In the order of what they are read as: a style's StyleKind, a
+    // border's number, a width's NameWidth, a day's number from Sunday.
+    case ValueList::Styles:
+      return {"classic", "wall", "planner"};
+    case ValueList::Kinds:
+      return {"year", "month"};
+    case ValueList::Papers:
+      return KnownPapers();
+    case ValueList::Borders:
+      return {"none", "thin", "heavy"};
+    case ValueList::WeekDays:
+      return {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    case ValueList::NameWidths:
+      return {"narrow", "short", "long"};
+    case ValueList::PictureFits:
+      return {"cover", "contain"};
+    case ValueList::Calendars: {
+      std::vector<std::string> names;
+      for (const CalendarSystemName& system : CalendarSystems()) names.push_back(system.Name);
+      return names;
+    }
+    case ValueList::BindingEdges:
+      return {"top", "left"};
+    case ValueList::PageLayouts:
+      return {"single", "saddle"};
+  }
+  return {};
+}
+
+std::string ValueAlternatives(ValueList list) {
+  const std::vector<std::string> values = ValuesOf(list);
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + values[i];
+  }
+  return text;
+}
+
+std::size_t ReadChoice(Opt key, const std::string& text) {
+  const std::vector<std::string> values = ValuesOf(InfoOf(key).Values);
+  const std::string word = Lower(text);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (Lower(values[i]) == word) return i;
+  }
+  throw UsageError(Flag(key) + " takes " + ValueAlternatives(InfoOf(key).Values) + ", not \"" +
+                   text + "\"");
+}
+
 bool ReadPagesAreSaddle(const std::string& text) {
-  const std::string pages = Lower(text);
-  if (pages == "saddle") return true;
-  if (pages == "single") return false;
-  throw UsageError("--pages takes single or saddle, not \"" + text + "\"");
+  return ReadChoice(Opt::Pages, text) == 1;
 }
 
 std::int32_t ReadYear(const std::string& text) {
@@ -178,10 +230,7 @@ std::int32_t ReadYear(const std::string& text) {
 }
 
 bool ReadKindIsYear(const std::string& text) {
-  const std::string kind = Lower(text);
-  if (kind == "year") return true;
-  if (kind == "month") return false;
-  throw UsageError("--kind takes year or month, not \"" + text + "\"");
+  return ReadChoice(Opt::Kind, text) == 0;
 }
 
 std::array<bool, kMostMonths> ReadMonths(const std::string& text, std::int32_t count) {
@@ -227,11 +276,7 @@ SizePositions ReadSize(const std::string& text) {
 }
 
 std::int32_t ReadBorder(const std::string& text) {
-  const std::string border = Lower(text);
-  if (border == "none") return 0;
-  if (border == "thin") return 1;
-  if (border == "heavy") return 2;
-  throw UsageError("--border takes none, thin or heavy, not \"" + text + "\"");
+  return static_cast<std::int32_t>(ReadChoice(Opt::Border, text));
 }
 
 FontText ReadFont(const std::string& text) {
@@ -244,11 +289,10 @@ FontText ReadFont(const std::string& text) {
 }
 
 std::int32_t ReadWeekDay(const std::string& text) {
-  static const char* const names[7] = {"sunday",   "monday", "tuesday", "wednesday",
-                                       "thursday", "friday", "saturday"};
+  const std::vector<std::string> names = ValuesOf(ValueList::WeekDays);
   const std::string day = Lower(text);
   for (std::int32_t k = 0; k < 7; ++k) {
-    const std::string name = names[k];
+    const std::string& name = names[static_cast<std::size_t>(k)];
     if (day == name || (day.size() >= 2 && name.compare(0, day.size(), day) == 0)) return k;
   }
   std::int32_t number = 0;
@@ -260,25 +304,15 @@ std::int32_t ReadWeekDay(const std::string& text) {
 }
 
 StyleKind ReadStyle(const std::string& text) {
-  const std::string word = Lower(text);
-  if (word == "classic") return StyleKind::Classic;
-  if (word == "wall") return StyleKind::Wall;
-  if (word == "planner") return StyleKind::Planner;
-  throw UsageError("--style takes classic, wall or planner, not \"" + text + "\"");
+  return static_cast<StyleKind>(ReadChoice(Opt::Style, text));
 }
 
 NameWidth ReadNameWidth(const std::string& text) {
-  const std::string word = Lower(text);
-  if (word == "narrow") return NameWidth::Narrow;
-  if (word == "short") return NameWidth::Short;
-  if (word == "long") return NameWidth::Long;
-  throw UsageError("--weekday-names takes narrow, short or long, not \"" + text + "\"");
+  return static_cast<NameWidth>(ReadChoice(Opt::WeekdayNames, text));
 }
 
 bool ReadPictureFitIsCover(const std::string& text) {
-  const std::string word = Lower(text);
-  if (word == "cover" || word == "contain") return word == "cover";
-  throw UsageError("--picture-fit takes cover or contain, not \"" + text + "\"");
+  return ReadChoice(Opt::PictureFit, text) == 0;
 }
 
 }  // namespace velmora

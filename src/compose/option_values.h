@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "compose/print_options.h"
 #include "engine/any_year_calendar.h"
 #include "engine/month_run.h"
 #include "engine/print_shop.h"
@@ -25,6 +27,15 @@ class UsageError : public std::runtime_error {
  public:
   explicit UsageError(const std::string& message) : std::runtime_error(CutLongQuotes(message)) {}
 };
+
+// The values of a list, as options take them (in any case), in the order
+// lists show them; and as a message lists them: "a, b or c".
+std::vector<std::string> ValuesOf(ValueList list);
+std::string ValueAlternatives(ValueList list);
+
+// The place in its option's list (ValuesOf) of the value given: a
+// UsageError names the values for one not in it.
+std::size_t ReadChoice(Opt key, const std::string& text);
 
 // A year of the Gregorian calendar, 1583 to 9999.
 std::int32_t ReadYear(const std::string& text);

@@ -306,27 +306,6 @@ std::optional<std::array<MonthTitle, kMostMonths>> RunTitlesFor(const std::strin
   return titles;
 }
 
-// The options that only one look takes.
-void CheckStyleOptions(const GivenOptions& options, StyleKind style) {
-  static const std::pair<Opt, StyleKind> kOnly[] = {
-      {Opt::Size, StyleKind::Classic},        {Opt::Border, StyleKind::Classic},
-      {Opt::Color, StyleKind::Classic},       {Opt::Heading, StyleKind::Classic},
-      {Opt::HeadingFont, StyleKind::Classic}, {Opt::HeadingColor, StyleKind::Classic},
-      {Opt::PictureFit, StyleKind::Wall},     {Opt::Portrait, StyleKind::Planner},
-      {Opt::PictureBleed, StyleKind::Wall},
-  };
-  static const char* const kNames[] = {"classic", "wall", "planner"};
-  for (const auto& [option, only] : kOnly) {
-    if (options.Has(option) && style != only) {
-      throw UsageError(Flag(option) + " is for --style " + kNames[static_cast<int>(only)] +
-                       ", not " + kNames[static_cast<int>(style)]);
-    }
-  }
-  if (style == StyleKind::Planner && (options.Has(Opt::Pictures) || options.Has(Opt::Picture))) {
-    throw UsageError("--style planner has no pictures; they go on --style wall");
-  }
-}
-
 // The regions' codes checked; another calendar's days and the moon's phases
 // in the days. The regions' holidays come with the files' (AddEvents).
 void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
@@ -341,18 +320,11 @@ void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
   }
   if (options.Has(Opt::HolidaysFor)) CheckedRegionCodes(options.Values(Opt::HolidaysFor));
   if (options.Has(Opt::SecondCalendar)) {
-    if (spec.Style == StyleKind::Planner || spec.YearOnPage) {
-      throw UsageError(
-          "--second-calendar is for month sheets: --style wall or --kind month, not " +
-          std::string(spec.Style == StyleKind::Planner ? "--style planner" : "a year sheet"));
-    }
     const std::string name = options.Value(Opt::SecondCalendar);
     const auto system = CalendarSystemNamed(name);
     if (!system) {
-      throw UsageError(
-          "--second-calendar takes hebrew, islamic, islamic-civil, persian, chinese, indian, "
-          "coptic, ethiopic or julian, not \"" +
-          name + "\"");
+      throw UsageError("--second-calendar takes " + ValueAlternatives(ValueList::Calendars) +
+                       ", not \"" + name + "\"");
     }
     const std::string locale = options.Has(Opt::Locale) ? options.Value(Opt::Locale)
                                : userLocale.empty()     ? "en"
@@ -363,16 +335,12 @@ void AddBuiltInDays(const GivenOptions& options, CalendarSpec& spec,
     throw UsageError("--southern goes with --moon");
   }
   if (options.Has(Opt::Moon)) {
-    if (spec.Style == StyleKind::Classic) {
-      throw UsageError("--moon is for --style wall or planner, not classic");
-    }
     AddMoon(spec, SeenZone(options), options.Has(Opt::Southern));
   }
 }
 
-CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
-                      const std::string& userLocale) {
-  CalendarSpec spec;
+// The year and the run of months: --year, --start and --count.
+void ReadRun(const GivenOptions& options, std::int32_t thisYear, CalendarSpec& spec) {
   spec.Year = options.Has(Opt::Year) ? ReadYear(options.Value(Opt::Year)) : thisYear;
   if (options.Has(Opt::Start)) {
     const MonthRun start = ReadStart(options.Value(Opt::Start));
@@ -395,49 +363,42 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
                      " passes 9999-12, the last month that can be printed; give --count " +
                      std::to_string(monthsLeft) + " at most");
   }
+}
+
+// The style and the kind of its sheets, and every option given checked
+// against them as the option table says which sheets each is for.
+void ReadSheets(const GivenOptions& options, CalendarSpec& spec) {
   if (options.Has(Opt::Style)) spec.Style = ReadStyle(options.Value(Opt::Style));
-  CheckStyleOptions(options, spec.Style);
-  // Months and pictures mean month sheets, unless a kind is given; a wall is
-  // a month a sheet, a planner the year on one.
-  if (options.Has(Opt::Kind)) {
-    spec.YearOnPage = ReadKindIsYear(options.Value(Opt::Kind));
-    if (spec.Style != StyleKind::Classic && spec.YearOnPage != (spec.Style == StyleKind::Planner)) {
-      throw UsageError("--style " + options.Value(Opt::Style) + " is " +
-                       (spec.YearOnPage ? "a month a sheet" : "the year on one sheet") +
-                       "; leave out --kind");
-    }
-  } else if (spec.Style != StyleKind::Classic) {
-    spec.YearOnPage = spec.Style == StyleKind::Planner;
-  } else {
-    spec.YearOnPage =
-        !(options.Has(Opt::Months) || options.Has(Opt::Pictures) || options.Has(Opt::Picture) ||
-          options.Has(Opt::Start) || options.Has(Opt::MonthCount) || options.Has(Opt::Cover));
+  if (options.Has(Opt::Kind)) ReadKindIsYear(options.Value(Opt::Kind));
+  spec.YearOnPage = AsksForYearSheet(options);
+  if (options.Has(Opt::Kind) && spec.Style != StyleKind::Classic &&
+      spec.YearOnPage != (spec.Style == StyleKind::Planner)) {
+    throw UsageError("--style " + options.Value(Opt::Style) + " is " +
+                     (spec.YearOnPage ? "a month a sheet" : "the year on one sheet") +
+                     "; leave out --kind");
   }
-  // The year sheet is January to December; a run is months a sheet, or the
-  // planner's columns.
-  const bool yearSheet = spec.YearOnPage && spec.Style == StyleKind::Classic;
-  for (const Opt option : {Opt::Start, Opt::MonthCount}) {
-    if (options.Has(option) && yearSheet) {
-      throw UsageError(Flag(option) + " is for --kind month, --style wall or --style planner");
+  const char* const styles[] = {"classic", "wall", "planner"};
+  const unsigned sheets = SheetsOf(styles[static_cast<int>(spec.Style)], spec.YearOnPage);
+  for (const OptionInfo& info : PrintOptions()) {
+    if (options.Has(info.Key) && !IsFor(info.Key, sheets)) {
+      throw UsageError(NotForSheets(info.Key, sheets));
     }
-  }
-  if (options.Has(Opt::Cover) && spec.YearOnPage) {
-    throw UsageError("--cover is for a month a sheet: --kind month or --style wall");
   }
   if (options.Has(Opt::Title) && !options.Has(Opt::Cover)) {
     throw UsageError("--title is the cover's: give --cover too");
   }
   spec.Cover = options.Value(Opt::Cover);
   spec.CoverTitle = options.Value(Opt::Title);
+  if (options.Has(Opt::Months)) spec.Months = ReadMonths(options.Value(Opt::Months), spec.Count);
+}
+
+// The frames, the type and the colours.
+void ReadLook(const GivenOptions& options, CalendarSpec& spec) {
   if (options.Has(Opt::WeekdayNames)) {
     spec.WeekdayNames = ReadNameWidth(options.Value(Opt::WeekdayNames));
   }
   if (options.Has(Opt::PictureFit)) {
     spec.PictureCover = ReadPictureFitIsCover(options.Value(Opt::PictureFit));
-  }
-  if (options.Has(Opt::Months)) {
-    if (spec.YearOnPage) throw UsageError("--months is for --kind month");
-    spec.Months = ReadMonths(options.Value(Opt::Months), spec.Count);
   }
   if (options.Has(Opt::Size)) {
     spec.Fit = options.Value(Opt::Size) == "fit";
@@ -465,16 +426,21 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
     }
   }
   if (options.Has(Opt::Heading)) {
-    if (!spec.YearOnPage) throw UsageError("--heading is for --kind year");
     CalendarFont heading = kStartFont;
     if (options.Has(Opt::HeadingFont)) heading = WithFont(heading, options.Value(Opt::HeadingFont));
     if (options.Has(Opt::HeadingColor)) heading.Color = ColorOption(options, Opt::HeadingColor);
     spec.Heading = heading;
   }
   spec.YearInTitle = !options.Has(Opt::NoYearInTitle);
+  if (options.Has(Opt::EventColor)) spec.EventColor = ColorOption(options, Opt::EventColor);
+  spec.Legend = !options.Has(Opt::NoLegend);
+  if (options.Has(Opt::HolidayColor)) spec.HolidayColor = ColorOption(options, Opt::HolidayColor);
+}
 
-  // The names and first day of --locale, or else of the user's locale
-  // unless it is English (whose names and Sunday the calendar has).
+// The names and first day of --locale, or else of the user's locale
+// unless it is English (whose names and Sunday the calendar has); then
+// --week-start and --week-numbers.
+void ReadNames(const GivenOptions& options, const std::string& userLocale, CalendarSpec& spec) {
   std::optional<LocaleCalendar> calendar;
   std::string localeName;
   if (options.Has(Opt::Locale)) {
@@ -510,12 +476,11 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
   }
   // Week numbers keep the locale's first day; a row's number is its Monday's.
   spec.WeekNumbers = options.Has(Opt::WeekNumbers);
-  if (options.Has(Opt::EventColor)) spec.EventColor = ColorOption(options, Opt::EventColor);
-  spec.Legend = !options.Has(Opt::NoLegend);
-  if (options.Has(Opt::HolidayColor)) spec.HolidayColor = ColorOption(options, Opt::HolidayColor);
-  if ((options.Has(Opt::Pictures) || options.Has(Opt::Picture)) && spec.YearOnPage) {
-    throw UsageError("pictures go above the months of --kind month");
-  }
+  if (options.Has(Opt::WeekStart)) spec.WeekStart = ReadWeekDay(options.Value(Opt::WeekStart));
+}
+
+// The pictures' options checked against the run, and the photos' framing.
+void ReadPictureOptions(const GivenOptions& options, CalendarSpec& spec) {
   for (const std::string& value : options.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
     if (picture.Month == 0 && options.Has(Opt::Pictures)) {
@@ -551,15 +516,23 @@ CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
       }
     }
   }
+  if (options.Has(Opt::Dpi)) {
+    spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
+  }
+}
+
+CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
+                      const std::string& userLocale) {
+  CalendarSpec spec;
+  ReadRun(options, thisYear, spec);
+  ReadSheets(options, spec);
+  ReadLook(options, spec);
+  ReadNames(options, userLocale, spec);
+  ReadPictureOptions(options, spec);
   if (options.Has(Opt::Timezone) && !IsKnownTimeZone(options.Value(Opt::Timezone))) {
     throw UsageError("unknown time zone \"" + options.Value(Opt::Timezone) +
                      "\"; give one such as Europe/Berlin or America/New_York");
   }
-  if (options.Has(Opt::WeekStart)) {
-    spec.WeekStart = ReadWeekDay(options.Value(Opt::WeekStart));
-  }
-  if (options.Has(Opt::Dpi))
-    spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
   AddBuiltInDays(options, spec, userLocale);
   return spec;
 }
@@ -642,7 +615,8 @@ ShopPage ShopPageOf(const PrintJob& job) {
   try {
     paper = PaperLayout(job.Paper, job.Landscape);
   } catch (const EPlatformError& failure) {
-    throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
+    throw UsageError(std::string(failure.what()) + "; give " +
+                     ValueAlternatives(ValueList::Papers));
   }
   const QSizeF mm = paper.fullRect(QPageLayout::Millimeter).size();
   const std::string error = ShopSetupError(mm.width(), mm.height(), job.Shop);
@@ -709,7 +683,8 @@ QPageLayout JobPageLayout(const PrintJob& job) {
     try {
       return PaperLayout(job.Paper, job.Landscape);
     } catch (const EPlatformError& failure) {
-      throw UsageError(std::string(failure.what()) + "; give A3, A4, A5, Letter, Legal or Tabloid");
+      throw UsageError(std::string(failure.what()) + "; give " +
+                       ValueAlternatives(ValueList::Papers));
     }
   }
   // The page for a shop: the paper with its bleed (and slug), drawn from

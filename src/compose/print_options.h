@@ -5,6 +5,7 @@
 // Code names an option by its key (Opt::Year), never by its text.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -79,14 +80,66 @@ inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Opt::Count)
 inline constexpr unsigned kRepeats = 1;  // every value given counts, not only the last
 inline constexpr unsigned kInput = 2;    // its values name files or folders the calendar reads
 inline constexpr unsigned kListing = 4;  // velmora-print's alone: prints a list, no calendar
+// Given to the classic style without --kind, it asks for a month a sheet.
+inline constexpr unsigned kMeansMonths = 8;
+
+// The sheets a calendar is made of; an option is for some of them.
+inline constexpr unsigned kClassicYear = 1;    // the classic style, twelve months on a sheet
+inline constexpr unsigned kClassicMonths = 2;  // the classic style, a month a sheet
+inline constexpr unsigned kWallSheets = 4;     // the wall: a month a sheet below its photo
+inline constexpr unsigned kPlannerSheet = 8;   // the planner: the run on one sheet
+inline constexpr unsigned kClassic = kClassicYear | kClassicMonths;
+inline constexpr unsigned kMonthSheets = kClassicMonths | kWallSheets;
+inline constexpr unsigned kEverySheet = kClassic | kWallSheets | kPlannerSheet;
+
+// The sheets of a style as --style names it ("" is classic), with a year
+// sheet or months a sheet for the classic one.
+unsigned SheetsOf(std::string_view style, bool yearSheet);
+
+// The list of values an option takes, where it has one. The lists are kept
+// by the code that reads the values (compose's ValuesOf); the table names them.
+enum class ValueList {
+  None,  // any text its reader takes
+  Styles,
+  Kinds,
+  Papers,
+  Borders,
+  WeekDays,
+  NameWidths,
+  PictureFits,
+  Calendars,
+  BindingEdges,
+  PageLayouts,
+};
+
+// Where the Studio's panel shows an option: its part of the panel, its
+// accessible name, its label (with its mnemonic) and its tooltip. The
+// words are English, to be translated with the panel's tr() context.
+enum class PanelGroup {
+  None,      // the panel has no setting for it
+  Calendar,  // year, style, kind, months, run, paper, language and weeks
+  Look,      // font and colours
+  Days,      // holidays, events, another calendar, the moon
+  Pictures,  // the months' photos and the cover
+  Shop,      // for a print shop
+};
+struct PanelText {
+  PanelGroup Group = PanelGroup::None;
+  const char* Name = "";
+  const char* Label = "";
+  const char* Tip = "";
+};
 
 struct OptionInfo {
   Opt Key;
-  const char* Name;         // the long name, without "--"
-  const char* ShortName;    // one letter, or "" for none
-  const char* Description;  // as --help shows it
-  const char* ValueName;    // "" for an option that takes no value
-  unsigned Kind = 0;        // kRepeats, kInput, kListing
+  const char* Name;               // the long name, without "--"
+  const char* ShortName;          // one letter, or "" for none
+  const char* Description;        // as --help shows it; a list of values follows it
+  const char* ValueName;          // "" for an option that takes no value
+  unsigned Kind = 0;              // kRepeats, kInput, kListing, kMeansMonths
+  unsigned Sheets = kEverySheet;  // the sheets it is for; refused on the others
+  ValueList Values = ValueList::None;
+  PanelText Panel = {};
 };
 
 // In the order --help lists them; every key once.
@@ -96,6 +149,18 @@ const OptionInfo& InfoOf(Opt key);
 std::optional<Opt> OptionNamed(std::string_view name);
 // "--year": how messages name an option.
 std::string Flag(Opt key);
+
+// Whether an option is for these sheets (SheetsOf).
+bool IsFor(Opt key, unsigned sheets);
+
+// Why an option is not for these sheets, as a usage error says it ("--size
+// is for --style classic, not wall"; "--months is for --kind month or
+// --style wall", with ", not --style planner" on the planner); "" when it is.
+std::string NotForSheets(Opt key, unsigned sheets);
+
+// The year a calendar is of when none is given: this year, or from November
+// on the next, whose calendar is being made then. month counts from 1.
+std::int32_t DefaultYear(std::int32_t thisYear, std::int32_t month);
 
 // An input option's value names its file after a month's number ("3=dog.jpg"),
 // or alone: the number (0 for none) and the file.
@@ -128,5 +193,12 @@ class GivenOptions {
   static std::size_t Index(Opt key) { return static_cast<std::size_t>(key); }
   std::array<std::vector<std::string>, kOptionCount> values_;
 };
+
+// Whether the options ask for a year on one sheet: --kind as given, else
+// the wall's months and the planner's one sheet, else for the classic
+// style a year sheet unless an option of kMeansMonths is given.
+// velmora-print and the Studio read the kind so; a --kind not read is
+// taken as "year" here (the composition refuses it).
+bool AsksForYearSheet(const GivenOptions& options);
 
 }  // namespace velmora

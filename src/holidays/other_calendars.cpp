@@ -20,21 +20,23 @@ constexpr double kMillisPerDay = 86400000.0;
 struct SystemInfo {
   const char* Name;     // as --second-calendar takes it
   const char* IcuName;  // ICU's calendar keyword
+  const char* Title;    // in English, as lists show it
 };
 
 const std::map<CalendarSystem, SystemInfo>& Systems() {
   static const std::map<CalendarSystem, SystemInfo> systems = {
-      {CalendarSystem::Hebrew, {"hebrew", "hebrew"}},
-      {CalendarSystem::Islamic, {"islamic", "islamic"}},
-      {CalendarSystem::IslamicCivil, {"islamic-civil", "islamic-civil"}},
-      {CalendarSystem::IslamicUmalqura, {"islamic-umalqura", "islamic-umalqura"}},
-      {CalendarSystem::Persian, {"persian", "persian"}},
-      {CalendarSystem::Chinese, {"chinese", "chinese"}},
-      {CalendarSystem::Dangi, {"dangi", "dangi"}},
-      {CalendarSystem::Indian, {"indian", "indian"}},
-      {CalendarSystem::Coptic, {"coptic", "coptic"}},
-      {CalendarSystem::Ethiopic, {"ethiopic", "ethiopic"}},
-      {CalendarSystem::Julian, {"julian", "gregorian"}},
+      {CalendarSystem::Hebrew, {"hebrew", "hebrew", "Hebrew"}},
+      {CalendarSystem::Islamic, {"islamic", "islamic", "Islamic"}},
+      {CalendarSystem::IslamicCivil, {"islamic-civil", "islamic-civil", "Islamic (civil)"}},
+      {CalendarSystem::IslamicUmalqura,
+       {"islamic-umalqura", "islamic-umalqura", "Islamic (Umm al-Qura)"}},
+      {CalendarSystem::Persian, {"persian", "persian", "Persian"}},
+      {CalendarSystem::Chinese, {"chinese", "chinese", "Chinese"}},
+      {CalendarSystem::Dangi, {"dangi", "dangi", "Korean (Dangi)"}},
+      {CalendarSystem::Indian, {"indian", "indian", "Indian national"}},
+      {CalendarSystem::Coptic, {"coptic", "coptic", "Coptic"}},
+      {CalendarSystem::Ethiopic, {"ethiopic", "ethiopic", "Ethiopic"}},
+      {CalendarSystem::Julian, {"julian", "gregorian", "Julian"}},
   };
   return systems;
 }
@@ -62,6 +64,12 @@ std::string Utf8(const icu::UnicodeString& text) {
 }
 
 }  // namespace
+
+std::vector<CalendarSystemName> CalendarSystems() {
+  std::vector<CalendarSystemName> names;
+  for (const auto& [system, info] : Systems()) names.push_back({system, info.Name, info.Title});
+  return names;
+}
 
 std::optional<CalendarSystem> CalendarSystemNamed(const std::string& name) {
   for (const auto& [system, info] : Systems()) {

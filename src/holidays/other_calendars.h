@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +25,16 @@ enum class CalendarSystem {
   Ethiopic,
   Julian,
 };
+
+// A calendar by the name --second-calendar takes ("islamic-civil") and its
+// English title ("Islamic (civil)").
+struct CalendarSystemName {
+  CalendarSystem System;
+  const char* Name;
+  const char* Title;
+};
+// Every calendar this code converts, in the order lists show them.
+std::vector<CalendarSystemName> CalendarSystems();
 
 // "hebrew", "islamic-civil" and so on; none for a name it does not know.
 std::optional<CalendarSystem> CalendarSystemNamed(const std::string& name);

@@ -32,6 +32,12 @@ void Warn(const std::string& message) {
   std::fprintf(stderr, "velmora-print: %s\n", message.c_str());
 }
 
+// The year when --year is not given, as the Studio opens on it too.
+int ThisYear() {
+  const QDate today = QDate::currentDate();
+  return velmora::DefaultYear(today.year(), today.month());
+}
+
 int Stop(int code, const std::string& message) {
   Warn(message);
   return code;
@@ -40,13 +46,12 @@ int Stop(int code, const std::string& message) {
 // Prints the job, or the list asked for; returns its exit code.
 int Print(const velmora::GivenOptions& given) {
   try {
-    if (const auto listing = velmora::ListingFor(given, QDate::currentDate().year())) {
+    if (const auto listing = velmora::ListingFor(given, ThisYear())) {
       std::fputs(listing->Text.c_str(), stdout);
       for (const std::string& note : listing->Notes) Warn(note);
       return 0;
     }
-    velmora::PrintFromOptions(given,
-                              {QDate::currentDate().year(), velmora::UserTimeLocale(), Warn});
+    velmora::PrintFromOptions(given, {ThisYear(), velmora::UserTimeLocale(), Warn});
   } catch (const velmora::UsageError& failure) {
     return Stop(kUsage, failure.what());
   } catch (const std::exception& failure) {
@@ -60,8 +65,7 @@ int Print(const velmora::GivenOptions& given) {
 int Check(const velmora::GivenOptions& given) {
   velmora::PreflightReport report;
   try {
-    report =
-        velmora::Preflight(given, {QDate::currentDate().year(), velmora::UserTimeLocale(), Warn});
+    report = velmora::Preflight(given, {ThisYear(), velmora::UserTimeLocale(), Warn});
   } catch (const velmora::UsageError& failure) {
     return Stop(kUsage, failure.what());
   } catch (const std::exception& failure) {
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
       {"velmora-print",
        "Prints the calendars of Velmora for any year: a year on one sheet or a month per sheet, "
        "into a PDF, PNG or SVG file or on a CUPS printer.",
-       VELMORA_VERSION},
+       VELMORA_VERSION, true, false, nullptr, velmora::ValuesOf},
       arguments);
   if (line.Exit) return *line.Exit;
 

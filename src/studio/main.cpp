@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "compose/command_line.h"
+#include "compose/option_values.h"
 #include "output/program_icon.h"
 #include "studio/studio_settings.h"
 #include "studio/studio_style.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
        "Velmora Studio makes calendars in a window: the settings beside the real sheets, "
        "exported to PDF, PNG or SVG or printed on a CUPS printer. It takes the options of "
        "velmora-print, and opens with them.",
-       VELMORA_VERSION, true, false, ".velmora"},
+       VELMORA_VERSION, true, false, ".velmora", velmora::ValuesOf},
       arguments);
   if (line.Exit) return *line.Exit;
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,10 +41,26 @@ Widget* Named(Widget* widget, const QString& name, const QString& tip) {
   return widget;
 }
 
+// The panel's words of the option table, translated.
+QString Text(const char* words) {
+  return QCoreApplication::translate("SettingsPanel", words);
+}
+
+QString Label(Opt key) {
+  return Text(InfoOf(key).Panel.Label);
+}
+
+// A setting's control named as the option table says.
+template <typename Widget>
+Widget* Of(Opt key, Widget* widget) {
+  const PanelText& panel = InfoOf(key).Panel;
+  return Named(widget, Text(panel.Name), Text(panel.Tip));
+}
+
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(QString::fromUtf8(choice.Text), QString::fromUtf8(choice.Value));
+    box->addItem(QString::fromStdString(choice.Text), QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -126,54 +143,89 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   pictureMessages_ = MessageLabel("Picture messages");
   auto* form = new QFormLayout;
   outer->addLayout(form);
+  AddCalendarRows(form);
+  AddLookRows(form);
+  AddDaysRows(form);
+  AddPictureRows(form);
+  AddShopRows(form);
+  shopCheck_ = new QLabel;
+  shopCheck_->setAccessibleName("Print shop check");
+  shopCheck_->setWordWrap(true);
+  shopCheck_->setTextFormat(Qt::PlainText);
+  shopCheck_->setStyleSheet("background: #f1f1ec; padding: 6px; border-radius: 3px");
+  shopCheck_->hide();
+  // Below the form, whose rows give a long wrapped text too little height.
+  outer->addWidget(shopCheck_);
+  outer->addStretch(1);
+  setMinimumWidth(340);
+}
 
-  year_ = Named(new QSpinBox, "Year", "The year of the calendar, 1583 to 9999");
+void SettingsPanel::Row(QFormLayout* form, Opt key, QWidget* field) {
+  form->addRow(Label(key), field);
+}
+
+void SettingsPanel::Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy) {
+  // A row of a layout has no buddy of its own: the label is given one.
+  auto* label = new QLabel(Label(key));
+  label->setBuddy(buddy);
+  form->addRow(label, fields);
+}
+
+void SettingsPanel::Tell(QComboBox* box) {
+  connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+}
+
+void SettingsPanel::Tell(QCheckBox* box) {
+  connect(box, &QCheckBox::toggled, this, [this] { Changed(); });
+}
+
+void SettingsPanel::Tell(QLineEdit* field) {
+  connect(field, &QLineEdit::textChanged, this, [this] { Changed(); });
+}
+
+void SettingsPanel::AddCalendarRows(QFormLayout* form) {
+  year_ = Of(Opt::Year, new QSpinBox);
   year_->setRange(1583, 9999);
-  form->addRow("&Year:", year_);
-  style_ = Named(Choices(Opt::Style), "Style",
-                 "Classic: the window's month frames. Wall: a month a sheet with a picture. "
-                 "Planner: the year on one sheet");
-  form->addRow("&Style:", style_);
-  kind_ = Named(Choices(Opt::Kind), "Kind",
-                "For the classic style: twelve months on one sheet, or a month a sheet");
-  form->addRow("&Kind:", kind_);
-  months_ =
-      Named(new QLineEdit, "Months", "The months to print, such as 3 or 1,3-5; empty for all");
+  Row(form, Opt::Year, year_);
+  connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  style_ = Of(Opt::Style, Choices(Opt::Style));
+  Row(form, Opt::Style, style_);
+  kind_ = Of(Opt::Kind, Choices(Opt::Kind));
+  Row(form, Opt::Kind, kind_);
+  months_ = Field(Opt::Months, new QLineEdit);
   months_->setPlaceholderText("all");
-  form->addRow("&Months:", months_);
-  paper_ = Named(Choices(Opt::Paper), "Paper", "The paper of the sheets");
-  form->addRow("&Paper:", paper_);
-  orientation_ = Named(Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}),
-                       "Orientation", "Turn the paper sideways (the planner is landscape already)");
-  form->addRow("&Orientation:", orientation_);
-  locale_ = Named(Choices(Opt::Locale), "Language",
-                  "The language of the names, and the locale's first day and weekend");
-  form->addRow("&Language:", locale_);
-  weekStart_ = Named(Choices(Opt::WeekStart), "First weekday", "The day of the first column");
-  form->addRow("&First weekday:", weekStart_);
-  weekdayNames_ = Named(Choices(Opt::WeekdayNames), "Weekday names", "How the weekdays are headed");
-  form->addRow("&Weekday names:", weekdayNames_);
-  weekNumbers_ = Named(new QCheckBox("ISO &week numbers"), "Week numbers",
-                       "ISO 8601 week numbers; weeks begin on Monday");
+  Row(form, Opt::Months, months_);
+  paper_ = Field(Opt::Paper, Choices(Opt::Paper));
+  Row(form, Opt::Paper, paper_);
+  orientation_ =
+      Field(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}));
+  Row(form, Opt::Landscape, orientation_);
+  locale_ = Field(Opt::Locale, Choices(Opt::Locale));
+  Row(form, Opt::Locale, locale_);
+  weekStart_ = Of(Opt::WeekStart, Choices(Opt::WeekStart));
+  Row(form, Opt::WeekStart, weekStart_);
+  weekdayNames_ = Field(Opt::WeekdayNames, Choices(Opt::WeekdayNames));
+  Row(form, Opt::WeekdayNames, weekdayNames_);
+  weekNumbers_ = Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers)));
   form->addRow(weekNumbers_);
+  startMonth_ = Of(Opt::Start, new QComboBox);
+  const QLocale english(QLocale::English);
+  for (int m = 1; m <= 12; ++m) startMonth_->addItem(english.standaloneMonthName(m), m);
+  count_ = Of(Opt::MonthCount, new QSpinBox);
+  count_->setRange(1, kMostMonths);
+  count_->setSuffix(" months");
+  connect(count_, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  for (QComboBox* box :
+       {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
+    Tell(box);
+  }
+  Tell(months_);
+  Tell(weekNumbers_);
+}
 
-  const auto colorButton = [&](const QString& label, const QString& name, const QString& tip) {
-    auto* button = Named(new QPushButton, name, tip);
-    ShowColor(button, "");
-    form->addRow(label, button);
-    connect(button, &QPushButton::clicked, this, [this, button] {
-      const std::string now = ColorOf(button);
-      const QColor chosen = QColorDialog::getColor(
-          now.empty() ? QColor(Qt::black) : QColor(QString::fromStdString(now)), this);
-      if (!chosen.isValid()) return;
-      ShowColor(button, chosen.name().toStdString());
-      Changed();
-    });
-    return button;
-  };
-  font_ = Named(new QPushButton("Style's own"), "Font",
-                "The calendar's font; the classic frame takes its size too");
-  form->addRow("F&ont:", font_);
+void SettingsPanel::AddLookRows(QFormLayout* form) {
+  font_ = Of(Opt::Font, new QPushButton("Style's own"));
+  Row(form, Opt::Font, font_);
   connect(font_, &QPushButton::clicked, this, [this] {
     bool chosen = false;
     const QString now = font_->property("fontOption").toString();
@@ -186,37 +238,29 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     font_->setText(value);
     Changed();
   });
-  color_ = colorButton("Colou&r:", "Colour", "The classic calendar's colour");
-  holidayColor_ = colorButton("Holiday colour:", "Holiday colour", "The colour of holidays");
-  eventColor_ = colorButton("Event colour:", "Event colour", "The colour of your events");
-
-  const auto fileList = [&](const QString& label, const QString& name, QListWidget*& list,
-                            QLabel* messages) {
-    list = Named(new QListWidget, name,
-                 name + " from iCalendar files (.ics); drop files here from the file manager");
-    list->setMaximumHeight(70);
-    auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
-    auto* remove =
-        Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    auto* box = new QVBoxLayout;
-    box->addWidget(list);
-    box->addLayout(buttons);
-    box->addWidget(messages);
-    form->addRow(label, box);
-    QListWidget* target = list;
-    connect(add, &QPushButton::clicked, this, [this, target] { AddFiles(target); });
-    connect(remove, &QPushButton::clicked, this, [this, target] {
-      delete target->currentItem();
+  const auto colorButton = [this, form](Opt key) {
+    auto* button = Field(key, new QPushButton);
+    ShowColor(button, "");
+    Row(form, key, button);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      const std::string now = ColorOf(button);
+      const QColor chosen = QColorDialog::getColor(
+          now.empty() ? QColor(Qt::black) : QColor(QString::fromStdString(now)), this);
+      if (!chosen.isValid()) return;
+      ShowColor(button, chosen.name().toStdString());
       Changed();
     });
+    return button;
   };
+  color_ = colorButton(Opt::Color);
+  holidayColor_ = colorButton(Opt::HolidayColor);
+  eventColor_ = colorButton(Opt::EventColor);
+}
+
+void SettingsPanel::AddDaysRows(QFormLayout* form) {
   // Holidays by region: a country, and one of its subdivisions or all of
   // it; the language's country when a calendar is new (the window says so).
-  country_ = Named(new QComboBox, "Holidays of",
-                   "The country whose public holidays are printed in the holiday colour");
+  country_ = Of(Opt::HolidaysFor, new QComboBox);
   subdivision_ =
       Named(new QComboBox, "Region", "A state, province or canton, which adds its own holidays");
   auto* regionBox = new QVBoxLayout;
@@ -227,18 +271,12 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   otherRegionsLabel_->setWordWrap(true);
   otherRegionsLabel_->hide();
   regionBox->addWidget(otherRegionsLabel_);
-  auto* regionLabel = new QLabel("Holi&days of:");
-  regionLabel->setBuddy(country_);
-  form->addRow(regionLabel, regionBox);
-  observances_ = Named(new QCheckBox("O&bservances"), "Observances",
-                       "Eves, Mother's Day and the like, written quieter than the holidays");
+  Row(form, Opt::HolidaysFor, regionBox, country_);
+  observances_ = Of(Opt::Observances, new QCheckBox(Label(Opt::Observances)));
   form->addRow(observances_);
-  secondCalendar_ =
-      Named(Choices(Opt::SecondCalendar), "Second calendar",
-            "Each day of month sheets in another calendar too, small beside its number");
-  form->addRow("Second calendar:", secondCalendar_);
-  moon_ = Named(new QCheckBox("Moon phases"), "Moon",
-                "New moon, first quarter, full moon and last quarter on their days");
+  secondCalendar_ = Field(Opt::SecondCalendar, Choices(Opt::SecondCalendar));
+  Row(form, Opt::SecondCalendar, secondCalendar_);
+  moon_ = Field(Opt::Moon, new QCheckBox(Label(Opt::Moon)));
   form->addRow(moon_);
   ShowRegions(LanguageOf(UserTimeLocale()));
   connect(country_, &QComboBox::currentIndexChanged, this, [this] {
@@ -248,88 +286,97 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
     ShowSubdivisions("");
     Changed();
   });
-  connect(subdivision_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
-  connect(observances_, &QCheckBox::toggled, this, [this] { Changed(); });
-  connect(moon_, &QCheckBox::toggled, this, [this] { Changed(); });
-  connect(secondCalendar_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+  Tell(subdivision_);
+  Tell(observances_);
+  Tell(moon_);
+  Tell(secondCalendar_);
+  holidays_ = FileList(form, Opt::Holidays, holidayMessages_);
+  events_ = FileList(form, Opt::Events, eventMessages_);
+}
 
-  fileList("Holiday files:", "Holidays", holidays_, holidayMessages_);
-  fileList("Events:", "Events", events_, eventMessages_);
-  pictures_ = Named(new QLineEdit, "Pictures",
-                    "A folder of pictures, one a month in name order; drop a folder here");
+QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
+  const QString name = Text(InfoOf(key).Panel.Name);
+  auto* list = Field(key, new QListWidget);
+  list->setMaximumHeight(70);
+  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
+  auto* remove =
+      Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add);
+  buttons->addWidget(remove);
+  auto* box = new QVBoxLayout;
+  box->addWidget(list);
+  box->addLayout(buttons);
+  box->addWidget(messages);
+  form->addRow(Label(key), box);
+  connect(add, &QPushButton::clicked, this, [this, list] { AddFiles(list); });
+  connect(remove, &QPushButton::clicked, this, [this, list] {
+    delete list->currentItem();
+    Changed();
+  });
+  return list;
+}
+
+void SettingsPanel::AddPictureRows(QFormLayout* form) {
+  pictures_ = Field(Opt::Pictures, new QLineEdit);
   auto* choose =
       Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
-  form->addRow("Pictures:", pictureRow);
+  Row(form, Opt::Pictures, pictureRow, pictures_);
   form->addRow(pictureMessages_);
-  monthPictures_ = Named(new QListWidget, "Month photos",
-                         "Months' own photos, in place of the folder's; drop a photo on a sheet "
-                         "to give it one");
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
+    if (!folder.isEmpty()) pictures_->setText(folder);
+  });
+  monthPictures_ = Of(Opt::Picture, new QListWidget);
   monthPictures_->setMaximumHeight(70);
   auto* removePicture = Named(new QPushButton("Remove"), "Remove month photo",
                               "The chosen month takes the folder's photo again");
   auto* monthPictureBox = new QVBoxLayout;
   monthPictureBox->addWidget(monthPictures_);
   monthPictureBox->addWidget(removePicture, 0, Qt::AlignLeft);
-  form->addRow("Month photos:", monthPictureBox);
-  pictureFit_ = Named(Choices(Opt::PictureFit), "Picture fit",
-                      "The wall's photos: fill the box, cropped (drag a photo in the preview to "
-                      "move the crop), or show the whole photo inside it");
-  form->addRow("P&hoto fit:", pictureFit_);
+  form->addRow(Label(Opt::Picture), monthPictureBox);
   connect(removePicture, &QPushButton::clicked, this, [this] {
     delete monthPictures_->currentItem();
     Changed();
   });
-  startMonth_ = Named(new QComboBox, "Start month",
-                      "The calendar's first month, in the year above; a school year starts in "
-                      "September");
-  const QLocale english(QLocale::English);
-  for (int m = 1; m <= 12; ++m) {
-    startMonth_->addItem(english.standaloneMonthName(m), m);
-  }
-  form->addRow("S&tart month:", startMonth_);
-  count_ = Named(new QSpinBox, "Count", "How many months the calendar has, 1 to 24");
-  count_->setRange(1, kMostMonths);
-  count_->setSuffix(" months");
-  form->addRow("Le&ngth:", count_);
-  cover_ = Named(new QLineEdit, "Cover photo",
-                 "A photo for a first sheet, above the calendar's title; empty for no cover");
+  pictureFit_ = Of(Opt::PictureFit, Choices(Opt::PictureFit));
+  Row(form, Opt::PictureFit, pictureFit_);
+  Tell(pictureFit_);
+  // The run's first month and length, beside the photos they take.
+  Row(form, Opt::Start, startMonth_);
+  Row(form, Opt::MonthCount, count_);
+  cover_ = Field(Opt::Cover, new QLineEdit);
   chooseCover_ =
       Named(new QPushButton("Choose…"), "Choose cover photo", "Choose the cover's photo");
   auto* coverRow = new QHBoxLayout;
   coverRow->addWidget(cover_);
   coverRow->addWidget(chooseCover_);
-  // A row of a layout has no buddy of its own: the label is given one.
-  auto* coverLabel = new QLabel("&Cover photo:");
-  coverLabel->setBuddy(cover_);
-  form->addRow(coverLabel, coverRow);
+  Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
     const QString file = QFileDialog::getOpenFileName(
         this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");
     if (!file.isEmpty()) cover_->setText(file);
   });
-  title_ = Named(new QLineEdit, "Title", "The cover's title; empty for the calendar's years");
+  title_ = Of(Opt::Title, new QLineEdit);
   title_->setPlaceholderText("the year");
-  form->addRow("T&itle:", title_);
-  connect(choose, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
-    if (!folder.isEmpty()) pictures_->setText(folder);
-  });
+  Row(form, Opt::Title, title_);
+  Tell(pictures_);
+  Tell(cover_);
+  Tell(title_);
+}
 
+void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
   form->addRow(Heading("Print shop"));
-  bleed_ = Named(new MillimetreBox(kMaxBleedMm, "None"), "Bleed",
-                 "Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch "
-                 "(3.175 mm)");
-  form->addRow("B&leed:", bleed_);
-  safe_ = Named(new MillimetreBox(kMostSafeMm, "Default"), "Safe margin",
-                "No text or rule nearer the cut edge; by default 4 mm with a bleed, else the "
-                "printer's margin");
-  form->addRow("Safe margin:", safe_);
-  binding_ = Named(Choices(Opt::Binding), "Binding", "The edge kept free for the binding");
+  bleed_ = Of(Opt::Bleed, new MillimetreBox(kMaxBleedMm, "None"));
+  Row(form, Opt::Bleed, bleed_);
+  safe_ = Of(Opt::Safe, new MillimetreBox(kMostSafeMm, "Default"));
+  Row(form, Opt::Safe, safe_);
+  binding_ = Of(Opt::Binding, Choices(Opt::Binding));
   bindingBand_ = Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
                        "Binding band",
                        "How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
@@ -337,68 +384,36 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
-  form->addRow("Binding:", bindingRow);
-  marks_ = Named(new QCheckBox("Crop marks"), "Crop marks",
-                 "Marks at the corners, outside the bleed, where the shop cuts (PDF only)");
+  Row(form, Opt::Binding, bindingRow, binding_);
+  marks_ = Field(Opt::Marks, new QCheckBox(Label(Opt::Marks)));
   form->addRow(marks_);
-  pictureBleed_ = Named(new QCheckBox("Photo to the paper's edge"), "Photo to the edge",
-                        "The wall's photo runs to the top and the sides, below a top binding");
+  pictureBleed_ = Field(Opt::PictureBleed, new QCheckBox(Label(Opt::PictureBleed)));
   form->addRow(pictureBleed_);
-  pages_ = Named(Choices(Opt::Pages), "Pages",
-                 "One-sided sheets, as wire-O binds them, or pages for saddle stitching");
-  form->addRow("Pages:", pages_);
-  shopCheck_ = new QLabel;
-  shopCheck_->setAccessibleName("Print shop check");
-  shopCheck_->setWordWrap(true);
-  shopCheck_->setTextFormat(Qt::PlainText);
-  shopCheck_->setStyleSheet("background: #f1f1ec; padding: 6px; border-radius: 3px");
-  shopCheck_->hide();
-  // Below the form, whose rows give a long wrapped text too little height.
-  outer->addWidget(shopCheck_);
+  pages_ = Of(Opt::Pages, Choices(Opt::Pages));
+  Row(form, Opt::Pages, pages_);
   for (QDoubleSpinBox* box : {bleed_, safe_, bindingBand_}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
   }
-  for (QComboBox* box : {binding_, pages_}) {
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
-  }
-  for (QCheckBox* box : {marks_, pictureBleed_}) {
-    connect(box, &QCheckBox::toggled, this, [this] { Changed(); });
-  }
-  outer->addStretch(1);
-
-  for (QComboBox* box : {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_,
-                         weekdayNames_, pictureFit_}) {
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
-  }
-  connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
-  connect(count_, &QSpinBox::valueChanged, this, [this] { Changed(); });
-  connect(cover_, &QLineEdit::textChanged, this, [this] { Changed(); });
-  connect(title_, &QLineEdit::textChanged, this, [this] { Changed(); });
-  connect(months_, &QLineEdit::textChanged, this, [this] { Changed(); });
-  connect(pictures_, &QLineEdit::textChanged, this, [this] { Changed(); });
-  connect(weekNumbers_, &QCheckBox::toggled, this, [this] { Changed(); });
-  setMinimumWidth(340);
+  Tell(binding_);
+  Tell(pages_);
+  Tell(marks_);
+  Tell(pictureBleed_);
 }
 
 void SettingsPanel::Show(const StudioSettings& s) {
   showing_ = true;
+  for (const auto& [key, text] : kTextSettings) ShowText(key, s.*text);
+  for (const auto& [key, on] : kSwitchSettings) ShowSwitch(key, s.*on);
+  for (const auto& [key, list] : kListSettings) {
+    if (auto* files = qobject_cast<QListWidget*>(fields_.value(key))) ShowFiles(files, s.*list);
+  }
   year_->setValue(s.Year);
   Choose(style_, s.Style);
   Choose(kind_, s.Kind);
-  months_->setText(Q(s.Months));
   startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth));
   count_->setValue(s.Count);
-  cover_->setText(Q(s.Cover));
   title_->setText(Q(s.Title));
-  Choose(paper_, s.Paper);
-  Choose(orientation_, s.Landscape ? "landscape" : "");
-  Choose(locale_, s.Locale);
   Choose(weekStart_, s.WeekStart);
-  Choose(weekdayNames_, s.WeekdayNames);
-  weekNumbers_->setChecked(s.WeekNumbers);
-  ShowFiles(holidays_, s.Holidays);
-  ShowFiles(events_, s.Events);
-  pictures_->setText(Q(s.Pictures));
   monthPictures_->clear();
   for (const auto& [month, file] : s.MonthPictures) {
     auto* item = new QListWidgetItem(QString::number(month) + ": " + Q(file), monthPictures_);
@@ -409,9 +424,6 @@ void SettingsPanel::Show(const StudioSettings& s) {
   framing_ = s.Framing;
   font_->setProperty("fontOption", Q(s.Font));
   font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
-  ShowColor(color_, s.Color);
-  ShowColor(holidayColor_, s.HolidayColor);
-  ShowColor(eventColor_, s.EventColor);
 
   // The first code is picked; the others, and a first one the catalog does
   // not have, are kept as given.
@@ -429,14 +441,10 @@ void SettingsPanel::Show(const StudioSettings& s) {
     ShowSubdivisions("");
   }
   observances_->setChecked(s.Observances);
-  Choose(secondCalendar_, s.SecondCalendar);
-  moon_->setChecked(s.Moon);
   bleed_->setValue(s.BleedMm);
   safe_->setValue(s.SafeMm);
   Choose(binding_, s.Binding);
   bindingBand_->setValue(s.BindingMm);
-  marks_->setChecked(s.Marks);
-  pictureBleed_->setChecked(s.PictureBleed);
   Choose(pages_, s.Pages);
   showing_ = false;
   Changed();
@@ -447,23 +455,18 @@ StudioSettings SettingsPanel::Settings() const {
   const auto value = [](const QComboBox* box) {
     return box->currentData().toString().toStdString();
   };
+  for (const auto& [key, text] : kTextSettings) s.*text = TextOf(key);
+  for (const auto& [key, on] : kSwitchSettings) s.*on = IsOn(key);
+  for (const auto& [key, list] : kListSettings) {
+    if (const auto* files = qobject_cast<QListWidget*>(fields_.value(key))) s.*list = Files(files);
+  }
   s.Year = year_->value();
   s.Style = value(style_);
   s.Kind = value(kind_);
-  s.Months = months_->text().trimmed().toStdString();
   s.StartMonth = startMonth_->currentData().toInt();
   s.Count = count_->value();
-  s.Cover = cover_->text().trimmed().toStdString();
   s.Title = title_->text().toStdString();
-  s.Paper = value(paper_);
-  s.Landscape = !value(orientation_).empty();
-  s.Locale = value(locale_);
   s.WeekStart = value(weekStart_);
-  s.WeekdayNames = value(weekdayNames_);
-  s.WeekNumbers = weekNumbers_->isChecked();
-  s.Holidays = Files(holidays_);
-  s.Events = Files(events_);
-  s.Pictures = pictures_->text().trimmed().toStdString();
   for (int i = 0; i < monthPictures_->count(); ++i) {
     const QListWidgetItem* item = monthPictures_->item(i);
     s.MonthPictures[item->data(Qt::UserRole).toInt()] =
@@ -472,43 +475,78 @@ StudioSettings SettingsPanel::Settings() const {
   s.PictureFit = value(pictureFit_);
   s.Framing = framing_;
   s.Font = font_->property("fontOption").toString().toStdString();
-  s.Color = ColorOf(color_);
-  s.HolidayColor = ColorOf(holidayColor_);
-  s.EventColor = ColorOf(eventColor_);
 
   const QString subdivision = subdivision_->currentData().toString();
   const QString region = subdivision.isEmpty() ? country_->currentData().toString() : subdivision;
   if (!region.isEmpty()) s.Regions.push_back(region.toStdString());
   for (const QString& code : otherRegions_) s.Regions.push_back(code.toStdString());
   s.Observances = observances_->isChecked();
-  s.SecondCalendar = value(secondCalendar_);
-  s.Moon = moon_->isChecked();
   s.BleedMm = bleed_->value();
   s.SafeMm = safe_->value();
   s.Binding = value(binding_);
   s.BindingMm = bindingBand_->value();
-  s.Marks = marks_->isChecked();
-  s.PictureBleed = pictureBleed_->isChecked();
   s.Pages = value(pages_);
   return s;
 }
 
+void SettingsPanel::ShowText(Opt key, const std::string& value) {
+  QWidget* field = fields_.value(key);
+  if (auto* box = qobject_cast<QComboBox*>(field)) {
+    Choose(box, value);
+  } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    line->setText(Q(value));
+  } else if (auto* button = qobject_cast<QPushButton*>(field)) {
+    ShowColor(button, value);
+  }
+}
+
+std::string SettingsPanel::TextOf(Opt key) const {
+  const QWidget* field = fields_.value(key);
+  if (const auto* box = qobject_cast<const QComboBox*>(field)) {
+    return box->currentData().toString().toStdString();
+  }
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+    return line->text().trimmed().toStdString();
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(field)) return ColorOf(button);
+  return "";
+}
+
+void SettingsPanel::ShowSwitch(Opt key, bool on) {
+  QWidget* field = fields_.value(key);
+  if (auto* box = qobject_cast<QCheckBox*>(field)) box->setChecked(on);
+  // A switch as a choice of two: its first item off, its second on.
+  if (auto* box = qobject_cast<QComboBox*>(field)) box->setCurrentIndex(on ? 1 : 0);
+}
+
+bool SettingsPanel::IsOn(Opt key) const {
+  const QWidget* field = fields_.value(key);
+  if (const auto* box = qobject_cast<const QCheckBox*>(field)) return box->isChecked();
+  if (const auto* box = qobject_cast<const QComboBox*>(field)) return box->currentIndex() == 1;
+  return false;
+}
+
 void SettingsPanel::Changed() {
   if (showing_) return;
-  const StyleControls controls = ControlsFor(style_->currentData().toString().toStdString(),
-                                             kind_->currentData().toString().toStdString());
-  kind_->setEnabled(controls.Kind);
-  months_->setEnabled(controls.Months);
-  pictures_->setEnabled(controls.Pictures);
-  monthPictures_->setEnabled(controls.Pictures);
-  pictureFit_->setEnabled(controls.Framed);
-  font_->setEnabled(controls.Font);
-  color_->setEnabled(controls.Color);
-  orientation_->setEnabled(controls.Landscape);
-  startMonth_->setEnabled(controls.Run);
-  count_->setEnabled(controls.Run);
-  for (QWidget* cover : std::initializer_list<QWidget*>{cover_, chooseCover_, title_}) {
-    cover->setEnabled(controls.Cover);
+  const std::string style = style_->currentData().toString().toStdString();
+  const std::string kind = kind_->currentData().toString().toStdString();
+  const auto applies = [&](Opt key) { return Applies(key, style, kind); };
+  const std::pair<Opt, std::vector<QWidget*>> controls[] = {
+      {Opt::Kind, {kind_}},
+      {Opt::Months, {months_}},
+      {Opt::Pictures, {pictures_, monthPictures_}},
+      {Opt::PictureFit, {pictureFit_}},
+      {Opt::Font, {font_}},
+      {Opt::Color, {color_}},
+      {Opt::Landscape, {orientation_}},
+      {Opt::Start, {startMonth_, count_}},
+      {Opt::Cover, {cover_, chooseCover_, title_}},
+      {Opt::SecondCalendar, {secondCalendar_}},
+      {Opt::Moon, {moon_}},
+      {Opt::PictureBleed, {pictureBleed_}},
+  };
+  for (const auto& [key, widgets] : controls) {
+    for (QWidget* widget : widgets) widget->setEnabled(applies(key));
   }
   ShowRegions(LanguageOf(locale_->currentData().toString().isEmpty()
                              ? UserTimeLocale()
@@ -521,9 +559,6 @@ void SettingsPanel::Changed() {
   subdivision_->setEnabled(subdivision_->count() > 1);
   observances_->setEnabled(!country_->currentData().toString().isEmpty() ||
                            !otherRegions_.isEmpty());
-  secondCalendar_->setEnabled(controls.SecondCalendar);
-  moon_->setEnabled(controls.Moon);
-  pictureBleed_->setEnabled(controls.PictureBleed);
   bindingBand_->setEnabled(!binding_->currentData().toString().isEmpty());
   changed_();
 }
@@ -552,15 +587,20 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
 }
 
 void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
+  bool pictures = false;
   for (const QString& path : files) {
     const QFileInfo file(path);
-    if (file.isDir()) {
-      pictures_->setText(file.filePath());
-    } else if (file.suffix().compare("ics", Qt::CaseInsensitive) == 0) {
+    if (file.suffix().compare("ics", Qt::CaseInsensitive) == 0 && !file.isDir()) {
       (onHolidays ? holidays_ : events_)->addItem(file.filePath());
-    } else {
-      pictures_->setText(file.path());
+      continue;
     }
+    pictures_->setText(file.isDir() ? file.filePath() : file.path());
+    pictures = true;
+  }
+  // Pictures ask for month sheets, as --pictures does without --kind.
+  const std::string style = style_->currentData().toString().toStdString();
+  if (pictures && !Applies(Opt::Pictures, style, kind_->currentData().toString().toStdString())) {
+    if (Applies(Opt::Kind, style, "")) Choose(kind_, "month");
   }
   Changed();
 }

@@ -4,6 +4,8 @@
 // them. It shows StudioSettings and says when the user changed one.
 //
 // Threads: the window's thread only.
+#include <QCoreApplication>
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -16,6 +18,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,7 +38,8 @@ class SettingsPanel : public QWidget {
   // Messages, each beside the setting whose file it names.
   void ShowMessages(const std::vector<std::string>& messages);
   // Files dropped at a point of the window: holidays on the holidays list,
-  // other .ics files as events, a folder or a picture as the pictures.
+  // other .ics files as events, a folder or a picture as the pictures (on
+  // the classic year sheet, they choose month sheets).
   void Drop(const QStringList& files, bool onHolidays);
   bool IsOverHolidays(const QPoint& global) const;
   // The year's field, which takes the focus first.
@@ -47,6 +52,39 @@ class SettingsPanel : public QWidget {
  private:
   void Changed();
   void AddFiles(QListWidget* list);
+
+  // The panel's parts, each a group of the option table's settings.
+  void AddCalendarRows(QFormLayout* form);
+  void AddLookRows(QFormLayout* form);
+  void AddDaysRows(QFormLayout* form);
+  void AddPictureRows(QFormLayout* form);
+  void AddShopRows(QFormLayout* form);
+  // A row labelled as the table says: one control, or several with the
+  // one the label's mnemonic focuses.
+  void Row(QFormLayout* form, Opt key, QWidget* field);
+  void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
+  // A list of iCalendar files with its buttons and its messages.
+  QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
+  // The control of a plain setting (studio_settings.h's lists), named as
+  // the option table says and kept by its option.
+  template <typename Widget>
+  Widget* Field(Opt key, Widget* widget) {
+    const PanelText& panel = InfoOf(key).Panel;
+    widget->setAccessibleName(QCoreApplication::translate("SettingsPanel", panel.Name));
+    widget->setToolTip(QCoreApplication::translate("SettingsPanel", panel.Tip));
+    fields_.insert(key, widget);
+    return widget;
+  }
+  // A plain setting shown in its control, and read back from it.
+  void ShowText(Opt key, const std::string& value);
+  std::string TextOf(Opt key) const;
+  void ShowSwitch(Opt key, bool on);
+  bool IsOn(Opt key) const;
+  QMap<Opt, QWidget*> fields_;
+  // Each change of the control is told.
+  void Tell(QComboBox* box);
+  void Tell(QCheckBox* box);
+  void Tell(QLineEdit* field);
 
   std::function<void()> changed_;
   bool showing_ = false;  // the panel is being filled: no redraw yet

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "compose/option_values.h"
+#include "holidays/other_calendars.h"
 #include "output/color_names.h"
 #include "output/paper.h"
 
@@ -27,6 +28,11 @@ bool LooksLikeRegionCode(const std::string& code) {
   }
   return code.size() == 2 ||
          (code.size() >= 4 && code.size() <= 6 && code[2] == '-' && letters(3, code.size()));
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 // Millimetres as an option takes them: "3", "3.175".
@@ -139,22 +145,29 @@ std::string PlaceName(int place) {
   return place == 0 ? "cover" : std::to_string(place);
 }
 
+// The papers compose knows, after what it takes when none is given.
+std::vector<Choice> PaperChoices() {
+  std::vector<Choice> choices = {{DefaultPaper() + " (your language's)", ""}};
+  for (const std::string& paper : ValuesOf(ValueList::Papers)) choices.push_back({paper, paper});
+  return choices;
+}
+
+// Every calendar the days are converted to, by their titles.
+std::vector<Choice> CalendarChoices() {
+  std::vector<Choice> choices = {{"None", ""}};
+  for (const CalendarSystemName& system : CalendarSystems()) {
+    choices.push_back({system.Title, system.Name});
+  }
+  return choices;
+}
+
 }  // namespace
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
-  // What compose takes when no paper is given, in plain words.
-  static const std::string ownPaper = DefaultPaper() + " (your language's)";
   static const std::map<Opt, std::vector<Choice>> choices = {
       {Opt::Style, {{"Classic", "classic"}, {"Wall", "wall"}, {"Planner", "planner"}}},
       {Opt::Kind, {{"A year on one sheet", "year"}, {"A month a sheet", "month"}}},
-      {Opt::Paper,
-       {{ownPaper.c_str(), ""},
-        {"A4", "A4"},
-        {"A3", "A3"},
-        {"A5", "A5"},
-        {"Letter", "Letter"},
-        {"Legal", "Legal"},
-        {"Tabloid", "Tabloid"}}},
+      {Opt::Paper, PaperChoices()},
       {Opt::Locale,
        {{"Your own", ""},
         {"English (US)", "en_US"},
@@ -182,17 +195,7 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
         {"Narrow (M)", "narrow"},
         {"Short (Mon)", "short"},
         {"Long (Monday)", "long"}}},
-      {Opt::SecondCalendar,
-       {{"None", ""},
-        {"Hebrew", "hebrew"},
-        {"Islamic", "islamic"},
-        {"Islamic (civil)", "islamic-civil"},
-        {"Persian", "persian"},
-        {"Chinese", "chinese"},
-        {"Indian national", "indian"},
-        {"Coptic", "coptic"},
-        {"Ethiopic", "ethiopic"},
-        {"Julian", "julian"}}},
+      {Opt::SecondCalendar, CalendarChoices()},
       // The binding's edge; its band is a number of its own.
       {Opt::Binding, {{"None", ""}, {"Top", "top"}, {"Left", "left"}}},
       {Opt::Pages,
@@ -204,20 +207,11 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
   return found == choices.end() ? none : found->second;
 }
 
-StyleControls ControlsFor(const std::string& style, const std::string& kind) {
-  const bool classic = style == "classic", planner = style == "planner";
-  // The planner is the year on one landscape sheet: no months, no pictures.
-  // Classic's year sheet is January to December.
-  const bool monthSheets = !planner && (!classic || kind == "month");
-  StyleControls controls{
-      classic, !planner, !planner, true, classic, !planner, monthSheets || planner, monthSheets};
-  // Another calendar is for month sheets, a photo to the paper's edge the
-  // wall's; the moon stands in the wall's day corners and the planner's rows.
-  controls.PictureBleed = style == "wall";
-  controls.SecondCalendar = monthSheets;
-  controls.Moon = !classic;
-  controls.Framed = style == "wall";
-  return controls;
+bool Applies(Opt key, const std::string& style, const std::string& kind) {
+  if (key == Opt::Kind) return style == "classic";
+  // The planner is landscape already: --landscape changes nothing there.
+  if (key == Opt::Landscape) return style != "planner";
+  return IsFor(key, SheetsOf(style, kind != "month"));
 }
 
 std::string DefaultRegion(const std::string& locale,
@@ -237,24 +231,15 @@ std::string DefaultRegion(const std::string& locale,
 StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   StudioSettings s;
   s.Year = o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str()) : defaultYear;
-  if (o.Has(Opt::Style)) s.Style = o.Value(Opt::Style);
-  // As velmora-print takes them: months, a run or a cover mean month sheets;
-  // the wall is a month a sheet and the planner the months on one, which
-  // the greyed kind shows.
-  const bool months =
-      s.Style == "wall" || (s.Style != "planner" && (o.Has(Opt::Months) || o.Has(Opt::Start) ||
-                                                     o.Has(Opt::MonthCount) || o.Has(Opt::Cover)));
-  s.Kind = o.Has(Opt::Kind) ? o.Value(Opt::Kind) : (months ? "month" : "year");
-  s.Months = o.Value(Opt::Months);
-  s.Paper = o.Value(Opt::Paper);
-  s.Landscape = o.Has(Opt::Landscape);
-  s.Locale = o.Value(Opt::Locale);
+  // As the panel's choices name them; velmora-print takes any case.
+  if (o.Has(Opt::Style)) s.Style = Lowered(o.Value(Opt::Style));
+  // As velmora-print reads it; the wall's months a sheet and the
+  // planner's one sheet show in the greyed kind.
+  s.Kind = AsksForYearSheet(o) ? "year" : "month";
+  for (const auto& [key, text] : kTextSettings) s.*text = o.Value(key);
+  for (const auto& [key, on] : kSwitchSettings) s.*on = o.Has(key);
+  for (const auto& [key, list] : kListSettings) s.*list = o.Values(key);
   s.WeekStart = o.Value(Opt::WeekStart);
-  s.WeekdayNames = o.Value(Opt::WeekdayNames);
-  s.WeekNumbers = o.Has(Opt::WeekNumbers);
-  s.Holidays = o.Values(Opt::Holidays);
-  s.Events = o.Values(Opt::Events);
-  s.Pictures = o.Value(Opt::Pictures);
   for (const std::string& value : o.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
     if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
@@ -265,7 +250,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
     s.StartMonth = start.FirstMonth + 1;
   }
   if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
-  s.Cover = o.Value(Opt::Cover);
   s.Title = o.Value(Opt::Title);
   // What cannot be read is left out here; velmora-print names it.
   for (const Opt key : {Opt::Focus, Opt::Zoom}) {
@@ -282,16 +266,10 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
       }
     }
   }
+  // The defaults by name are the panel's "": the fill and one-sided sheets.
   if (o.Value(Opt::PictureFit) == "contain") s.PictureFit = "contain";
   s.Font = o.Value(Opt::Font);
-  s.Color = o.Value(Opt::Color);
-  s.HolidayColor = o.Value(Opt::HolidayColor);
-  s.EventColor = o.Value(Opt::EventColor);
-
-  s.Regions = o.Values(Opt::HolidaysFor);
   s.Observances = o.Has(Opt::Observances);
-  s.SecondCalendar = o.Value(Opt::SecondCalendar);
-  s.Moon = o.Has(Opt::Moon);
   if (o.Has(Opt::Bleed)) s.BleedMm = MmOf(o.Value(Opt::Bleed));
   if (o.Has(Opt::Safe)) s.SafeMm = MmOf(o.Value(Opt::Safe));
   const std::string binding = o.Value(Opt::Binding);
@@ -299,8 +277,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   s.Binding = binding.substr(0, colon);
   for (char& c : s.Binding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (colon != std::string::npos) s.BindingMm = MmOf(binding.substr(colon + 1));
-  s.Marks = o.Has(Opt::Marks);
-  s.PictureBleed = o.Has(Opt::PictureBleed);
   if (o.Value(Opt::Pages) == "saddle") s.Pages = "saddle";
   return s;
 }
@@ -322,22 +298,16 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
     o.Clear(key);
     for (const std::string& value : values) o.Add(key, value);
   };
-  const StyleControls controls = ControlsFor(s.Style, s.Kind);
+  const auto applies = [&s](Opt key) { return Applies(key, s.Style, s.Kind); };
   const bool classic = s.Style == "classic";
   set(Opt::Year, std::to_string(s.Year));
   set(Opt::Style, s.Style == "classic" ? "" : s.Style);
-  set(Opt::Kind, s.Kind, controls.Kind);
-  set(Opt::Months, s.Months, controls.Months);
-  set(Opt::Paper, s.Paper);
-  flag(Opt::Landscape, s.Landscape && controls.Landscape);
-  set(Opt::Locale, s.Locale);
+  set(Opt::Kind, s.Kind, applies(Opt::Kind));
+  for (const auto& [key, text] : kTextSettings) set(key, s.*text, applies(key));
+  for (const auto& [key, on] : kSwitchSettings) flag(key, s.*on && applies(key));
+  for (const auto& [key, list] : kListSettings) files(key, s.*list);
   // ISO weeks begin on Monday.
   set(Opt::WeekStart, s.WeekStart, !s.WeekNumbers);
-  set(Opt::WeekdayNames, s.WeekdayNames);
-  flag(Opt::WeekNumbers, s.WeekNumbers);
-  files(Opt::Holidays, s.Holidays);
-  files(Opt::Events, s.Events);
-  set(Opt::Pictures, s.Pictures, controls.Pictures);
   // One photo for every month stays as given; the months' own follow it.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
@@ -346,19 +316,18 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   for (const auto& [month, path] : s.MonthPictures) {
     pictures.push_back(std::to_string(month) + "=" + path);
   }
-  files(Opt::Picture, controls.Pictures ? pictures : std::vector<std::string>{});
+  files(Opt::Picture, applies(Opt::Picture) ? pictures : std::vector<std::string>{});
   const std::string month = (s.StartMonth < 10 ? "-0" : "-") + std::to_string(s.StartMonth);
-  set(Opt::Start, std::to_string(s.Year) + month, controls.Run && s.StartMonth != 1);
-  set(Opt::MonthCount, std::to_string(s.Count), controls.Run && s.Count != 12);
-  set(Opt::Cover, s.Cover, controls.Cover);
-  set(Opt::Title, s.Title, controls.Cover && !s.Cover.empty());
-  set(Opt::PictureFit, s.PictureFit, controls.Framed);
+  set(Opt::Start, std::to_string(s.Year) + month, applies(Opt::Start) && s.StartMonth != 1);
+  set(Opt::MonthCount, std::to_string(s.Count), applies(Opt::MonthCount) && s.Count != 12);
+  set(Opt::Title, s.Title, applies(Opt::Title) && !s.Cover.empty());
+  set(Opt::PictureFit, s.PictureFit, applies(Opt::PictureFit));
   // A month's framing for the wall, within the run; the cover's with a cover.
   std::vector<std::string> focuses, zooms;
   for (const auto& [place, framing] : s.Framing) {
-    const bool applies =
-        place == 0 ? controls.Cover && !s.Cover.empty() : controls.Framed && place <= s.Count;
-    if (!applies) continue;
+    const bool framed = place == 0 ? applies(Opt::Cover) && !s.Cover.empty()
+                                   : applies(Opt::PictureFit) && place <= s.Count;
+    if (!framed) continue;
     if (framing.Focus) {
       focuses.push_back(PlaceName(place) + "=" + Decimal((*framing.Focus)[0]) + "," +
                         Decimal((*framing.Focus)[1]));
@@ -368,22 +337,13 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   files(Opt::Focus, focuses);
   files(Opt::Zoom, zooms);
   // The designed styles size their own type: they take the family alone.
-  set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), controls.Font);
-  set(Opt::Color, s.Color, controls.Color);
-  set(Opt::HolidayColor, s.HolidayColor);
-  set(Opt::EventColor, s.EventColor);
-
-  files(Opt::HolidaysFor, s.Regions);
+  set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), applies(Opt::Font));
   flag(Opt::Observances, s.Observances && !s.Regions.empty());
-  set(Opt::SecondCalendar, s.SecondCalendar, controls.SecondCalendar);
-  flag(Opt::Moon, s.Moon && controls.Moon);
   if (!o.Has(Opt::Moon)) o.Clear(Opt::Southern);  // the moon as seen from the south
   set(Opt::Bleed, s.BleedMm > 0 ? MmText(s.BleedMm) : "");
   set(Opt::Safe, s.SafeMm > 0 ? MmText(s.SafeMm) : "");
   set(Opt::Binding,
       s.Binding.empty() || s.BindingMm <= 0 ? s.Binding : s.Binding + ":" + MmText(s.BindingMm));
-  flag(Opt::Marks, s.Marks);
-  flag(Opt::PictureBleed, s.PictureBleed && controls.PictureBleed);
   set(Opt::Pages, s.Pages);
   return o;
 }

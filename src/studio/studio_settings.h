@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose/print_options.h"
@@ -19,8 +20,8 @@ inline constexpr double kMostSafeMm = 30;
 // One entry of a setting's list: what the panel shows, and the option's
 // value ("" for the option left out).
 struct Choice {
-  const char* Text;
-  const char* Value;
+  std::string Text;
+  std::string Value;
 };
 
 // The lists of the panel's choices, in the order shown.
@@ -69,18 +70,41 @@ struct StudioSettings {
   bool operator==(const StudioSettings&) const = default;
 };
 
-// Which settings apply to a style (and for classic, its kind); the others
-// are greyed and left out of its options.
-struct StyleControls {
-  bool Kind, Months, Pictures, Font, Color, Landscape;
-  bool Run;             // the start month and the count: month sheets and the planner
-  bool Cover;           // the cover's photo and title: month sheets
-  bool PictureBleed;    // the wall's
-  bool SecondCalendar;  // month sheets
-  bool Moon;            // the wall's and the planner's
-  bool Framed;          // the months' photos' fit and framing: the wall
+// The settings that are their option as given, declared once for both
+// ways: a text ("" for none), a switch, or a list of files or codes. Each
+// is left out of the options where the style does not take it. The panel
+// shows and reads each by its option's control.
+inline constexpr std::pair<Opt, std::string StudioSettings::*> kTextSettings[] = {
+    {Opt::Months, &StudioSettings::Months},
+    {Opt::Paper, &StudioSettings::Paper},
+    {Opt::Locale, &StudioSettings::Locale},
+    {Opt::WeekdayNames, &StudioSettings::WeekdayNames},
+    {Opt::Pictures, &StudioSettings::Pictures},
+    {Opt::Cover, &StudioSettings::Cover},
+    {Opt::SecondCalendar, &StudioSettings::SecondCalendar},
+    {Opt::Color, &StudioSettings::Color},
+    {Opt::HolidayColor, &StudioSettings::HolidayColor},
+    {Opt::EventColor, &StudioSettings::EventColor},
 };
-StyleControls ControlsFor(const std::string& style, const std::string& kind);
+inline constexpr std::pair<Opt, bool StudioSettings::*> kSwitchSettings[] = {
+    {Opt::Landscape, &StudioSettings::Landscape},
+    {Opt::WeekNumbers, &StudioSettings::WeekNumbers},
+    {Opt::Moon, &StudioSettings::Moon},
+    {Opt::Marks, &StudioSettings::Marks},
+    {Opt::PictureBleed, &StudioSettings::PictureBleed},
+};
+inline constexpr std::pair<Opt, std::vector<std::string> StudioSettings::*> kListSettings[] = {
+    {Opt::Holidays, &StudioSettings::Holidays},
+    {Opt::Events, &StudioSettings::Events},
+    {Opt::HolidaysFor, &StudioSettings::Regions},
+};
+
+// Whether a setting applies to a style (and for classic, its kind), as the
+// option table says which sheets each option is for; the others are
+// greyed and left out of its options. The kind is the classic style's
+// choice alone: the others have their own; the planner is landscape
+// already.
+bool Applies(Opt key, const std::string& style, const std::string& kind);
 
 // The settings that show the options; defaultYear when none is given.
 StudioSettings SettingsFrom(const GivenOptions& options, int defaultYear);

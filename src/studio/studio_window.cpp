@@ -55,7 +55,7 @@ void Tell(const std::string& line) {
 // From November on, a calendar is mostly for next year.
 int DefaultYear() {
   const QDate today = QDate::currentDate();
-  return today.month() >= 11 ? today.year() + 1 : today.year();
+  return velmora::DefaultYear(today.year(), today.month());
 }
 
 }  // namespace

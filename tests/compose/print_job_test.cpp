@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--heading is for --kind year"},
         RefusedCase{"pictures on a year sheet",
                     {{Opt::Kind, {"year"}}, {Opt::Picture, {"a.png"}}},
-                    "pictures go above the months"},
+                    "--picture is for --kind month or --style wall"},
         RefusedCase{"both kinds of pictures",
                     {{Opt::Kind, {"month"}}, {Opt::Picture, {"a.png"}}, {Opt::Pictures, {"dir"}}},
                     "either --pictures or --picture"},
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
             "the calendar has 13 months"},
         RefusedCase{"a cover on the planner",
                     {{Opt::Style, {"planner"}}, {Opt::Cover, {"c.jpg"}}},
-                    "--cover is for a month a sheet"},
+                    "--cover is for --kind month or --style wall, not --style planner"},
         RefusedCase{"a title without a cover",
                     {{Opt::Style, {"wall"}}, {Opt::Title, {"Ours"}}},
                     "--title is the cover's"},
@@ -369,6 +369,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Opt::Output, {"a.svg"}}, {Opt::Pages, {"saddle"}}},
                     "PDF"},
         RefusedCase{"a classic photo to the edge", {{Opt::PictureBleed, {""}}}, "--style wall"},
+        RefusedCase{"another calendar on the planner",
+                    {{Opt::Style, {"planner"}}, {Opt::SecondCalendar, {"dangi"}}},
+                    "--second-calendar is for --kind month or --style wall, not --style planner"},
+        RefusedCase{"another calendar on a year sheet",
+                    {{Opt::SecondCalendar, {"hebrew"}}},
+                    "--second-calendar is for --kind month or --style wall"},
+        RefusedCase{"the moon in classic frames",
+                    {{Opt::Kind, {"month"}}, {Opt::Moon, {""}}},
+                    "--moon is for --style wall or planner, not classic"},
+        RefusedCase{"a calendar nobody converts",
+                    {{Opt::Style, {"wall"}}, {Opt::SecondCalendar, {"mayan"}}},
+                    "islamic-umalqura, persian, chinese, dangi"},
         RefusedCase{"a bleed past 10 mm", {{Opt::Bleed, {"40"}}}, "0 to 10"},
         RefusedCase{"a band past 30 mm", {{Opt::Binding, {"top:200"}}}, "--binding"}));
 
@@ -846,7 +858,7 @@ TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
             "velmora-print --year 2027 --style wall --week-numbers --events 'my dates.ics' "
             "--events 'it'\\''s.ics'");
   QCommandLineParser parser;
-  const auto options = velmora::ParserOptions();
+  const auto options = velmora::ParserOptions(velmora::ValuesOf);
   for (const auto& option : options) parser.addOption(option);
   // The words a shell makes of it.
   ASSERT_TRUE(parser.parse({"velmora-print", "--year", "2027", "--style", "wall", "--week-numbers",

@@ -19,6 +19,7 @@
 #include "output/document_printer.h"
 #include "output/paper.h"
 #include "studio/picture_cache.h"
+#include "studio/settings_panel.h"
 #include "studio/sheet_render.h"
 #include "studio/studio_window.h"
 #include "window_events.h"
@@ -242,5 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{Opt::Binding, {"left"}}},
                                 {0, 0, 1, 1},
                                 {0, 0, 11.0 / 210, 1}}));
+
+// A folder dropped on the classic year sheet, which has no pictures: the
+// panel turns to month sheets, as velmora-print reads --pictures without
+// --kind, and the folder is printed.
+TEST(DroppedFolder, TurnsTheClassicYearSheetToMonthSheets) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  velmora::SettingsPanel panel([] {});
+  panel.Show(velmora::SettingsFrom({}, 2027));
+  ASSERT_EQ(panel.Settings().Kind, "year");
+  panel.Drop({folder.path()}, false);
+  const velmora::GivenOptions options = velmora::OptionsFrom(panel.Settings());
+  EXPECT_EQ(options.Value(velmora::Opt::Kind), "month");
+  EXPECT_EQ(options.Value(velmora::Opt::Pictures), folder.path().toStdString());
+}
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QScreen>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -33,8 +37,12 @@
 #include <memory>
 
 #include "compose/calendar_file.h"
+#include "compose/command_line.h"
+#include "compose/print_job.h"
+#include "output/locale_names.h"
 #include "output/paper.h"
 #include "output/picture.h"
+#include "same_words.h"
 #include "studio/sheet_render.h"
 #include "window_events.h"
 
@@ -378,6 +386,8 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
       << "the status line is off the screen: " << Text(line) << " in the window at "
       << Text(window_->geometry()) << " on " << Text(screen);
+}
+
 // A calendar file from someone else names a photo outside its folder: the
 // window asks once, naming it, before it is read, and leaves it out unless
 // the answer is yes. A photo inside the folder is read without a question.
@@ -415,6 +425,74 @@ TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
     const std::vector<std::string> expected =
         agree ? std::vector<std::string>{inside, "4=" + outside} : std::vector<std::string>{inside};
     EXPECT_EQ(window.Options().Values(Opt::Picture), expected) << "answered " << agree;
+  }
+}
+
+// Started with velmora-print's options, then Export, a file's name typed
+// in the dialog and Enter, as a user does: the PDF has velmora-print's
+// words at velmora-print's places, for the year the Studio opens on too.
+TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("photos"));
+  for (int month = 1; month <= 12; ++month) {
+    QImage photo(40 + 10 * month, 60, QImage::Format_RGB32);
+    photo.fill(QColor::fromHsv(month * 30 % 360, 200, 200));
+    ASSERT_TRUE(
+        photo.save(folder.filePath(QString("photos/%1.png").arg(month, 2, 10, QChar('0')))));
+  }
+  const QString photos = folder.filePath("photos");
+  const QStringList lines[] = {
+      {"--pictures", photos, "-m", "3"},
+      {"--style", "planner", "-y", "2027", "--holidays-for", "DE-BY", "--start", "2027-09"},
+      {"--style", "wall", "-y", "2027", "-m", "10", "--second-calendar", "hebrew", "--moon"},
+      {"-y", "2027", "--kind", "month", "--week-numbers", "--locale", "de_DE", "-m", "2"},
+      // A folder alone asks for month sheets; a calendar the panel lists
+      // from the code that converts it.
+      {"-y", "2027", "--pictures", photos},
+      {"--style", "wall", "-y", "2027", "-m", "2", "--second-calendar", "dangi"},
+  };
+  int n = 0;
+  for (const QStringList& words : lines) {
+    const std::string line = words.join(' ').toStdString();
+    std::FILE* quiet = std::tmpfile();
+    const velmora::ReadLine read =
+        velmora::ReadCommandLine({"velmora-studio", "", "", true, false, ".velmora"},
+                                 QStringList{"velmora-studio"} + words, quiet, quiet);
+    std::fclose(quiet);
+    ASSERT_FALSE(read.Exit.has_value()) << line;
+    velmora::StudioWindow window(read.Options);
+    window.show();
+    ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; })) << line;
+
+    const QString exported = folder.filePath(QString("studio-%1.pdf").arg(++n));
+    // The dialog answered as a user answers it: the name typed, then Enter.
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+      if (name == nullptr || answered) return;
+      answered = true;
+      name->setText(exported);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    answer.start(20);
+    Action(window, "&Export…")->trigger();
+    answer.stop();
+    ASSERT_TRUE(answered) << line << ": no Export dialog";
+    ASSERT_TRUE(RunUntil([&] {
+      return window.statusBar()->currentMessage().startsWith("Exported");
+    })) << line
+        << ": " << window.statusBar()->currentMessage().toStdString();
+
+    GivenOptions printed = read.Options;
+    const std::string path = folder.filePath(QString("print-%1.pdf").arg(n)).toStdString();
+    printed.Set(Opt::Output, path);
+    const QDate today = QDate::currentDate();
+    velmora::PrintFromOptions(printed, {velmora::DefaultYear(today.year(), today.month()),
+                                        velmora::UserTimeLocale(), [](const std::string&) {}});
+    EXPECT_EQ(velmora::test::WordsDiffer(exported.toStdString(), path), "") << line;
   }
 }
 
