@@ -30,6 +30,7 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
+#include "studio/panel_scrolling.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -72,6 +73,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   panelArea_->setWidgetResizable(true);
   panelArea_->setFrameShape(QFrame::NoFrame);
   panelArea_->setMinimumWidth(360);
+  panelScrolling_ = std::make_unique<PanelScrolling>(panelArea_);
   splitter->addWidget(panelArea_);
   preview_ = new SheetPreview(
       {[this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },

@@ -29,6 +29,7 @@ class QTimer;
 
 namespace velmora {
 
+class PanelScrolling;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
@@ -99,6 +100,7 @@ class StudioWindow : public QMainWindow {
   std::vector<std::string> notTaken_;
   std::string openFirst_;  // the .velmora file to open once the panel is there
   QScrollArea* panelArea_;
+  std::unique_ptr<PanelScrolling> panelScrolling_;
   SettingsPanel* panel_ = nullptr;
   SheetPreview* preview_;
   QTimer* debounce_;

@@ -8,18 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,9 +35,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "compose/calendar_file.h"
+#include "compose/command_line.h"
 #include "output/paper.h"
 #include "output/picture.h"
 #include "studio/sheet_render.h"
@@ -319,6 +327,144 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
   EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+}
+
+// A calendar file as a user keeps one, in folder; its path.
+std::string WriteCalendar(const QTemporaryDir& folder, const QString& name, const char* content) {
+  const std::string path = folder.filePath(name).toStdString();
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) return "";
+  std::fputs(content, file);
+  std::fclose(file);
+  return path;
+}
+
+// A turn of the wheel as the window system delivers it: to the widget
+// under the pointer, handed up to its parents while none takes it.
+void TurnWheel(QWidget& window, QPoint at, int steps) {
+  QWidget* under = window.childAt(at);
+  if (under == nullptr) under = &window;
+  const QPoint local = under->mapFrom(&window, at);
+  QWheelEvent wheel(local, window.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  // notify keeps it spontaneous, as sendEvent would not.
+  qApp->notify(under, &wheel);
+}
+
+// The side panel of a saved calendar, as a user scrolls and reaches it.
+class Panel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    path_ =
+        WriteCalendar(folder_, "a.velmora", "{\n  \"year\": \"2027\",\n  \"style\": \"wall\"\n}\n");
+    window_ =
+        std::make_unique<velmora::StudioWindow>(GivenOptions{}, std::vector<std::string>{}, path_);
+    window_->show();
+    ASSERT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora — "); }))
+        << Title().toStdString();
+    for (auto* area : window_->findChildren<QScrollArea*>()) {
+      if (Named<QSpinBox>(*area, "Year") != nullptr) area_ = area;
+    }
+    ASSERT_NE(area_, nullptr);
+  }
+  QString Title() const { return window_->windowTitle(); }
+
+  QTemporaryDir folder_;
+  std::string path_;
+  std::unique_ptr<velmora::StudioWindow> window_;
+  QScrollArea* area_ = nullptr;
+};
+
+// Down the panel and back up, the wheel turned at every point of it, over
+// every box and field it passes: the panel scrolls, nothing changes.
+TEST_F(Panel, TheWheelScrollsItAndChangesNothing) {
+  const GivenOptions opened = window_->Options();
+  QScrollBar* bar = area_->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the panel fits: nothing to scroll";
+  QWidget* viewport = area_->viewport();
+  for (const int steps : {-1, 1}) {  // down, then up
+    for (int pass = 0; pass < 40; ++pass) {
+      for (int y = 4; y < viewport->height(); y += 12) {
+        for (const int x :
+             {viewport->width() / 5, viewport->width() / 2, viewport->width() * 4 / 5}) {
+          TurnWheel(*window_, viewport->mapTo(window_.get(), QPoint(x, y)), steps);
+        }
+      }
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(bar->value(), steps < 0 ? bar->maximum() : 0) << "the wheel did not scroll";
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Title().contains('*')) << Title().toStdString();
+  EXPECT_EQ(window_->Options(), opened) << velmora::CommandLineFor(window_->Options());
+}
+
+// A box with the keyboard, clicked or tabbed to, takes the wheel.
+TEST_F(Panel, ABoxWithTheKeyboardTakesTheWheel) {
+  auto* year = Named<QSpinBox>(*window_, "Year");
+  window_->activateWindow();
+  year->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), 1);
+  EXPECT_EQ(year->value(), 2028);
+  EXPECT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora* — "); }))
+      << Title().toStdString();
+}
+
+// Alt and a label's underlined letter bring its field into view, however
+// far down the panel it stands.
+TEST_F(Panel, AMnemonicScrollsItsFieldIntoView) {
+  window_->activateWindow();
+  ASSERT_TRUE(RunUntil([this] { return window_->isActiveWindow(); }));
+  // The letter of Alt+letter in a text, or none.
+  const auto mnemonic = [](const QString& text) {
+    const auto at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+  };
+  std::map<QChar, int> uses;
+  for (QLabel* each : window_->findChildren<QLabel*>()) ++uses[mnemonic(each->text())];
+  for (QAbstractButton* each : window_->findChildren<QAbstractButton*>()) {
+    ++uses[mnemonic(each->text())];
+  }
+  for (QAction* each : window_->menuBar()->actions()) ++uses[mnemonic(each->text())];
+  // The lowest field whose letter leads to it alone.
+  QLabel* label = nullptr;
+  for (QLabel* each : area_->widget()->findChildren<QLabel*>()) {
+    QWidget* buddy = each->buddy();
+    if (buddy == nullptr || !buddy->isEnabled() || uses[mnemonic(each->text())] != 1) continue;
+    const auto low = [](QWidget* widget) { return widget->mapTo(widget->window(), QPoint()).y(); };
+    if (label == nullptr || low(buddy) > low(label->buddy())) label = each;
+  }
+  QWidget* field = label->buddy();
+  const QRect shown(QPoint(0, 0), area_->viewport()->size());
+  ASSERT_FALSE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
+      << "the lowest field is in view from the start";
+  const QChar letter = mnemonic(label->text());
+  QTest::keyClick(window_.get(), static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+  ASSERT_TRUE(RunUntil([field] { return field->hasFocus(); }))
+      << "Alt+" << QString(letter).toStdString() << " did not reach its field";
+  EXPECT_TRUE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
+      << "the field with the keyboard is out of view";
+}
+
+// The large sheet with the keyboard (where + and − frame the photo) shows
+// a frame in the highlight's colour; without it, none.
+TEST_F(Panel, TheSheetShowsAFocusFrame) {
+  window_->activateWindow();
+  auto* sheet = Named<QLabel>(*window_, "Sheet");
+  ASSERT_NE(sheet, nullptr);
+  auto* view = qobject_cast<QScrollArea*>(sheet->parentWidget()->parentWidget());
+  ASSERT_NE(view, nullptr);
+  const QColor highlight = view->palette().color(QPalette::Highlight);
+  const auto edge = [view] { return view->grab().toImage().pixelColor(0, view->height() / 2); };
+  Named<QSpinBox>(*window_, "Year")->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([view] { return !view->hasFocus(); }));
+  EXPECT_NE(edge(), highlight);
+  view->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([view] { return view->hasFocus(); }));
+  EXPECT_EQ(edge(), highlight);
 }
 
 // Export and Print with their dialogs scripted: the file is written, the
