@@ -74,8 +74,8 @@ void CalendarDocument::Start(const StudioSettings& settings) {
   saved_ = OptionsOf(settings);
 }
 
-void CalendarDocument::Record(const StudioSettings& settings) {
-  history_.Record(settings);
+void CalendarDocument::Record(const StudioSettings& settings, bool merge) {
+  history_.Record(settings, merge);
 }
 
 std::optional<StudioSettings> CalendarDocument::Undo() {

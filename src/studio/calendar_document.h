@@ -58,8 +58,9 @@ class CalendarDocument {
   // The settings shown for the calendar as opened (or first shown): the
   // undo stack starts from them, and they are what its file holds.
   void Start(const StudioSettings& settings);
-  // The settings after a change; the same again is no change.
-  void Record(const StudioSettings& settings);
+  // The settings after a change; the same again is no change. merge: the
+  // change goes on the last one (SettingsHistory::Record).
+  void Record(const StudioSettings& settings, bool merge = false);
   std::optional<StudioSettings> Undo();
   std::optional<StudioSettings> Redo();
   bool CanUndo() const { return history_.CanUndo(); }

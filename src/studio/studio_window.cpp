@@ -1,5 +1,6 @@
 #include "studio/studio_window.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -130,7 +132,12 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       [this] { return renders_->Busy(); }, [this](int sheet) { RenderAlone(sheet); },
       // The whole framing is one change; every sheet is drawn again, with
       // what the new framing says of the photo's resolution.
-      [this] { SettingsChanged(); }});
+      [this] {
+        NotTyped();
+        SettingsChanged();
+      }});
+  // Typing elsewhere, or again after the keyboard went away, is a new step.
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { typing_ = nullptr; });
   renders_ =
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   output_ = std::make_unique<PrintAndExport>(
@@ -166,6 +173,8 @@ void StudioWindow::showEvent(QShowEvent* event) {
 
 StudioWindow::~StudioWindow() {
   qApp->removeEventFilter(this);
+  // The panel's fields lose the focus as they go, after typing_ went.
+  disconnect(focusWatch_);
   // The drawing under way is stopped; a delivery is finished.
   renders_.reset();
   shopCheck_.reset();
@@ -290,10 +299,30 @@ void StudioWindow::SettingsChanged() {
     framing_->Changed();
     return;
   }
-  document_.Record(panel_->Settings());
+  QWidget* field = untyped_ ? nullptr : TypedField();
+  untyped_ = false;
+  document_.Record(panel_->Settings(), field != nullptr && field == typing_);
+  typing_ = field;
   ShowUndo();
   ShowTitle();
   debounce_->start();
+}
+
+QWidget* StudioWindow::TypedField() const {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || !panel_->isAncestorOf(focused)) return nullptr;
+  // A spin box's own line edit is the spin box's.
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused->parentWidget())) return spin;
+  if (qobject_cast<QLineEdit*>(focused) != nullptr ||
+      qobject_cast<QAbstractSpinBox*>(focused) != nullptr) {
+    return focused;
+  }
+  return nullptr;
+}
+
+void StudioWindow::NotTyped() {
+  typing_ = nullptr;
+  untyped_ = true;
 }
 
 void StudioWindow::ShowUndo() {
@@ -303,18 +332,21 @@ void StudioWindow::ShowUndo() {
 
 void StudioWindow::Undo() {
   if (panel_ == nullptr) return;
+  NotTyped();
   framing_->End();
   if (const auto settings = document_.Undo()) panel_->Show(*settings);
 }
 
 void StudioWindow::Redo() {
   if (panel_ == nullptr) return;
+  NotTyped();
   framing_->End();
   if (const auto settings = document_.Redo()) panel_->Show(*settings);
 }
 
 void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
   if (panel_ == nullptr) return;
+  NotTyped();
   const bool onMonth = sheet >= 0 && sheet < static_cast<int>(sheetMonths_.size()) &&
                        sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
   const QString& first = files.first();
@@ -332,6 +364,7 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& a = sheetMonths_[static_cast<std::size_t>(from)];
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
+  NotTyped();
   panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
 }
 
@@ -457,6 +490,7 @@ void StudioWindow::dropEvent(QDropEvent* event) {
 // A calendar file is opened; the others go to the panel.
 void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
   if (panel_ == nullptr) return;
+  NotTyped();
   for (const QString& file : files) {
     if (file.endsWith(".velmora")) {
       Open(file.toStdString());

@@ -8,6 +8,7 @@
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ class StudioWindow : public QMainWindow {
   void RenderAlone(int sheet);
   // The panel changed: the change is kept for undo, and drawn.
   void SettingsChanged();
+  // The panel's field with the keyboard that typing changes, if any.
+  QWidget* TypedField() const;
+  // The next change is the window's (a drop, an undo), not typing.
+  void NotTyped();
   void DropFiles(const QStringList& files, bool onHolidays);
   void Undo();
   void Redo();
@@ -107,6 +112,11 @@ class StudioWindow : public QMainWindow {
   std::vector<SheetMonth> sheetMonths_;  // of the last drawing, a sheet each
   int drawingSheet_ = -1;                // the sheet the newest drawing is of alone (-1 for all)
   CalendarDocument document_;
+  // The field typed in for the last change, while it keeps the keyboard:
+  // more typing there goes on the same step of undo.
+  QPointer<QWidget> typing_;
+  bool untyped_ = false;  // the change coming is the window's own
+  QMetaObject::Connection focusWatch_;
   std::unique_ptr<FramingSession> framing_;
   QAction *undo_, *redo_;
   const ImageFiles files_;

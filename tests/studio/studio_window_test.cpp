@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -264,6 +265,15 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
   EXPECT_FALSE(undo->isEnabled());
 }
 
+// A click on the photo, with no drag, frames nothing: no step of undo.
+TEST_F(Framed, AClickOnThePhotoChangesNothing) {
+  const QPoint at = PhotoOnScreen().center();
+  QTest::mouseClick(sheet_, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->Options().Has(Opt::Focus));
+  EXPECT_FALSE(Action(*window_, "&Undo")->isEnabled());
+}
+
 // The wheel over the photo enlarges it, a run of turns one undo step; with
 // Ctrl it zooms the view and leaves the photo alone.
 TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
@@ -447,6 +457,34 @@ TEST_F(Panel, AMnemonicScrollsItsFieldIntoView) {
       << "Alt+" << QString(letter).toStdString() << " did not reach its field";
   EXPECT_TRUE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
       << "the field with the keyboard is out of view";
+}
+
+// A title typed a character at a time is one step of undo, the year typed
+// after it another; undone, the file is as saved again.
+TEST_F(Panel, TypingInAFieldIsOneStepOfUndo) {
+  window_->activateWindow();
+  auto* title = Named<QLineEdit>(*window_, "Title");
+  auto* year = Named<QSpinBox>(*window_, "Year");
+  ASSERT_TRUE(title != nullptr && year != nullptr);
+  ASSERT_TRUE(title->isEnabled());
+  title->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([title] { return title->hasFocus(); }));
+  QTest::keyClicks(title, "Our year");
+  year->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  year->selectAll();
+  QTest::keyClicks(year, "2030");
+  ASSERT_EQ(title->text(), "Our year");
+  ASSERT_EQ(year->value(), 2030);
+  QAction* undo = Action(*window_, "&Undo");
+  undo->trigger();
+  EXPECT_EQ(year->value(), 2027);
+  EXPECT_EQ(title->text(), "Our year");
+  undo->trigger();
+  EXPECT_EQ(title->text(), "");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora — "); }))
+      << Title().toStdString();
 }
 
 // The large sheet with the keyboard (where + and − frame the photo) shows
