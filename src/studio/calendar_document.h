@@ -5,6 +5,7 @@
 // widgets: the window shows what this says.
 //
 // Threads: the window's thread only.
+#include <QByteArray>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class CalendarDocument {
   const std::string& File() const { return file_; }  // absolute, or "" for none
   // Whether the settings differ from the file's; never without a file.
   bool Modified(const StudioSettings& settings) const;
+  // Whether the file now holds other bytes than when it was opened or
+  // saved here (another window saved it, say); a file gone is not.
+  bool ChangedOnDisk() const;
   // "family.velmora* — March 2027 — Velmora Studio", with the drawing's
   // title; without a file from the title on.
   std::string WindowTitle(const std::string& calendarTitle, const StudioSettings& settings) const;
@@ -75,6 +79,7 @@ class CalendarDocument {
   GivenOptions given_;
   std::string file_;
   GivenOptions saved_;  // the options as the file holds them
+  QByteArray onDisk_;   // a hash of the file's bytes as opened or saved here
   SettingsHistory history_;
   RecentStore recent_;
   FileCalls& files_;

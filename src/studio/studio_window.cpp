@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -64,10 +63,12 @@ int DefaultYear() {
 }  // namespace
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
-                           std::string calendarFile, bool newCalendar, DeliveryAsks asks)
+                           std::string calendarFile, bool newCalendar, DeliveryAsks asks,
+                           DocumentAsks fileAsks)
     : notTaken_(std::move(notTaken)),
       openFirst_(std::move(calendarFile)),
       document_(options),
+      fileAsks_(std::move(fileAsks)),
       newCalendar_(newCalendar) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
@@ -428,24 +429,48 @@ void StudioWindow::Open(const std::string& path) {
 }
 
 void StudioWindow::OpenChosen() {
-  if (panel_ == nullptr) return;
-  const QString name =
-      QFileDialog::getOpenFileName(this, "Open", QString(), "Velmora calendars (*.velmora)",
-                                   nullptr, QFileDialog::DontUseNativeDialog);
+  if (panel_ == nullptr || !MayDiscard()) return;
+  const QString name = fileAsks_.OpenFile(this);
   if (!name.isEmpty()) Open(name.toStdString());
 }
 
+bool StudioWindow::MayDiscard() {
+  if (panel_ == nullptr || !document_.Modified(panel_->Settings())) return true;
+  switch (fileAsks_.Unsaved(this, QFileInfo(Q(document_.File())).fileName())) {
+    case UnsavedAnswer::Save:
+      return Save();
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
 bool StudioWindow::Save() {
-  return document_.File().empty() ? SaveAs() : SaveTo(document_.File());
+  if (document_.File().empty()) return SaveAs();
+  if (!document_.ChangedOnDisk()) return SaveTo(document_.File());
+  // Saved from elsewhere since: that save is not lost unasked.
+  switch (fileAsks_.ChangedOnDisk(this, QFileInfo(Q(document_.File())).fileName())) {
+    case ChangedOnDiskAnswer::Overwrite:
+      return SaveTo(document_.File());
+    case ChangedOnDiskAnswer::Reload:
+      Open(document_.File());
+      return false;
+    case ChangedOnDiskAnswer::SaveAs:
+      return SaveAs();
+    case ChangedOnDiskAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool StudioWindow::SaveAs() {
   if (panel_ == nullptr) return false;
-  QString name = QFileDialog::getSaveFileName(
-      this, "Save As",
-      document_.File().empty() ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
-                               : Q(document_.File()),
-      "Velmora calendars (*.velmora)", nullptr, QFileDialog::DontUseNativeDialog);
+  QString name = fileAsks_.SaveFile(
+      this, document_.File().empty()
+                ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                : Q(document_.File()));
   if (name.isEmpty()) return false;
   if (!name.endsWith(".velmora")) name += ".velmora";
   return SaveTo(name.toStdString());
@@ -468,7 +493,11 @@ bool StudioWindow::SaveTo(const std::string& path) {
 void StudioWindow::ShowRecent() {
   recent_->clear();
   for (const std::string& file : document_.Recent()) {
-    recent_->addAction(QFileInfo(Q(file)).fileName(), this, [this, file] { Open(file); })
+    recent_
+        ->addAction(QFileInfo(Q(file)).fileName(), this,
+                    [this, file] {
+                      if (MayDiscard()) Open(file);
+                    })
         ->setToolTip(Q(file));
   }
   recent_->setEnabled(!recent_->isEmpty());
@@ -493,7 +522,7 @@ void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
   NotTyped();
   for (const QString& file : files) {
     if (file.endsWith(".velmora")) {
-      Open(file.toStdString());
+      if (MayDiscard()) Open(file.toStdString());
       return;
     }
   }
@@ -524,15 +553,9 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
 // The settings are remembered as the words of their command line: only
 // what the panel shows.
 void StudioWindow::closeEvent(QCloseEvent* event) {
-  if (panel_ != nullptr && document_.Modified(panel_->Settings())) {
-    const auto answer = QMessageBox::question(
-        this, "Velmora Studio",
-        "Save the changes to \"" + QFileInfo(Q(document_.File())).fileName() + "\"?",
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !Save())) {
-      event->ignore();
-      return;
-    }
+  if (!MayDiscard()) {
+    event->ignore();
+    return;
   }
   if (panel_ != nullptr) {
     QStringList words;

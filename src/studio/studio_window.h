@@ -7,6 +7,7 @@
 //
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "compose/print_options.h"
 #include "output/picture.h"
 #include "studio/calendar_document.h"
+#include "studio/document_asks.h"
 #include "studio/framing_session.h"
 #include "studio/picture_cache.h"
 #include "studio/print_and_export.h"
@@ -38,16 +40,20 @@ class ShopCheck;
 struct ShopFindings;
 
 class StudioWindow : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(velmora::StudioWindow)
+
  public:
   // Opens on these options: velmora-print's, as given on the command line
   // or remembered from the last time; notTaken names what of the remembered
   // settings was left out.
   // newCalendar: the first start, with nothing given or remembered, whose
   // holidays are the language's country's.
-  // asks: the Export and Print dialogs (tests script them).
+  // asks: the Export and Print dialogs; fileAsks: the questions about the
+  // calendar's file (tests script both).
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
                         std::string calendarFile = "", bool newCalendar = false,
-                        DeliveryAsks asks = SystemAsks());
+                        DeliveryAsks asks = SystemAsks(),
+                        DocumentAsks fileAsks = SystemDocumentAsks());
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -96,6 +102,9 @@ class StudioWindow : public QMainWindow {
   // The calendar as a file: opened into the panel, saved from it.
   void Open(const std::string& path);
   void OpenChosen();
+  // Unsaved changes about to be lost are saved or let go, as the user
+  // answers; false to stop.
+  bool MayDiscard();
   bool Save();
   bool SaveAs();
   bool SaveTo(const std::string& path);
@@ -112,6 +121,7 @@ class StudioWindow : public QMainWindow {
   std::vector<SheetMonth> sheetMonths_;  // of the last drawing, a sheet each
   int drawingSheet_ = -1;                // the sheet the newest drawing is of alone (-1 for all)
   CalendarDocument document_;
+  DocumentAsks fileAsks_;
   // The field typed in for the last change, while it keeps the keyboard:
   // more typing there goes on the same step of undo.
   QPointer<QWidget> typing_;

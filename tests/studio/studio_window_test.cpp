@@ -505,6 +505,164 @@ TEST_F(Panel, TheSheetShowsAFocusFrame) {
   EXPECT_EQ(edge(), highlight);
 }
 
+// Two calendar files and a window whose questions about them are scripted:
+// each question is written down, and answered as the case says.
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+    b_ = WriteCalendar(folder_, "b.velmora", "{\"year\": \"2031\", \"style\": \"wall\"}\n");
+  }
+
+  std::unique_ptr<velmora::StudioWindow> Window(const std::string& path) {
+    auto window = std::make_unique<velmora::StudioWindow>(
+        GivenOptions{}, std::vector<std::string>{}, path, false, velmora::SystemAsks(),
+        velmora::DocumentAsks{[this](QWidget*, const QString& name) {
+                                asked_.push_back("unsaved " + name.toStdString());
+                                return unsaved_;
+                              },
+                              [this](QWidget*) {
+                                asked_.push_back("open");
+                                return QString::fromStdString(open_);
+                              },
+                              [this](QWidget*, const QString&) {
+                                asked_.push_back("save as");
+                                return folder_.filePath("c.velmora");
+                              },
+                              [this](QWidget*, const QString& name) {
+                                asked_.push_back("changed on disk " + name.toStdString());
+                                return onDisk_;
+                              }});
+    window->show();
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    EXPECT_TRUE(RunUntil([&] { return window->windowTitle().startsWith(name + " — "); }))
+        << window->windowTitle().toStdString();
+    return window;
+  }
+  static void SetYear(velmora::StudioWindow& window, int year) {
+    Named<QSpinBox>(window, "Year")->setValue(year);
+  }
+  static std::string Year(const std::string& path) {
+    return velmora::ReadCalendarFile(path).Options.Value(Opt::Year);
+  }
+
+  QTemporaryDir folder_;
+  std::string a_, b_, open_;
+  velmora::UnsavedAnswer unsaved_ = velmora::UnsavedAnswer::Cancel;
+  velmora::ChangedOnDiskAnswer onDisk_ = velmora::ChangedOnDiskAnswer::Cancel;
+  std::vector<std::string> asked_;
+};
+
+// a.velmora changed (2028, not saved), then b.velmora opened by each way
+// there is: the change is not lost unasked, and the file to open is asked
+// for only once the answer is given.
+TEST_F(Files, OpeningAnotherAsksFirstAboutUnsavedChanges) {
+  using velmora::UnsavedAnswer;
+  enum class Way { Menu, Recent, Drop };
+  for (const Way way : {Way::Menu, Way::Recent, Way::Drop}) {
+    for (const UnsavedAnswer answer :
+         {UnsavedAnswer::Cancel, UnsavedAnswer::Discard, UnsavedAnswer::Save}) {
+      SCOPED_TRACE(static_cast<int>(way) * 10 + static_cast<int>(answer));
+      a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+      // b first, so that it is among the recent files.
+      auto window = Window(b_);
+      open_ = a_;
+      Action(*window, "&Open…")->trigger();
+      ASSERT_TRUE(window->windowTitle().startsWith("a.velmora — "));
+      SetYear(*window, 2028);
+      ASSERT_TRUE(window->windowTitle().startsWith("a.velmora* — "));
+      asked_.clear();
+      unsaved_ = answer;
+      open_ = b_;
+      switch (way) {
+        case Way::Menu:
+          Action(*window, "&Open…")->trigger();
+          break;
+        case Way::Recent: {
+          QAction* recent = nullptr;
+          for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->toolTip() == QString::fromStdString(b_)) recent = action;
+          }
+          ASSERT_NE(recent, nullptr) << "b.velmora is not among the recent files";
+          recent->trigger();
+          break;
+        }
+        case Way::Drop:
+          Drop(window.get(), window->rect().center(), QString::fromStdString(b_));
+          break;
+      }
+      std::vector<std::string> expected{"unsaved a.velmora"};
+      if (way == Way::Menu && answer != UnsavedAnswer::Cancel) expected.push_back("open");
+      EXPECT_EQ(asked_, expected);
+      const QString title = window->windowTitle();
+      if (answer == UnsavedAnswer::Cancel) {
+        EXPECT_TRUE(title.startsWith("a.velmora* — ")) << title.toStdString();
+        EXPECT_EQ(window->Options().Value(Opt::Year), "2028");
+      } else {
+        EXPECT_TRUE(title.startsWith("b.velmora — ")) << title.toStdString();
+        EXPECT_EQ(window->Options().Value(Opt::Year), "2031");
+      }
+      EXPECT_EQ(Year(a_), answer == UnsavedAnswer::Save ? "2028" : "2027");
+    }
+  }
+}
+
+// Two windows on a.velmora: the first saves 2028; the second, which
+// changed the year to 2030, is told on saving, and does as answered.
+TEST_F(Files, SavingOverAnotherWindowsSaveAsksFirst) {
+  using velmora::ChangedOnDiskAnswer;
+  for (const ChangedOnDiskAnswer answer :
+       {ChangedOnDiskAnswer::Cancel, ChangedOnDiskAnswer::Overwrite, ChangedOnDiskAnswer::Reload,
+        ChangedOnDiskAnswer::SaveAs}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+    auto first = Window(a_);
+    auto second = Window(a_);
+    SetYear(*first, 2028);
+    asked_.clear();
+    Action(*first, "&Save")->trigger();
+    EXPECT_TRUE(asked_.empty()) << "nobody else saved, yet the first window asked";
+    ASSERT_EQ(Year(a_), "2028");
+    SetYear(*second, 2030);
+    onDisk_ = answer;
+    Action(*second, "&Save")->trigger();
+    std::vector<std::string> expected{"changed on disk a.velmora"};
+    if (answer == ChangedOnDiskAnswer::SaveAs) expected.push_back("save as");
+    EXPECT_EQ(asked_, expected);
+    const velmora::CalendarFile a = velmora::ReadCalendarFile(a_);
+    const QString title = second->windowTitle();
+    switch (answer) {
+      case ChangedOnDiskAnswer::Cancel:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_TRUE(title.startsWith("a.velmora* — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::Overwrite:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2030");
+        EXPECT_TRUE(title.startsWith("a.velmora — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::Reload:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_EQ(second->Options().Value(Opt::Year), "2028");
+        EXPECT_TRUE(title.startsWith("a.velmora — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::SaveAs: {
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_EQ(Year(folder_.filePath("c.velmora").toStdString()), "2030");
+        EXPECT_TRUE(title.startsWith("c.velmora — ")) << title.toStdString();
+        break;
+      }
+    }
+    // The first window saves again over the second's: it asks in turn,
+    // unless the second left the file alone.
+    asked_.clear();
+    onDisk_ = ChangedOnDiskAnswer::Cancel;
+    SetYear(*first, 2031);
+    Action(*first, "&Save")->trigger();
+    EXPECT_EQ(asked_.size(), answer == ChangedOnDiskAnswer::Overwrite ? 1u : 0u);
+  }
+}
+
 // Export and Print with their dialogs scripted: the file is written, the
 // job reaches the queue, and the status line, which the screen shows
 // whole, says so.
