@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -98,9 +100,8 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
   file->addAction("Save &As…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
-  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] {
-    output_->Export(Options(), panel_ != nullptr ? panel_->Settings().Year : 0);
-  });
+  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                  [this] { output_->Export(Options(), ExportName()); });
   file->addAction("&Print…", QKeySequence::Print, this, [this] {
     // The calendar's paper, as its sheets are drawn.
     const std::string paper = panel_ != nullptr ? panel_->Settings().Paper : "";
@@ -150,8 +151,22 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                                 statusBar()->showMessage(line, ms);
                               }
                             },
-                            [](const std::string& line) { Tell(line); }},
+                            [](const std::string& line) { Tell(line); },
+                            [this](const QString& line) {
+                              exportedLine_ = line;
+                              statusBar()->showMessage(line);
+                              openFolder_->show();
+                            }},
       std::move(asks));
+  // Beside the line that says where an export went, while it says so.
+  openFolder_ = new QPushButton(tr("Open folder"));
+  openFolder_->setToolTip(tr("Show the exported file's folder in the file manager"));
+  openFolder_->hide();
+  statusBar()->addPermanentWidget(openFolder_);
+  connect(openFolder_, &QPushButton::clicked, this, [this] { output_->OpenExportFolder(); });
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& line) {
+    if (line != exportedLine_) openFolder_->hide();
+  });
   shopCheck_ =
       std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
@@ -445,6 +460,15 @@ bool StudioWindow::MayDiscard() {
       break;
   }
   return false;
+}
+
+QString StudioWindow::ExportName() const {
+  if (!document_.File().empty()) {
+    const QFileInfo file(Q(document_.File()));
+    return file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
+  }
+  const int year = panel_ != nullptr ? panel_->Settings().Year : 0;
+  return "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf";
 }
 
 bool StudioWindow::Save() {

@@ -27,6 +27,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 
@@ -105,6 +106,9 @@ class StudioWindow : public QMainWindow {
   // Unsaved changes about to be lost are saved or let go, as the user
   // answers; false to stop.
   bool MayDiscard();
+  // The file Export suggests: the calendar file's name as a PDF beside
+  // it, or calendar-YEAR.pdf for a calendar with no file.
+  QString ExportName() const;
   bool Save();
   bool SaveAs();
   bool SaveTo(const std::string& path);
@@ -135,6 +139,8 @@ class StudioWindow : public QMainWindow {
   std::unique_ptr<PrintAndExport> output_;
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
+  QPushButton* openFolder_;
+  QString exportedLine_;  // what the status line says of the last export
   bool newCalendar_;
   // What a print shop would say, checked after each drawing.
   std::unique_ptr<ShopCheck> shopCheck_;

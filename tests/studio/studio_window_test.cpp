@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -681,7 +682,8 @@ class Delivered : public ::testing::Test {
             [this](QWidget*, const std::string& paper) -> std::optional<velmora::PrintChoice> {
               paper_ = paper;
               return velmora::PrintChoice{queue_, "Letter", 1, ""};
-            }});
+            },
+            [this](const QUrl& folder) { opened_.push_back(folder); }});
     window_->show();
     ASSERT_TRUE(RunUntil([this] { return Named<QSpinBox>(*window_, "Year") != nullptr; }));
   }
@@ -691,6 +693,7 @@ class Delivered : public ::testing::Test {
   std::string queue_;
   QString suggested_;
   std::string paper_;
+  std::vector<QUrl> opened_;  // the folders shown in the file manager
   std::unique_ptr<velmora::StudioWindow> window_;
 };
 
@@ -699,7 +702,39 @@ TEST_F(Delivered, ExportWritesTheFileAndSaysSo) {
   EXPECT_EQ(suggested_, "calendar-2027.pdf");
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Exported to "); }))
       << Status().toStdString();
+  EXPECT_TRUE(Status().contains(folder_.filePath("out.pdf"))) << Status().toStdString();
   EXPECT_TRUE(QFileInfo(folder_.filePath("out.pdf")).size() > 0);
+  // Beside it, Open folder shows where the file is.
+  QPushButton* open = nullptr;
+  for (auto* button : window_->statusBar()->findChildren<QPushButton*>()) {
+    if (button->text() == "Open folder" && button->isVisible()) open = button;
+  }
+  ASSERT_NE(open, nullptr) << "no Open folder beside the message";
+  EXPECT_TRUE(opened_.empty());
+  QTest::mouseClick(open, Qt::LeftButton);
+  EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder_.path())});
+  // It goes with the message.
+  window_->statusBar()->showMessage("Something else");
+  EXPECT_FALSE(open->isVisible());
+}
+
+// A calendar with a file exports, at first, to its own name beside it.
+TEST(Export, SuggestsTheCalendarsOwnName) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path =
+      WriteCalendar(folder, "family.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+  QString suggested;
+  velmora::StudioWindow window(GivenOptions{}, {}, path, false,
+                               velmora::DeliveryAsks{[&suggested](QWidget*, const QString& name) {
+                                                       suggested = name;
+                                                       return QString();  // cancelled
+                                                     },
+                                                     nullptr, nullptr});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return window.windowTitle().startsWith("family.velmora — "); }));
+  Action(window, "&Export…")->trigger();
+  EXPECT_EQ(suggested, folder.filePath("family.pdf"));
 }
 
 TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
