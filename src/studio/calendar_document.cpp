@@ -46,6 +46,12 @@ RecentStore SettingsRecentStore() {
 CalendarDocument::CalendarDocument(GivenOptions given, RecentStore recent, FileCalls& files)
     : given_(std::move(given)), recent_(std::move(recent)), files_(files) {}
 
+void CalendarDocument::New(GivenOptions given) {
+  given_ = std::move(given);
+  file_.clear();
+  onDisk_.clear();
+}
+
 std::vector<std::string> CalendarDocument::Open(const std::string& path) {
   CalendarFile calendar = ReadCalendarFile(path);
   given_ = calendar.Options;

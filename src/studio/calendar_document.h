@@ -37,6 +37,9 @@ class CalendarDocument {
   explicit CalendarDocument(GivenOptions given, RecentStore recent = SettingsRecentStore(),
                             FileCalls& files = SystemFiles());
 
+  // A new calendar of these options, with no file (File → New); Start
+  // follows.
+  void New(GivenOptions given);
   // Opens the file: its options become the calendar's; Start follows with
   // the settings shown for them. Fails, naming the file, with nothing
   // changed; its warnings are returned.

@@ -95,6 +95,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu("&File");
+  file->addAction(tr("&New…"), QKeySequence::New, this, [this] { NewCalendar(); });
   file->addAction("&Open…", QKeySequence::Open, this, [this] { OpenChosen(); });
   recent_ = file->addMenu("Open &Recent");
   file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
@@ -447,6 +448,28 @@ void StudioWindow::OpenChosen() {
   if (panel_ == nullptr || !MayDiscard()) return;
   const QString name = fileAsks_.OpenFile(this);
   if (!name.isEmpty()) Open(name.toStdString());
+}
+
+void StudioWindow::NewCalendar() {
+  if (panel_ == nullptr || !MayDiscard()) return;
+  const StudioSettings now = panel_->Settings();
+  const std::string locale = now.Locale.empty() ? UserTimeLocale() : now.Locale;
+  NewCalendarChoice offered;
+  offered.Region = DefaultRegion(
+      locale, [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
+  const std::optional<NewCalendarChoice> choice = fileAsks_.NewCalendar(this, offered);
+  if (!choice) return;
+  document_.New({});
+  StudioSettings settings = SettingsFrom({}, DefaultYear());
+  settings.Style = choice->Style;
+  settings.StartMonth = choice->StartMonth;
+  if (!choice->Region.empty()) settings.Regions = {choice->Region};
+  NotTyped();
+  panel_->Show(settings);
+  document_.Start(panel_->Settings());
+  ShowUndo();
+  ShowTitle();
+  Render();
 }
 
 bool StudioWindow::MayDiscard() {

@@ -103,6 +103,9 @@ class StudioWindow : public QMainWindow {
   // The calendar as a file: opened into the panel, saved from it.
   void Open(const std::string& path);
   void OpenChosen();
+  // File → New: an untitled calendar of the kind, first month and region
+  // chosen.
+  void NewCalendar();
   // Unsaved changes about to be lost are saved or let go, as the user
   // answers; false to stop.
   bool MayDiscard();

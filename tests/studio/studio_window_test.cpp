@@ -534,6 +534,10 @@ class Files : public ::testing::Test {
                               [this](QWidget*, const QString& name) {
                                 asked_.push_back("changed on disk " + name.toStdString());
                                 return onDisk_;
+                              },
+                              [this](QWidget*, const velmora::NewCalendarChoice& offered) {
+                                asked_.push_back("new, offering " + offered.Style);
+                                return newCalendar_;
                               }});
     window->show();
     const QString name = QFileInfo(QString::fromStdString(path)).fileName();
@@ -552,6 +556,7 @@ class Files : public ::testing::Test {
   std::string a_, b_, open_;
   velmora::UnsavedAnswer unsaved_ = velmora::UnsavedAnswer::Cancel;
   velmora::ChangedOnDiskAnswer onDisk_ = velmora::ChangedOnDiskAnswer::Cancel;
+  std::optional<velmora::NewCalendarChoice> newCalendar_;
   std::vector<std::string> asked_;
 };
 
@@ -606,6 +611,41 @@ TEST_F(Files, OpeningAnotherAsksFirstAboutUnsavedChanges) {
       }
       EXPECT_EQ(Year(a_), answer == UnsavedAnswer::Save ? "2028" : "2027");
     }
+  }
+}
+
+// File → New over a changed a.velmora: asked about the change first, then
+// what the new calendar is to be; it has no file, and nothing to undo.
+TEST_F(Files, NewAsksFirstThenMakesAnUntitledCalendarOfTheChoice) {
+  using velmora::UnsavedAnswer;
+  for (const UnsavedAnswer answer : {UnsavedAnswer::Cancel, UnsavedAnswer::Discard}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    auto window = Window(a_);
+    SetYear(*window, 2028);
+    asked_.clear();
+    unsaved_ = answer;
+    newCalendar_ = velmora::NewCalendarChoice{"planner", 9, "DE"};
+    QAction* create = Action(*window, "&New…");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->shortcut(), QKeySequence(QKeySequence::New));
+    create->trigger();
+    if (answer == UnsavedAnswer::Cancel) {
+      EXPECT_EQ(asked_, std::vector<std::string>{"unsaved a.velmora"});
+      EXPECT_TRUE(window->windowTitle().startsWith("a.velmora* — "));
+      continue;
+    }
+    EXPECT_EQ(asked_, (std::vector<std::string>{"unsaved a.velmora", "new, offering wall"}));
+    const GivenOptions made = window->Options();
+    EXPECT_EQ(made.Value(Opt::Style), "planner");
+    EXPECT_EQ(made.Value(Opt::HolidaysFor), "DE");
+    EXPECT_EQ(made.Value(Opt::Start).substr(4), "-09") << made.Value(Opt::Start);
+    EXPECT_FALSE(window->windowTitle().contains("a.velmora"))
+        << window->windowTitle().toStdString();
+    EXPECT_FALSE(Action(*window, "&Undo")->isEnabled());
+    EXPECT_EQ(Year(a_), "2027");
+    // Saved, it asks for a name: it is no longer a.velmora.
+    Action(*window, "&Save")->trigger();
+    EXPECT_EQ(asked_.back(), "save as");
   }
 }
 
