@@ -58,11 +58,22 @@ bool PanelScrolling::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel: {
       if (!TakesTheWheel(watched)) break;
       auto* control = static_cast<QWidget*>(watched);
-      if ((control == chosen_ && control->hasFocus()) || !InPanel(control)) break;
+      // The keyboard given to the control, or to its own line edit.
+      const bool given = chosen_ != nullptr && control->hasFocus() &&
+                         (control == chosen_ || control->isAncestorOf(chosen_));
+      if (given || !InPanel(control)) break;
       // Ignored and taken from the control: Qt hands the wheel to its
       // parents, up to the scroll area.
       event->ignore();
       return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress: {
+      // Clicked or typed in while it had the keyboard already (the first
+      // field, which the window gives it): now the user's choice.
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->hasFocus() && InPanel(widget)) chosen_ = widget;
+      break;
     }
     case QEvent::FocusIn: {
       auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,8 +1,8 @@
 #pragma once
 // The Studio's side panel as a user scrolls it: the wheel over the panel
 // scrolls it and changes no setting. A box or spin box takes the wheel only
-// once the user gave it the keyboard (a click, Tab or its label's Alt+
-// letter; not the wheel, nor the window placing the first focus), and a
+// once the user gave it the keyboard (a click, a key, Tab or its label's
+// Alt+letter; not the wheel, nor the window placing the first focus), and a
 // field that gets the keyboard from Tab or a mnemonic is scrolled into view.
 //
 // Threads: the window's thread only.

@@ -412,12 +412,22 @@ TEST_F(Panel, TheWheelScrollsItAndChangesNothing) {
   EXPECT_EQ(window_->Options(), opened) << velmora::CommandLineFor(window_->Options());
 }
 
-// A box with the keyboard, clicked or tabbed to, takes the wheel.
+// A box with the keyboard, clicked (on its text) or tabbed to, takes the
+// wheel.
 TEST_F(Panel, ABoxWithTheKeyboardTakesTheWheel) {
   auto* year = Named<QSpinBox>(*window_, "Year");
   window_->activateWindow();
+  QLineEdit* text = year->findChild<QLineEdit*>();
+  ASSERT_NE(text, nullptr);
+  QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), 1);
+  EXPECT_EQ(year->value(), 2028);
+  year->clearFocus();
   year->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), -1);
+  EXPECT_EQ(year->value(), 2027);
   TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), 1);
   EXPECT_EQ(year->value(), 2028);
   EXPECT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora* — "); }))
