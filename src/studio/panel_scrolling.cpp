@@ -69,10 +69,14 @@ bool PanelScrolling::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress: {
-      // Clicked or typed in while it had the keyboard already (the first
-      // field, which the window gives it): now the user's choice.
+      // Clicked, or typed in while it had the keyboard already (the first
+      // field, which the window gives it): now the user's choice. A click
+      // that activates the window brings it no focus event of its own.
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget != nullptr && widget->hasFocus() && InPanel(widget)) chosen_ = widget;
+      if (widget != nullptr && InPanel(widget) &&
+          (event->type() == QEvent::MouseButtonPress || widget->hasFocus())) {
+        chosen_ = widget;
+      }
       break;
     }
     case QEvent::FocusIn: {
