@@ -1,5 +1,7 @@
 #include "studio/calendar_document.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -13,6 +15,15 @@ constexpr const char* kRecentKey = "recent";
 
 std::string Absolute(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+// The file's bytes hashed; empty for a file that cannot be read.
+QByteArray Fingerprint(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&file);
+  return hash.result();
 }
 
 }  // namespace
@@ -35,6 +46,12 @@ RecentStore SettingsRecentStore() {
 CalendarDocument::CalendarDocument(GivenOptions given, RecentStore recent, FileCalls& files)
     : given_(std::move(given)), recent_(std::move(recent)), files_(files) {}
 
+void CalendarDocument::New(GivenOptions given) {
+  given_ = std::move(given);
+  file_.clear();
+  onDisk_.clear();
+}
+
 std::vector<std::string> CalendarDocument::Open(const std::string& path,
                                                const TrustOutside& trusted) {
   CalendarFile calendar = ReadCalendarFile(path);
@@ -45,6 +62,7 @@ std::vector<std::string> CalendarDocument::Open(const std::string& path,
   }
   given_ = calendar.Options;
   file_ = Absolute(path);
+  onDisk_ = Fingerprint(file_);
   Remember(file_);
   return calendar.Warnings;
 }
@@ -53,6 +71,7 @@ void CalendarDocument::SaveTo(const std::string& path, const StudioSettings& set
   const GivenOptions options = OptionsOf(settings);
   WriteCalendarFile(path, options, files_);
   file_ = Absolute(path);
+  onDisk_ = Fingerprint(file_);
   given_ = options;
   saved_ = options;
   Remember(file_);
@@ -64,6 +83,12 @@ GivenOptions CalendarDocument::OptionsOf(const StudioSettings& settings) const {
 
 bool CalendarDocument::Modified(const StudioSettings& settings) const {
   return !file_.empty() && !(OptionsOf(settings) == saved_);
+}
+
+bool CalendarDocument::ChangedOnDisk() const {
+  if (file_.empty()) return false;
+  const QByteArray now = Fingerprint(file_);
+  return !now.isEmpty() && now != onDisk_;
 }
 
 std::string CalendarDocument::WindowTitle(const std::string& calendarTitle,
@@ -80,8 +105,8 @@ void CalendarDocument::Start(const StudioSettings& settings) {
   saved_ = OptionsOf(settings);
 }
 
-void CalendarDocument::Record(const StudioSettings& settings) {
-  history_.Record(settings);
+void CalendarDocument::Record(const StudioSettings& settings, bool merge) {
+  history_.Record(settings, merge);
 }
 
 std::optional<StudioSettings> CalendarDocument::Undo() {

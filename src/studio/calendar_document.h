@@ -5,6 +5,7 @@
 // widgets: the window shows what this says.
 //
 // Threads: the window's thread only.
+#include <QByteArray>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class CalendarDocument {
   // read (a file from someone else could carry the user's own into a print).
   using TrustOutside = std::function<bool(const std::vector<std::string>& paths)>;
 
+  // A new calendar of these options, with no file (File → New); Start
+  // follows.
+  void New(GivenOptions given);
   // Opens the file: its options become the calendar's; Start follows with
   // the settings shown for them. Paths outside the file's folder are asked
   // about once through trusted, and left out, with a warning, unless it
@@ -57,6 +61,9 @@ class CalendarDocument {
   const std::string& File() const { return file_; }  // absolute, or "" for none
   // Whether the settings differ from the file's; never without a file.
   bool Modified(const StudioSettings& settings) const;
+  // Whether the file now holds other bytes than when it was opened or
+  // saved here (another window saved it, say); a file gone is not.
+  bool ChangedOnDisk() const;
   // "family.velmora* — March 2027 — Velmora Studio", with the drawing's
   // title; without a file from the title on.
   std::string WindowTitle(const std::string& calendarTitle, const StudioSettings& settings) const;
@@ -64,8 +71,9 @@ class CalendarDocument {
   // The settings shown for the calendar as opened (or first shown): the
   // undo stack starts from them, and they are what its file holds.
   void Start(const StudioSettings& settings);
-  // The settings after a change; the same again is no change.
-  void Record(const StudioSettings& settings);
+  // The settings after a change; the same again is no change. merge: the
+  // change goes on the last one (SettingsHistory::Record).
+  void Record(const StudioSettings& settings, bool merge = false);
   std::optional<StudioSettings> Undo();
   std::optional<StudioSettings> Redo();
   bool CanUndo() const { return history_.CanUndo(); }
@@ -80,6 +88,7 @@ class CalendarDocument {
   GivenOptions given_;
   std::string file_;
   GivenOptions saved_;  // the options as the file holds them
+  QByteArray onDisk_;   // a hash of the file's bytes as opened or saved here
   SettingsHistory history_;
   RecentStore recent_;
   FileCalls& files_;

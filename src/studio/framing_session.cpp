@@ -29,7 +29,10 @@ void FramingSession::Drag(int sheet, const SheetMonth& month, QPointF moved, boo
   // A drag starts from the wheel's framing, drawn.
   if (framing_ && pause_.isActive()) End();
   if (!Start(sheet, month)) return;
-  Frame(Dragged(framing_->Drawn, framing_->Start, moved.x(), moved.y()));
+  // Back where it started (a click, say) is the framing it started with,
+  // not that framing spelt out: no change.
+  Frame(moved.isNull() ? framing_->Start
+                       : Dragged(framing_->Drawn, framing_->Start, moved.x(), moved.y()));
   if (done) End();
 }
 

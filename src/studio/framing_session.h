@@ -36,7 +36,7 @@ class FramingSession : public QObject {
   bool Active() const { return framing_.has_value(); }
   // The photo of the sheet (as drawn last: month) dragged by moved since
   // the press; done with the release. A photo that is not cropped to its
-  // box is not framed.
+  // box is not framed; one not moved keeps its framing as it was.
   void Drag(int sheet, const SheetMonth& month, QPointF moved, bool done);
   // The photo enlarged factor times by a turn of the wheel.
   void Zoom(int sheet, const SheetMonth& month, double factor);

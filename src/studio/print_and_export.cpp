@@ -1,6 +1,8 @@
 #include "studio/print_and_export.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTime>
 
@@ -21,7 +23,8 @@ DeliveryAsks SystemAsks() {
                 paper, [] { return SystemCups().List(); }, window);
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             return dialog.Choice();
-          }};
+          },
+          [](const QUrl& folder) { QDesktopServices::openUrl(folder); }};
 }
 
 PrintAndExport::PrintAndExport(QWidget* window, const PictureReader& pictures, Calls calls,
@@ -38,12 +41,15 @@ QString PrintAndExport::Doing() const {
   return delivery_->Busy() ? doing_ : QString();
 }
 
-void PrintAndExport::Export(GivenOptions options, int year) {
-  const QString name =
-      asks_.ExportFile(window_, "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf");
+void PrintAndExport::Export(GivenOptions options, const QString& suggested) {
+  const QString name = asks_.ExportFile(window_, suggested);
   if (name.isEmpty()) return;
   options.Set(Opt::Output, name.toStdString());
-  Deliver(options, "Exporting to " + name + "…", "", "");
+  if (Deliver(options, tr("Exporting to %1…").arg(name), "", "")) file_ = name;
+}
+
+void PrintAndExport::OpenExportFolder() const {
+  if (!file_.isEmpty()) asks_.OpenFolder(QUrl::fromLocalFile(QFileInfo(file_).absolutePath()));
 }
 
 void PrintAndExport::Print(GivenOptions options, const std::string& paper) {
@@ -57,16 +63,17 @@ void PrintAndExport::Print(GivenOptions options, const std::string& paper) {
   Deliver(options, "Sending to " + queue + "…", queue, choice->Pages);
 }
 
-void PrintAndExport::Deliver(GivenOptions options, const QString& doing, const QString& queue,
+bool PrintAndExport::Deliver(GivenOptions options, const QString& doing, const QString& queue,
                              const std::string& pages) {
   // At the photos' own pixels: the preview's are the screen's.
   if (!delivery_->Start(options, pictures_, pages)) {
     calls_.Status("Wait: " + doing_, 3000);
-    return;
+    return false;
   }
   doing_ = doing;
   queue_ = queue;
   calls_.Status(doing, 0);
+  return true;
 }
 
 void PrintAndExport::Ended(const Delivered& outcome) {
@@ -77,10 +84,7 @@ void PrintAndExport::Ended(const Delivered& outcome) {
     return;
   }
   if (queue_.isEmpty()) {
-    QString done = doing_;
-    done.replace("Exporting", "Exported");
-    done.chop(1);  // the "…" of what was under way
-    calls_.Status(done, 5000);
+    calls_.Exported(tr("Exported to %1").arg(file_));
     return;
   }
   // Said until the next message: when it went, and what became of the

@@ -5,7 +5,9 @@
 // what the run had to do to the sheets (scaled to fit a printer's paper).
 //
 // Threads: the window's thread; the run is on the delivery's worker.
+#include <QCoreApplication>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,24 +31,35 @@ struct DeliveryAsks {
   // The printer and its paper (the calendar's first), copies and pages;
   // none when cancelled. The printers are listed off the window's thread.
   std::function<std::optional<PrintChoice>(QWidget* window, const std::string& paper)> Print;
+  // Shows the folder in the desktop's file manager.
+  std::function<void(const QUrl& folder)> OpenFolder;
 };
 
-// The file dialog and the Print dialog over the system's CUPS.
+// The file dialog, the Print dialog over the system's CUPS, and the
+// desktop's file manager (QDesktopServices).
 DeliveryAsks SystemAsks();
 
 class PrintAndExport {
+  Q_DECLARE_TR_FUNCTIONS(velmora::PrintAndExport)
+
  public:
   struct Calls {
     std::function<void(const QString& line, int ms)> Status;  // 0 ms: until the next
     std::function<void(const std::string& line)> Tell;        // a warning, for stderr
+    // An export written: the line that says where, for the window to show
+    // with its Open folder (OpenExportFolder).
+    std::function<void(const QString& line)> Exported;
   };
   // pictures must outlive this.
   PrintAndExport(QWidget* window, const PictureReader& pictures, Calls calls, DeliveryAsks asks);
   // A delivery under way is finished first.
   ~PrintAndExport();
 
-  // Asks for the file and writes the options' calendar to it.
-  void Export(GivenOptions options, int year);
+  // Asks for the file, from the one suggested, and writes the options'
+  // calendar to it.
+  void Export(GivenOptions options, const QString& suggested);
+  // Shows the folder of the last export in the file manager.
+  void OpenExportFolder() const;
   // Asks for the printer and prints the options' calendar on it; paper is
   // the calendar's.
   void Print(GivenOptions options, const std::string& paper);
@@ -54,8 +67,9 @@ class PrintAndExport {
   QString Doing() const;
 
  private:
-  // To the options' file, or to queue (with its pages) when one is named.
-  void Deliver(GivenOptions options, const QString& doing, const QString& queue,
+  // To the options' file, or to queue (with its pages) when one is named;
+  // false when another delivery is still under way.
+  bool Deliver(GivenOptions options, const QString& doing, const QString& queue,
                const std::string& pages);
   void Ended(const Delivered& outcome);
 
@@ -66,6 +80,7 @@ class PrintAndExport {
   std::unique_ptr<Delivery> delivery_;
   QString doing_;
   QString queue_;  // the printer of the delivery under way, or "" for a file
+  QString file_;   // the file of the export under way or last written
 };
 
 }  // namespace velmora

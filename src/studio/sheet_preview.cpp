@@ -58,6 +58,13 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   sheet_->setMouseTracking(true);
   sheet_->installEventFilter(this);
   view_->setFocusPolicy(Qt::StrongFocus);
+  // The keys + and − frame the photo when the sheet has the keyboard: a
+  // frame in the highlight's colour says so. The same width unfocused keeps
+  // the sheet from moving.
+  view_->setObjectName("SheetView");
+  view_->setStyleSheet(
+      "#SheetView { border: 2px solid palette(mid); }"
+      "#SheetView:focus { border-color: palette(highlight); }");
   view_->installEventFilter(this);
   view_->setWidget(sheet_);
   view_->setWidgetResizable(false);

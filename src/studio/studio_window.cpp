@@ -1,19 +1,22 @@
 #include "studio/studio_window.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -30,6 +33,7 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
+#include "studio/panel_scrolling.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -61,10 +65,12 @@ int DefaultYear() {
 }  // namespace
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
-                           std::string calendarFile, bool newCalendar, DeliveryAsks asks)
+                           std::string calendarFile, bool newCalendar, DeliveryAsks asks,
+                           DocumentAsks fileAsks)
     : notTaken_(std::move(notTaken)),
       openFirst_(std::move(calendarFile)),
       document_(options),
+      fileAsks_(std::move(fileAsks)),
       newCalendar_(newCalendar) {
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
@@ -72,6 +78,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   panelArea_->setWidgetResizable(true);
   panelArea_->setFrameShape(QFrame::NoFrame);
   panelArea_->setMinimumWidth(360);
+  panelScrolling_ = std::make_unique<PanelScrolling>(panelArea_);
   splitter->addWidget(panelArea_);
   preview_ = new SheetPreview(
       {[this](int sheet, const QStringList& files) { DroppedOnSheet(sheet, files); },
@@ -88,14 +95,14 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu("&File");
+  file->addAction(tr("&New…"), QKeySequence::New, this, [this] { NewCalendar(); });
   file->addAction("&Open…", QKeySequence::Open, this, [this] { OpenChosen(); });
   recent_ = file->addMenu("Open &Recent");
   file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
   file->addAction("Save &As…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
-  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] {
-    output_->Export(Options(), panel_ != nullptr ? panel_->Settings().Year : 0);
-  });
+  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                  [this] { output_->Export(Options(), ExportName()); });
   file->addAction("&Print…", QKeySequence::Print, this, [this] {
     // The calendar's paper, as its sheets are drawn.
     const std::string paper = panel_ != nullptr ? panel_->Settings().Paper : "";
@@ -128,7 +135,12 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       [this] { return renders_->Busy(); }, [this](int sheet) { RenderAlone(sheet); },
       // The whole framing is one change; every sheet is drawn again, with
       // what the new framing says of the photo's resolution.
-      [this] { SettingsChanged(); }});
+      [this] {
+        NotTyped();
+        SettingsChanged();
+      }});
+  // Typing elsewhere, or again after the keyboard went away, is a new step.
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { typing_ = nullptr; });
   renders_ =
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   output_ = std::make_unique<PrintAndExport>(
@@ -140,8 +152,22 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                                 statusBar()->showMessage(line, ms);
                               }
                             },
-                            [](const std::string& line) { Tell(line); }},
+                            [](const std::string& line) { Tell(line); },
+                            [this](const QString& line) {
+                              exportedLine_ = line;
+                              statusBar()->showMessage(line);
+                              openFolder_->show();
+                            }},
       std::move(asks));
+  // Beside the line that says where an export went, while it says so.
+  openFolder_ = new QPushButton(tr("Open folder"));
+  openFolder_->setToolTip(tr("Show the exported file's folder in the file manager"));
+  openFolder_->hide();
+  statusBar()->addPermanentWidget(openFolder_);
+  connect(openFolder_, &QPushButton::clicked, this, [this] { output_->OpenExportFolder(); });
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& line) {
+    if (line != exportedLine_) openFolder_->hide();
+  });
   shopCheck_ =
       std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
@@ -164,6 +190,8 @@ void StudioWindow::showEvent(QShowEvent* event) {
 
 StudioWindow::~StudioWindow() {
   qApp->removeEventFilter(this);
+  // The panel's fields lose the focus as they go, after typing_ went.
+  disconnect(focusWatch_);
   // The drawing under way is stopped; a delivery is finished.
   renders_.reset();
   shopCheck_.reset();
@@ -288,10 +316,30 @@ void StudioWindow::SettingsChanged() {
     framing_->Changed();
     return;
   }
-  document_.Record(panel_->Settings());
+  QWidget* field = untyped_ ? nullptr : TypedField();
+  untyped_ = false;
+  document_.Record(panel_->Settings(), field != nullptr && field == typing_);
+  typing_ = field;
   ShowUndo();
   ShowTitle();
   debounce_->start();
+}
+
+QWidget* StudioWindow::TypedField() const {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || !panel_->isAncestorOf(focused)) return nullptr;
+  // A spin box's own line edit is the spin box's.
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused->parentWidget())) return spin;
+  if (qobject_cast<QLineEdit*>(focused) != nullptr ||
+      qobject_cast<QAbstractSpinBox*>(focused) != nullptr) {
+    return focused;
+  }
+  return nullptr;
+}
+
+void StudioWindow::NotTyped() {
+  typing_ = nullptr;
+  untyped_ = true;
 }
 
 void StudioWindow::ShowUndo() {
@@ -301,18 +349,21 @@ void StudioWindow::ShowUndo() {
 
 void StudioWindow::Undo() {
   if (panel_ == nullptr) return;
+  NotTyped();
   framing_->End();
   if (const auto settings = document_.Undo()) panel_->Show(*settings);
 }
 
 void StudioWindow::Redo() {
   if (panel_ == nullptr) return;
+  NotTyped();
   framing_->End();
   if (const auto settings = document_.Redo()) panel_->Show(*settings);
 }
 
 void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
   if (panel_ == nullptr) return;
+  NotTyped();
   const bool onMonth = sheet >= 0 && sheet < static_cast<int>(sheetMonths_.size()) &&
                        sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
   const QString& first = files.first();
@@ -330,6 +381,7 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& a = sheetMonths_[static_cast<std::size_t>(from)];
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
+  NotTyped();
   panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
 }
 
@@ -409,24 +461,79 @@ bool StudioWindow::TrustedOutside(const std::string& path, const std::vector<std
 }
 
 void StudioWindow::OpenChosen() {
-  if (panel_ == nullptr) return;
-  const QString name =
-      QFileDialog::getOpenFileName(this, "Open", QString(), "Velmora calendars (*.velmora)",
-                                   nullptr, QFileDialog::DontUseNativeDialog);
+  if (panel_ == nullptr || !MayDiscard()) return;
+  const QString name = fileAsks_.OpenFile(this);
   if (!name.isEmpty()) Open(name.toStdString());
 }
 
+void StudioWindow::NewCalendar() {
+  if (panel_ == nullptr || !MayDiscard()) return;
+  const StudioSettings now = panel_->Settings();
+  const std::string locale = now.Locale.empty() ? UserTimeLocale() : now.Locale;
+  NewCalendarChoice offered;
+  offered.Region = DefaultRegion(
+      locale, [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
+  const std::optional<NewCalendarChoice> choice = fileAsks_.NewCalendar(this, offered);
+  if (!choice) return;
+  document_.New({});
+  StudioSettings settings = SettingsFrom({}, DefaultYear());
+  settings.Style = choice->Style;
+  settings.StartMonth = choice->StartMonth;
+  if (!choice->Region.empty()) settings.Regions = {choice->Region};
+  NotTyped();
+  panel_->Show(settings);
+  document_.Start(panel_->Settings());
+  ShowUndo();
+  ShowTitle();
+  Render();
+}
+
+bool StudioWindow::MayDiscard() {
+  if (panel_ == nullptr || !document_.Modified(panel_->Settings())) return true;
+  switch (fileAsks_.Unsaved(this, QFileInfo(Q(document_.File())).fileName())) {
+    case UnsavedAnswer::Save:
+      return Save();
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+QString StudioWindow::ExportName() const {
+  if (!document_.File().empty()) {
+    const QFileInfo file(Q(document_.File()));
+    return file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
+  }
+  const int year = panel_ != nullptr ? panel_->Settings().Year : 0;
+  return "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf";
+}
+
 bool StudioWindow::Save() {
-  return document_.File().empty() ? SaveAs() : SaveTo(document_.File());
+  if (document_.File().empty()) return SaveAs();
+  if (!document_.ChangedOnDisk()) return SaveTo(document_.File());
+  // Saved from elsewhere since: that save is not lost unasked.
+  switch (fileAsks_.ChangedOnDisk(this, QFileInfo(Q(document_.File())).fileName())) {
+    case ChangedOnDiskAnswer::Overwrite:
+      return SaveTo(document_.File());
+    case ChangedOnDiskAnswer::Reload:
+      Open(document_.File());
+      return false;
+    case ChangedOnDiskAnswer::SaveAs:
+      return SaveAs();
+    case ChangedOnDiskAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool StudioWindow::SaveAs() {
   if (panel_ == nullptr) return false;
-  QString name = QFileDialog::getSaveFileName(
-      this, "Save As",
-      document_.File().empty() ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
-                               : Q(document_.File()),
-      "Velmora calendars (*.velmora)", nullptr, QFileDialog::DontUseNativeDialog);
+  QString name = fileAsks_.SaveFile(
+      this, document_.File().empty()
+                ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                : Q(document_.File()));
   if (name.isEmpty()) return false;
   if (!name.endsWith(".velmora")) name += ".velmora";
   return SaveTo(name.toStdString());
@@ -449,7 +556,11 @@ bool StudioWindow::SaveTo(const std::string& path) {
 void StudioWindow::ShowRecent() {
   recent_->clear();
   for (const std::string& file : document_.Recent()) {
-    recent_->addAction(QFileInfo(Q(file)).fileName(), this, [this, file] { Open(file); })
+    recent_
+        ->addAction(QFileInfo(Q(file)).fileName(), this,
+                    [this, file] {
+                      if (MayDiscard()) Open(file);
+                    })
         ->setToolTip(Q(file));
   }
   recent_->setEnabled(!recent_->isEmpty());
@@ -471,9 +582,10 @@ void StudioWindow::dropEvent(QDropEvent* event) {
 // A calendar file is opened; the others go to the panel.
 void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
   if (panel_ == nullptr) return;
+  NotTyped();
   for (const QString& file : files) {
     if (file.endsWith(".velmora")) {
-      Open(file.toStdString());
+      if (MayDiscard()) Open(file.toStdString());
       return;
     }
   }
@@ -504,15 +616,9 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
 // The settings are remembered as the words of their command line: only
 // what the panel shows.
 void StudioWindow::closeEvent(QCloseEvent* event) {
-  if (panel_ != nullptr && document_.Modified(panel_->Settings())) {
-    const auto answer = QMessageBox::question(
-        this, "Velmora Studio",
-        "Save the changes to \"" + QFileInfo(Q(document_.File())).fileName() + "\"?",
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !Save())) {
-      event->ignore();
-      return;
-    }
+  if (!MayDiscard()) {
+    event->ignore();
+    return;
   }
   if (panel_ != nullptr) {
     QStringList words;

@@ -7,8 +7,10 @@
 //
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "compose/print_options.h"
 #include "output/picture.h"
 #include "studio/calendar_document.h"
+#include "studio/document_asks.h"
 #include "studio/framing_session.h"
 #include "studio/picture_cache.h"
 #include "studio/print_and_export.h"
@@ -25,11 +28,13 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 
 namespace velmora {
 
+class PanelScrolling;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
@@ -37,16 +42,20 @@ class ShopCheck;
 struct ShopFindings;
 
 class StudioWindow : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(velmora::StudioWindow)
+
  public:
   // Opens on these options: velmora-print's, as given on the command line
   // or remembered from the last time; notTaken names what of the remembered
   // settings was left out.
   // newCalendar: the first start, with nothing given or remembered, whose
   // holidays are the language's country's.
-  // asks: the Export and Print dialogs (tests script them).
+  // asks: the Export and Print dialogs; fileAsks: the questions about the
+  // calendar's file (tests script both).
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
                         std::string calendarFile = "", bool newCalendar = false,
-                        DeliveryAsks asks = SystemAsks());
+                        DeliveryAsks asks = SystemAsks(),
+                        DocumentAsks fileAsks = SystemDocumentAsks());
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -90,6 +99,10 @@ class StudioWindow : public QMainWindow {
   void RenderAlone(int sheet);
   // The panel changed: the change is kept for undo, and drawn.
   void SettingsChanged();
+  // The panel's field with the keyboard that typing changes, if any.
+  QWidget* TypedField() const;
+  // The next change is the window's (a drop, an undo), not typing.
+  void NotTyped();
   void DropFiles(const QStringList& files, bool onHolidays);
   void Undo();
   void Redo();
@@ -99,6 +112,15 @@ class StudioWindow : public QMainWindow {
   void Open(const std::string& path);
   void OpenChosen();
   bool TrustedOutside(const std::string& path, const std::vector<std::string>& paths);
+  // File → New: an untitled calendar of the kind, first month and region
+  // chosen.
+  void NewCalendar();
+  // Unsaved changes about to be lost are saved or let go, as the user
+  // answers; false to stop.
+  bool MayDiscard();
+  // The file Export suggests: the calendar file's name as a PDF beside
+  // it, or calendar-YEAR.pdf for a calendar with no file.
+  QString ExportName() const;
   bool Save();
   bool SaveAs();
   bool SaveTo(const std::string& path);
@@ -108,12 +130,19 @@ class StudioWindow : public QMainWindow {
   std::vector<std::string> notTaken_;
   std::string openFirst_;  // the .velmora file to open once the panel is there
   QScrollArea* panelArea_;
+  std::unique_ptr<PanelScrolling> panelScrolling_;
   SettingsPanel* panel_ = nullptr;
   SheetPreview* preview_;
   QTimer* debounce_;
   std::vector<SheetMonth> sheetMonths_;  // of the last drawing, a sheet each
   int drawingSheet_ = -1;                // the sheet the newest drawing is of alone (-1 for all)
   CalendarDocument document_;
+  DocumentAsks fileAsks_;
+  // The field typed in for the last change, while it keeps the keyboard:
+  // more typing there goes on the same step of undo.
+  QPointer<QWidget> typing_;
+  bool untyped_ = false;  // the change coming is the window's own
+  QMetaObject::Connection focusWatch_;
   std::unique_ptr<FramingSession> framing_;
   QAction *undo_, *redo_;
   const ImageFiles files_;
@@ -122,6 +151,8 @@ class StudioWindow : public QMainWindow {
   std::unique_ptr<PrintAndExport> output_;
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
+  QPushButton* openFolder_;
+  QString exportedLine_;  // what the status line says of the last export
   bool newCalendar_;
   TrustQuestion askTrust_;
   // What a print shop would say, checked after each drawing.

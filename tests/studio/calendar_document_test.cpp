@@ -76,6 +76,27 @@ TEST_F(Document, OpenedIsUnchangedUntilTheSettingsDifferAndSavedIsUnchangedAgain
   EXPECT_TRUE(document.Modified(shown));
 }
 
+// Another window's save shows as a change on disk until this document
+// saves or opens the file again; a file deleted meanwhile is no change.
+TEST_F(Document, KnowsWhenItsFileWasChangedOnDisk) {
+  const std::string path = Write("a.velmora", "{\"year\": \"2027\"}\n");
+  CalendarDocument document({}, Memory());
+  EXPECT_FALSE(document.ChangedOnDisk());  // no file
+  document.Open(path);
+  const StudioSettings shown = velmora::SettingsFrom(document.Given(), 2026);
+  document.Start(shown);
+  EXPECT_FALSE(document.ChangedOnDisk());
+  Write("a.velmora", "{\"year\": \"2028\"}\n");
+  EXPECT_TRUE(document.ChangedOnDisk());
+  document.SaveTo(path, shown);
+  EXPECT_FALSE(document.ChangedOnDisk());
+  Write("a.velmora", "{\"year\": \"2029\"}\n");
+  document.Open(path);
+  EXPECT_FALSE(document.ChangedOnDisk());
+  ASSERT_TRUE(QDir().remove(QString::fromStdString(path)));
+  EXPECT_FALSE(document.ChangedOnDisk());
+}
+
 TEST_F(Document, WithoutAFileIsNeverChanged) {
   CalendarDocument document(GivenOptions{{Opt::Year, {"2027"}}}, Memory());
   StudioSettings settings = velmora::SettingsFrom(document.Given(), 2026);

@@ -70,6 +70,20 @@ TEST_F(Session, ADragMovesThePhotoDrawsItsSheetAloneAndEndsAsOneChange) {
   EXPECT_FALSE(session_.Active());
 }
 
+// A click, or a drag back to where it began, leaves the framing as it was
+// (none given): no framing spelt out, nothing for undo to take back.
+TEST_F(Session, APhotoNotMovedKeepsItsFraming) {
+  for (const std::vector<QPointF>& moves :
+       {std::vector<QPointF>{{0, 0}}, std::vector<QPointF>{{0, 10}, {3, -4}, {0, 0}}}) {
+    settings_ = {};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+      session_.Drag(2, TallPhotoIn(3), moves[i], i + 1 == moves.size());
+    }
+    EXPECT_FALSE(session_.Active());
+    EXPECT_TRUE(settings_.Framing.empty()) << moves.size() << " moves";
+  }
+}
+
 TEST_F(Session, WhileADrawingRunsTheFramedSheetWaitsForItsEnd) {
   drawing_ = true;
   session_.Drag(0, TallPhotoIn(1), {0, 5}, false);

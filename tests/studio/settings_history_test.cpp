@@ -1,5 +1,6 @@
 // The Studio's undo and redo: each change a step, the same settings no
-// step, and a new change after an undo ends what could be redone.
+// step, typing in one field one step, and a new change after an undo ends
+// what could be redone.
 #include "studio/settings_history.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,48 @@ TEST(History, ANewChangeAfterAnUndoEndsTheRedo) {
   EXPECT_FALSE(history.CanRedo());
   EXPECT_EQ(history.Undo(), Year(2028));
   EXPECT_EQ(history.Undo(), Year(2027));
+}
+
+StudioSettings Titled(const std::string& title) {
+  StudioSettings settings = Year(2028);
+  settings.Title = title;
+  return settings;
+}
+
+// A title typed a character at a time: one step back to before it.
+TEST(History, TypingInOneFieldIsOneStep) {
+  SettingsHistory history;
+  history.Reset(Year(2027));
+  history.Record(Year(2028));
+  // The first character a step of its own, the rest on it.
+  history.Record(Titled("D"));
+  for (const char* typed : {"Do", "Dog"}) history.Record(Titled(typed), true);
+  EXPECT_EQ(history.Undo(), Year(2028));
+  EXPECT_EQ(history.Redo(), Titled("Dog"));
+}
+
+// Typed and rubbed out again: no step left.
+TEST(History, TypingBackToTheStartLeavesNoStep) {
+  SettingsHistory history;
+  history.Reset(Titled(""));
+  history.Record(Titled("D"));
+  for (const char* typed : {"Do", "D", ""}) history.Record(Titled(typed), true);
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.CanRedo());
+}
+
+// Nothing merges with the start, nor with a state undone or redone to:
+// typing after an undo is a step of its own.
+TEST(History, NothingMergesIntoWhatWasNotJustRecorded) {
+  SettingsHistory history;
+  history.Reset(Titled(""));
+  history.Record(Titled("A"), true);
+  history.Record(Titled("B"));
+  ASSERT_EQ(history.Undo(), Titled("A"));
+  history.Record(Titled("AC"), true);
+  EXPECT_EQ(history.Undo(), Titled("A"));
+  EXPECT_EQ(history.Undo(), Titled(""));
+  EXPECT_FALSE(history.CanUndo());
 }
 
 TEST(History, ForgetsTheOldestBeyondWhatItKeeps) {

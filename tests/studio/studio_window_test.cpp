@@ -8,22 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "compose/calendar_file.h"
@@ -265,6 +273,15 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
   EXPECT_FALSE(undo->isEnabled());
 }
 
+// A click on the photo, with no drag, frames nothing: no step of undo.
+TEST_F(Framed, AClickOnThePhotoChangesNothing) {
+  const QPoint at = PhotoOnScreen().center();
+  QTest::mouseClick(sheet_, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->Options().Has(Opt::Focus));
+  EXPECT_FALSE(Action(*window_, "&Undo")->isEnabled());
+}
+
 // The wheel over the photo enlarges it, a run of turns one undo step; with
 // Ctrl it zooms the view and leaves the photo alone.
 TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
@@ -330,6 +347,380 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
 }
 
+// A calendar file as a user keeps one, in folder; its path.
+std::string WriteCalendar(const QTemporaryDir& folder, const QString& name, const char* content) {
+  const std::string path = folder.filePath(name).toStdString();
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) return "";
+  std::fputs(content, file);
+  std::fclose(file);
+  return path;
+}
+
+// A turn of the wheel as the window system delivers it: to the widget
+// under the pointer, handed up to its parents while none takes it.
+void TurnWheel(QWidget& window, QPoint at, int steps) {
+  QWidget* under = window.childAt(at);
+  if (under == nullptr) under = &window;
+  const QPoint local = under->mapFrom(&window, at);
+  QWheelEvent wheel(local, window.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  // notify keeps it spontaneous, as sendEvent would not.
+  qApp->notify(under, &wheel);
+}
+
+// The side panel of a saved calendar, as a user scrolls and reaches it.
+class Panel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    path_ =
+        WriteCalendar(folder_, "a.velmora", "{\n  \"year\": \"2027\",\n  \"style\": \"wall\"\n}\n");
+    window_ =
+        std::make_unique<velmora::StudioWindow>(GivenOptions{}, std::vector<std::string>{}, path_);
+    window_->show();
+    ASSERT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora — "); }))
+        << Title().toStdString();
+    for (auto* area : window_->findChildren<QScrollArea*>()) {
+      if (Named<QSpinBox>(*area, "Year") != nullptr) area_ = area;
+    }
+    ASSERT_NE(area_, nullptr);
+  }
+  QString Title() const { return window_->windowTitle(); }
+
+  QTemporaryDir folder_;
+  std::string path_;
+  std::unique_ptr<velmora::StudioWindow> window_;
+  QScrollArea* area_ = nullptr;
+};
+
+// Down the panel and back up, the wheel turned at every point of it, over
+// every box and field it passes: the panel scrolls, nothing changes.
+TEST_F(Panel, TheWheelScrollsItAndChangesNothing) {
+  const GivenOptions opened = window_->Options();
+  QScrollBar* bar = area_->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the panel fits: nothing to scroll";
+  QWidget* viewport = area_->viewport();
+  for (const int steps : {-1, 1}) {  // down, then up
+    for (int pass = 0; pass < 40; ++pass) {
+      for (int y = 4; y < viewport->height(); y += 12) {
+        for (const int x :
+             {viewport->width() / 5, viewport->width() / 2, viewport->width() * 4 / 5}) {
+          TurnWheel(*window_, viewport->mapTo(window_.get(), QPoint(x, y)), steps);
+        }
+      }
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(bar->value(), steps < 0 ? bar->maximum() : 0) << "the wheel did not scroll";
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Title().contains('*')) << Title().toStdString();
+  EXPECT_EQ(window_->Options(), opened) << velmora::CommandLineFor(window_->Options());
+}
+
+// A box with the keyboard, clicked (on its text) or tabbed to, takes the
+// wheel.
+TEST_F(Panel, ABoxWithTheKeyboardTakesTheWheel) {
+  auto* year = Named<QSpinBox>(*window_, "Year");
+  window_->activateWindow();
+  QLineEdit* text = year->findChild<QLineEdit*>();
+  ASSERT_NE(text, nullptr);
+  QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), 1);
+  EXPECT_EQ(year->value(), 2028);
+  year->clearFocus();
+  year->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), -1);
+  EXPECT_EQ(year->value(), 2027);
+  TurnWheel(*window_, year->mapTo(window_.get(), year->rect().center()), 1);
+  EXPECT_EQ(year->value(), 2028);
+  EXPECT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora* — "); }))
+      << Title().toStdString();
+}
+
+// Alt and a label's underlined letter bring its field into view, however
+// far down the panel it stands.
+TEST_F(Panel, AMnemonicScrollsItsFieldIntoView) {
+  window_->activateWindow();
+  ASSERT_TRUE(RunUntil([this] { return window_->isActiveWindow(); }));
+  // The letter of Alt+letter in a text, or none.
+  const auto mnemonic = [](const QString& text) {
+    const auto at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+  };
+  std::map<QChar, int> uses;
+  for (QLabel* each : window_->findChildren<QLabel*>()) ++uses[mnemonic(each->text())];
+  for (QAbstractButton* each : window_->findChildren<QAbstractButton*>()) {
+    ++uses[mnemonic(each->text())];
+  }
+  for (QAction* each : window_->menuBar()->actions()) ++uses[mnemonic(each->text())];
+  // The lowest field whose letter leads to it alone.
+  QLabel* label = nullptr;
+  for (QLabel* each : area_->widget()->findChildren<QLabel*>()) {
+    QWidget* buddy = each->buddy();
+    if (buddy == nullptr || !buddy->isEnabled() || uses[mnemonic(each->text())] != 1) continue;
+    const auto low = [](QWidget* widget) { return widget->mapTo(widget->window(), QPoint()).y(); };
+    if (label == nullptr || low(buddy) > low(label->buddy())) label = each;
+  }
+  QWidget* field = label->buddy();
+  const QRect shown(QPoint(0, 0), area_->viewport()->size());
+  ASSERT_FALSE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
+      << "the lowest field is in view from the start";
+  const QChar letter = mnemonic(label->text());
+  QTest::keyClick(window_.get(), static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+  ASSERT_TRUE(RunUntil([field] { return field->hasFocus(); }))
+      << "Alt+" << QString(letter).toStdString() << " did not reach its field";
+  EXPECT_TRUE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
+      << "the field with the keyboard is out of view";
+}
+
+// A title typed a character at a time is one step of undo, the year typed
+// after it another; undone, the file is as saved again.
+TEST_F(Panel, TypingInAFieldIsOneStepOfUndo) {
+  window_->activateWindow();
+  auto* title = Named<QLineEdit>(*window_, "Title");
+  auto* year = Named<QSpinBox>(*window_, "Year");
+  ASSERT_TRUE(title != nullptr && year != nullptr);
+  ASSERT_TRUE(title->isEnabled());
+  title->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([title] { return title->hasFocus(); }));
+  QTest::keyClicks(title, "Our year");
+  year->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
+  year->selectAll();
+  QTest::keyClicks(year, "2030");
+  ASSERT_EQ(title->text(), "Our year");
+  ASSERT_EQ(year->value(), 2030);
+  QAction* undo = Action(*window_, "&Undo");
+  undo->trigger();
+  EXPECT_EQ(year->value(), 2027);
+  EXPECT_EQ(title->text(), "Our year");
+  undo->trigger();
+  EXPECT_EQ(title->text(), "");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(RunUntil([this] { return Title().startsWith("a.velmora — "); }))
+      << Title().toStdString();
+}
+
+// The large sheet with the keyboard (where + and − frame the photo) shows
+// a frame in the highlight's colour; without it, none.
+TEST_F(Panel, TheSheetShowsAFocusFrame) {
+  window_->activateWindow();
+  auto* sheet = Named<QLabel>(*window_, "Sheet");
+  ASSERT_NE(sheet, nullptr);
+  auto* view = qobject_cast<QScrollArea*>(sheet->parentWidget()->parentWidget());
+  ASSERT_NE(view, nullptr);
+  const QColor highlight = view->palette().color(QPalette::Highlight);
+  const auto edge = [view] { return view->grab().toImage().pixelColor(0, view->height() / 2); };
+  Named<QSpinBox>(*window_, "Year")->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([view] { return !view->hasFocus(); }));
+  EXPECT_NE(edge(), highlight);
+  view->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(RunUntil([view] { return view->hasFocus(); }));
+  EXPECT_EQ(edge(), highlight);
+}
+
+// Two calendar files and a window whose questions about them are scripted:
+// each question is written down, and answered as the case says.
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+    b_ = WriteCalendar(folder_, "b.velmora", "{\"year\": \"2031\", \"style\": \"wall\"}\n");
+  }
+
+  std::unique_ptr<velmora::StudioWindow> Window(const std::string& path) {
+    auto window = std::make_unique<velmora::StudioWindow>(
+        GivenOptions{}, std::vector<std::string>{}, path, false, velmora::SystemAsks(),
+        velmora::DocumentAsks{[this](QWidget*, const QString& name) {
+                                asked_.push_back("unsaved " + name.toStdString());
+                                return unsaved_;
+                              },
+                              [this](QWidget*) {
+                                asked_.push_back("open");
+                                return QString::fromStdString(open_);
+                              },
+                              [this](QWidget*, const QString&) {
+                                asked_.push_back("save as");
+                                return folder_.filePath("c.velmora");
+                              },
+                              [this](QWidget*, const QString& name) {
+                                asked_.push_back("changed on disk " + name.toStdString());
+                                return onDisk_;
+                              },
+                              [this](QWidget*, const velmora::NewCalendarChoice& offered) {
+                                asked_.push_back("new, offering " + offered.Style);
+                                return newCalendar_;
+                              }});
+    window->show();
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    EXPECT_TRUE(RunUntil([&] { return window->windowTitle().startsWith(name + " — "); }))
+        << window->windowTitle().toStdString();
+    return window;
+  }
+  static void SetYear(velmora::StudioWindow& window, int year) {
+    Named<QSpinBox>(window, "Year")->setValue(year);
+  }
+  static std::string Year(const std::string& path) {
+    return velmora::ReadCalendarFile(path).Options.Value(Opt::Year);
+  }
+
+  QTemporaryDir folder_;
+  std::string a_, b_, open_;
+  velmora::UnsavedAnswer unsaved_ = velmora::UnsavedAnswer::Cancel;
+  velmora::ChangedOnDiskAnswer onDisk_ = velmora::ChangedOnDiskAnswer::Cancel;
+  std::optional<velmora::NewCalendarChoice> newCalendar_;
+  std::vector<std::string> asked_;
+};
+
+// a.velmora changed (2028, not saved), then b.velmora opened by each way
+// there is: the change is not lost unasked, and the file to open is asked
+// for only once the answer is given.
+TEST_F(Files, OpeningAnotherAsksFirstAboutUnsavedChanges) {
+  using velmora::UnsavedAnswer;
+  enum class Way { Menu, Recent, Drop };
+  for (const Way way : {Way::Menu, Way::Recent, Way::Drop}) {
+    for (const UnsavedAnswer answer :
+         {UnsavedAnswer::Cancel, UnsavedAnswer::Discard, UnsavedAnswer::Save}) {
+      SCOPED_TRACE(static_cast<int>(way) * 10 + static_cast<int>(answer));
+      a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+      // b first, so that it is among the recent files.
+      auto window = Window(b_);
+      open_ = a_;
+      Action(*window, "&Open…")->trigger();
+      ASSERT_TRUE(window->windowTitle().startsWith("a.velmora — "));
+      SetYear(*window, 2028);
+      ASSERT_TRUE(window->windowTitle().startsWith("a.velmora* — "));
+      asked_.clear();
+      unsaved_ = answer;
+      open_ = b_;
+      switch (way) {
+        case Way::Menu:
+          Action(*window, "&Open…")->trigger();
+          break;
+        case Way::Recent: {
+          QAction* recent = nullptr;
+          for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->toolTip() == QString::fromStdString(b_)) recent = action;
+          }
+          ASSERT_NE(recent, nullptr) << "b.velmora is not among the recent files";
+          recent->trigger();
+          break;
+        }
+        case Way::Drop:
+          Drop(window.get(), window->rect().center(), QString::fromStdString(b_));
+          break;
+      }
+      std::vector<std::string> expected{"unsaved a.velmora"};
+      if (way == Way::Menu && answer != UnsavedAnswer::Cancel) expected.push_back("open");
+      EXPECT_EQ(asked_, expected);
+      const QString title = window->windowTitle();
+      if (answer == UnsavedAnswer::Cancel) {
+        EXPECT_TRUE(title.startsWith("a.velmora* — ")) << title.toStdString();
+        EXPECT_EQ(window->Options().Value(Opt::Year), "2028");
+      } else {
+        EXPECT_TRUE(title.startsWith("b.velmora — ")) << title.toStdString();
+        EXPECT_EQ(window->Options().Value(Opt::Year), "2031");
+      }
+      EXPECT_EQ(Year(a_), answer == UnsavedAnswer::Save ? "2028" : "2027");
+    }
+  }
+}
+
+// File → New over a changed a.velmora: asked about the change first, then
+// what the new calendar is to be; it has no file, and nothing to undo.
+TEST_F(Files, NewAsksFirstThenMakesAnUntitledCalendarOfTheChoice) {
+  using velmora::UnsavedAnswer;
+  for (const UnsavedAnswer answer : {UnsavedAnswer::Cancel, UnsavedAnswer::Discard}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    auto window = Window(a_);
+    SetYear(*window, 2028);
+    asked_.clear();
+    unsaved_ = answer;
+    newCalendar_ = velmora::NewCalendarChoice{"planner", 9, "DE"};
+    QAction* create = Action(*window, "&New…");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->shortcut(), QKeySequence(QKeySequence::New));
+    create->trigger();
+    if (answer == UnsavedAnswer::Cancel) {
+      EXPECT_EQ(asked_, std::vector<std::string>{"unsaved a.velmora"});
+      EXPECT_TRUE(window->windowTitle().startsWith("a.velmora* — "));
+      continue;
+    }
+    EXPECT_EQ(asked_, (std::vector<std::string>{"unsaved a.velmora", "new, offering wall"}));
+    const GivenOptions made = window->Options();
+    EXPECT_EQ(made.Value(Opt::Style), "planner");
+    EXPECT_EQ(made.Value(Opt::HolidaysFor), "DE");
+    EXPECT_EQ(made.Value(Opt::Start).substr(4), "-09") << made.Value(Opt::Start);
+    EXPECT_FALSE(window->windowTitle().contains("a.velmora"))
+        << window->windowTitle().toStdString();
+    EXPECT_FALSE(Action(*window, "&Undo")->isEnabled());
+    EXPECT_EQ(Year(a_), "2027");
+    // Saved, it asks for a name: it is no longer a.velmora.
+    Action(*window, "&Save")->trigger();
+    EXPECT_EQ(asked_.back(), "save as");
+  }
+}
+
+// Two windows on a.velmora: the first saves 2028; the second, which
+// changed the year to 2030, is told on saving, and does as answered.
+TEST_F(Files, SavingOverAnotherWindowsSaveAsksFirst) {
+  using velmora::ChangedOnDiskAnswer;
+  for (const ChangedOnDiskAnswer answer :
+       {ChangedOnDiskAnswer::Cancel, ChangedOnDiskAnswer::Overwrite, ChangedOnDiskAnswer::Reload,
+        ChangedOnDiskAnswer::SaveAs}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    a_ = WriteCalendar(folder_, "a.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+    auto first = Window(a_);
+    auto second = Window(a_);
+    SetYear(*first, 2028);
+    asked_.clear();
+    Action(*first, "&Save")->trigger();
+    EXPECT_TRUE(asked_.empty()) << "nobody else saved, yet the first window asked";
+    ASSERT_EQ(Year(a_), "2028");
+    SetYear(*second, 2030);
+    onDisk_ = answer;
+    Action(*second, "&Save")->trigger();
+    std::vector<std::string> expected{"changed on disk a.velmora"};
+    if (answer == ChangedOnDiskAnswer::SaveAs) expected.push_back("save as");
+    EXPECT_EQ(asked_, expected);
+    const velmora::CalendarFile a = velmora::ReadCalendarFile(a_);
+    const QString title = second->windowTitle();
+    switch (answer) {
+      case ChangedOnDiskAnswer::Cancel:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_TRUE(title.startsWith("a.velmora* — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::Overwrite:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2030");
+        EXPECT_TRUE(title.startsWith("a.velmora — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::Reload:
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_EQ(second->Options().Value(Opt::Year), "2028");
+        EXPECT_TRUE(title.startsWith("a.velmora — ")) << title.toStdString();
+        break;
+      case ChangedOnDiskAnswer::SaveAs: {
+        EXPECT_EQ(a.Options.Value(Opt::Year), "2028");
+        EXPECT_EQ(Year(folder_.filePath("c.velmora").toStdString()), "2030");
+        EXPECT_TRUE(title.startsWith("c.velmora — ")) << title.toStdString();
+        break;
+      }
+    }
+    // The first window saves again over the second's: it asks in turn,
+    // unless the second left the file alone.
+    asked_.clear();
+    onDisk_ = ChangedOnDiskAnswer::Cancel;
+    SetYear(*first, 2031);
+    Action(*first, "&Save")->trigger();
+    EXPECT_EQ(asked_.size(), answer == ChangedOnDiskAnswer::Overwrite ? 1u : 0u);
+  }
+}
+
 // Export and Print with their dialogs scripted: the file is written, the
 // job reaches the queue, and the status line, which the screen shows
 // whole, says so.
@@ -348,7 +739,8 @@ class Delivered : public ::testing::Test {
             [this](QWidget*, const std::string& paper) -> std::optional<velmora::PrintChoice> {
               paper_ = paper;
               return velmora::PrintChoice{queue_, "Letter", 1, ""};
-            }});
+            },
+            [this](const QUrl& folder) { opened_.push_back(folder); }});
     window_->show();
     ASSERT_TRUE(RunUntil([this] { return Named<QSpinBox>(*window_, "Year") != nullptr; }));
   }
@@ -358,6 +750,7 @@ class Delivered : public ::testing::Test {
   std::string queue_;
   QString suggested_;
   std::string paper_;
+  std::vector<QUrl> opened_;  // the folders shown in the file manager
   std::unique_ptr<velmora::StudioWindow> window_;
 };
 
@@ -366,7 +759,39 @@ TEST_F(Delivered, ExportWritesTheFileAndSaysSo) {
   EXPECT_EQ(suggested_, "calendar-2027.pdf");
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Exported to "); }))
       << Status().toStdString();
+  EXPECT_TRUE(Status().contains(folder_.filePath("out.pdf"))) << Status().toStdString();
   EXPECT_TRUE(QFileInfo(folder_.filePath("out.pdf")).size() > 0);
+  // Beside it, Open folder shows where the file is.
+  QPushButton* open = nullptr;
+  for (auto* button : window_->statusBar()->findChildren<QPushButton*>()) {
+    if (button->text() == "Open folder" && button->isVisible()) open = button;
+  }
+  ASSERT_NE(open, nullptr) << "no Open folder beside the message";
+  EXPECT_TRUE(opened_.empty());
+  QTest::mouseClick(open, Qt::LeftButton);
+  EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder_.path())});
+  // It goes with the message.
+  window_->statusBar()->showMessage("Something else");
+  EXPECT_FALSE(open->isVisible());
+}
+
+// A calendar with a file exports, at first, to its own name beside it.
+TEST(Export, SuggestsTheCalendarsOwnName) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path =
+      WriteCalendar(folder, "family.velmora", "{\"year\": \"2027\", \"style\": \"wall\"}\n");
+  QString suggested;
+  velmora::StudioWindow window(GivenOptions{}, {}, path, false,
+                               velmora::DeliveryAsks{[&suggested](QWidget*, const QString& name) {
+                                                       suggested = name;
+                                                       return QString();  // cancelled
+                                                     },
+                                                     nullptr, nullptr});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return window.windowTitle().startsWith("family.velmora — "); }));
+  Action(window, "&Export…")->trigger();
+  EXPECT_EQ(suggested, folder.filePath("family.pdf"));
 }
 
 TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
