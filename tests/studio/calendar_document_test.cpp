@@ -82,7 +82,7 @@ TEST_F(Document, KnowsWhenItsFileWasChangedOnDisk) {
   const std::string path = Write("a.velmora", "{\"year\": \"2027\"}\n");
   CalendarDocument document({}, Memory());
   EXPECT_FALSE(document.ChangedOnDisk());  // no file
-  document.Open(path);
+  document.Open(path, TrustAll);
   const StudioSettings shown = velmora::SettingsFrom(document.Given(), 2026);
   document.Start(shown);
   EXPECT_FALSE(document.ChangedOnDisk());
@@ -91,7 +91,7 @@ TEST_F(Document, KnowsWhenItsFileWasChangedOnDisk) {
   document.SaveTo(path, shown);
   EXPECT_FALSE(document.ChangedOnDisk());
   Write("a.velmora", "{\"year\": \"2029\"}\n");
-  document.Open(path);
+  document.Open(path, TrustAll);
   EXPECT_FALSE(document.ChangedOnDisk());
   ASSERT_TRUE(QDir().remove(QString::fromStdString(path)));
   EXPECT_FALSE(document.ChangedOnDisk());
