@@ -53,7 +53,7 @@ void CalendarDocument::New(GivenOptions given) {
 }
 
 std::vector<std::string> CalendarDocument::Open(const std::string& path,
-                                               const TrustOutside& trusted) {
+                                                const TrustOutside& trusted) {
   CalendarFile calendar = ReadCalendarFile(path);
   if (!calendar.Outside.empty() && !trusted(calendar.Outside)) {
     for (const std::string& left : calendar.Outside)

@@ -9,8 +9,8 @@
 // their own workers (render_queue.h, delivery.h).
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <functional>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

@@ -17,7 +17,9 @@
 namespace {
 
 // The user's own calendars: whatever they name may be read.
-bool TrustAll(const std::vector<std::string>&) { return true; }
+bool TrustAll(const std::vector<std::string>&) {
+  return true;
+}
 
 using velmora::CalendarDocument;
 using velmora::GivenOptions;
