@@ -197,7 +197,7 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
 namespace {
 
 // The line of a note a sheet does not show whole, the sheet named.
-std::string UntoldLine(const UntoldNote& note, const std::string& sheet) {
+std::string LineOf(const UntoldNote& note, const std::string& sheet) {
   char date[40];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", note.Year, note.Month + 1, note.Day);
   return std::string(note.Cut ? "Cut: " : "Hidden: ") + date + " " + note.Text + " (" + sheet + ")";
@@ -268,8 +268,9 @@ PreflightReport Preflight(const GivenOptions& options, const PrintRun& run) {
                            found.Questioned.end());
   for (const UntoldNote& note : untold) {
     const auto k = static_cast<std::size_t>(std::max(0, note.Sheet));
+    const std::size_t sheet = sheets.empty() ? 0 : std::min(k, sheets.size() - 1);
     report.Untold.push_back(
-        UntoldLine(note, sheets.empty() ? "" : sheets[std::min(k, sheets.size() - 1)].Name));
+        {LineOf(note, sheets.empty() ? "" : sheets[sheet].Name), static_cast<std::int32_t>(sheet)});
   }
   return report;
 }

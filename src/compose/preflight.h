@@ -19,8 +19,13 @@ struct PreflightReport {
   std::vector<std::string> Questioned;  // what it would ask about
   // What the calendar does not show, a line each: a note a sheet tells
   // only by a day's "+N" ("Hidden: 2027-05-14 Choir (2027 · May)"), once
-  // for each such day, and a name cut with "…" ("Cut: …").
-  std::vector<std::string> Untold;
+  // for each such day, and a name cut with "…" ("Cut: …"); with the sheet it
+  // is on, from 0 as the document's pages go.
+  struct UntoldLine {
+    std::string Line;
+    std::int32_t Sheet = 0;
+  };
+  std::vector<UntoldLine> Untold;
 };
 
 // The pixels per inch of a picture of width by height pixels drawn over a

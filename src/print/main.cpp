@@ -74,7 +74,7 @@ int Check(const velmora::GivenOptions& given) {
   for (const std::string& line : report.Refused) std::printf("refused: %s\n", line.c_str());
   for (const std::string& line : report.Questioned) std::printf("question: %s\n", line.c_str());
   // What the calendar itself does not show: told, whatever the shop says.
-  for (const std::string& line : report.Untold) std::printf("%s\n", line.c_str());
+  for (const auto& untold : report.Untold) std::printf("%s\n", untold.Line.c_str());
   if (!report.Refused.empty()) {
     std::printf("A print shop would refuse this file.\n");
     return kRefused;

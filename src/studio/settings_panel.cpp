@@ -156,6 +156,20 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   shopCheck_->hide();
   // Below the form, whose rows give a long wrapped text too little height.
   outer->addWidget(shopCheck_);
+  untold_ = new QListWidget;
+  untold_->setAccessibleName("What the sheets do not show");
+  untold_->setToolTip(
+      "Events and holidays a day shows only by its \"+N\", and names cut short with \"…\". "
+      "Choose one to see its sheet.");
+  untold_->setMaximumHeight(160);
+  untold_->hide();
+  connect(untold_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (untoldChosen_) untoldChosen_(item->data(Qt::UserRole).toInt());
+  });
+  connect(untold_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (untoldChosen_) untoldChosen_(item->data(Qt::UserRole).toInt());
+  });
+  outer->addWidget(untold_);
   outer->addStretch(1);
   setMinimumWidth(340);
 }
@@ -619,18 +633,18 @@ void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::stri
   for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
   if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
   if (lines.isEmpty()) lines << "Nothing a print shop would question.";
-  // What the calendar does not show, after the shop's word: the first
-  // few, and how many more velmora-print --check lists.
-  constexpr std::size_t kUntoldShown = 12;
-  for (std::size_t i = 0; failure.empty() && i < report.Untold.size(); ++i) {
-    if (i == kUntoldShown) {
-      lines << QString("and %1 more").arg(report.Untold.size() - kUntoldShown);
-      break;
-    }
-    lines << Q(report.Untold[i]);
-  }
   shopCheck_->setText(lines.join('\n'));
   shopCheck_->setVisible(true);
+  // What the calendar does not show, after the shop's word, each line
+  // leading to its sheet.
+  untold_->clear();
+  if (failure.empty()) {
+    for (const PreflightReport::UntoldLine& untold : report.Untold) {
+      auto* item = new QListWidgetItem(Q(untold.Line), untold_);
+      item->setData(Qt::UserRole, untold.Sheet);
+    }
+  }
+  untold_->setVisible(untold_->count() > 0);
 }
 
 void SettingsPanel::ShowRegions(const std::string& language) {

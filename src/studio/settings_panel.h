@@ -47,7 +47,10 @@ class SettingsPanel : public QWidget {
   // What a print shop would refuse and what it would ask about, in the
   // print shop's part; nothing said for none.
   // failure says why the options could not be checked.
+  // What the sheets do not show whole (Hidden and Cut) is listed below it,
+  // a line each; choosing one tells chosen that line's sheet.
   void ShowShopCheck(const PreflightReport& report, const std::string& failure);
+  void OnUntoldChosen(std::function<void(int sheet)> chosen) { untoldChosen_ = std::move(chosen); }
 
  private:
   void Changed();
@@ -118,6 +121,8 @@ class SettingsPanel : public QWidget {
   QComboBox *binding_, *pages_;
   QCheckBox *marks_, *pictureBleed_;
   QLabel* shopCheck_;
+  QListWidget* untold_;
+  std::function<void(int sheet)> untoldChosen_;
 };
 
 }  // namespace velmora

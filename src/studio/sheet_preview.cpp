@@ -289,6 +289,10 @@ bool SheetPreview::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void SheetPreview::ChooseSheet(int index) {
+  if (index >= 0 && index < strip_->count()) strip_->setCurrentRow(index);
+}
+
 void SheetPreview::ShowSheet(int index) {
   if (index < 0 || index >= static_cast<int>(sheets_.size())) {
     sheet_->clear();

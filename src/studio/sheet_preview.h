@@ -54,6 +54,8 @@ class SheetPreview : public QWidget {
   void ReplaceSheet(int index, QImage sheet, SheetMonth month);
   // The sheet chosen in the strip (-1 for none).
   int CurrentSheet() const;
+  // Chooses the sheet, as a click on its thumbnail does.
+  void ChooseSheet(int index);
   // Where a shop cuts the sheets and the binding's band, as fractions of a
   // sheet (SheetGuides), drawn greyed over the sheet shown large; empty
   // boxes for none. Given before the sheets they go with.

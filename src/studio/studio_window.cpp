@@ -217,6 +217,7 @@ void StudioWindow::Complete() {
   FitOnScreen();
   SubstituteFaces();
   panel_ = new SettingsPanel([this] { SettingsChanged(); });
+  panel_->OnUntoldChosen([this](int sheet) { preview_->ChooseSheet(sheet); });
   panelArea_->setWidget(panel_);
   ShowRecent();
   if (!openFirst_.empty()) {

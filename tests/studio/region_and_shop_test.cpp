@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "compose/print_job.h"
@@ -150,7 +151,9 @@ TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
       << check->text().toStdString();
 }
 
-TEST_F(Opened, ListsWhatTheCalendarDoesNotShowAfterTheShopsWord) {
+// Below the shop's word, what the sheets do not show, a line each; choosing
+// one shows its sheet.
+TEST_F(Opened, ListsWhatTheCalendarDoesNotShowAndLeadsToItsSheet) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   // Fourteen events on the 10th: more than an A4 wall's cell holds.
@@ -168,7 +171,7 @@ TEST_F(Opened, ListsWhatTheCalendarDoesNotShowAfterTheShopsWord) {
   file.close();
   Open({{Opt::Year, {"2027"}},
         {Opt::Style, {"wall"}},
-        {Opt::Months, {"3"}},
+        {Opt::Months, {"1-3"}},
         {Opt::Paper, {"A4"}},
         {Opt::Events, {events.toStdString()}}});
   QLabel* check = nullptr;
@@ -176,12 +179,27 @@ TEST_F(Opened, ListsWhatTheCalendarDoesNotShowAfterTheShopsWord) {
     check = Named<QLabel>(*window_, "Print shop check");
     return check != nullptr && check->isVisible();
   })) << "no shop check was shown";
-  const QStringList lines = check->text().split('\n');
-  ASSERT_GE(lines.size(), 2) << check->text().toStdString();
-  EXPECT_EQ(lines[0], "Nothing a print shop would question.");
-  EXPECT_TRUE(lines[1].startsWith("Hidden: 2027-03-10 Event ")) << check->text().toStdString();
-  EXPECT_TRUE(lines.contains("Hidden: 2027-03-10 Event 14 (2027 \u00B7 March)"))
-      << check->text().toStdString();
+  EXPECT_EQ(check->text(), "Nothing a print shop would question.");
+  QListWidget* untold = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    untold = Named<QListWidget>(*window_, "What the sheets do not show");
+    return untold != nullptr && untold->isVisible() && untold->count() > 0;
+  })) << "nothing listed as not shown";
+  const QList<QListWidgetItem*> found =
+      untold->findItems("Hidden: 2027-03-10 Event 14 (2027 \u00B7 March)", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  for (int row = 0; row < untold->count(); ++row) {
+    EXPECT_TRUE(untold->item(row)->text().startsWith("Hidden: 2027-03-10 Event "))
+        << untold->item(row)->text().toStdString();
+  }
+  auto* sheets = Named<QListWidget>(*window_, "Sheets");
+  ASSERT_NE(sheets, nullptr);
+  ASSERT_EQ(sheets->count(), 3);
+  sheets->setCurrentRow(0);
+  untold->scrollToItem(found[0]);
+  const QRect line = untold->visualItemRect(found[0]);
+  QTest::mouseClick(untold->viewport(), Qt::LeftButton, {}, line.center());
+  EXPECT_EQ(sheets->currentRow(), 2) << "March's sheet is not shown";
 }
 
 struct GuideCase {
