@@ -4,7 +4,9 @@
 # (with the end-to-end runs of the real programs under Xvfb), the same suites
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
 # made from the tested tree and checked, and fuzzing runs of the month-names
-# decoder and of the events loader. Each stage's time is printed at the end.
+# decoder and of the events loader. Builds that do not need the machine's
+# whole attention run beside tests that wait more than they compute; each
+# stage's time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stages.sh
@@ -25,25 +27,44 @@ cmake -S . -B build -G Ninja "${debian[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
   -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build
 
-stage "tests"
-ctest --test-dir build --output-on-failure -j 2
+# The tests wait on the display, the print server and the programs more than
+# they compute: the sanitizers' and the fuzzers' trees are built meanwhile, at
+# the lowest priority, so that the tests' own timing is not disturbed.
+stage "tests, with the sanitizers' and the fuzzers' trees built beside them"
+(
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
+  nice -n 19 cmake --build build-asan
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
+  nice -n 19 cmake --build build-fuzz
+) >build/beside.log 2>&1 &
+beside=$!
+tests=0
+ctest --test-dir build --output-on-failure -j 2 || tests=$?
+built=0
+wait "$beside" || built=$?
+if [ "$built" != 0 ]; then
+  cat build/beside.log
+  echo "the sanitizers' or the fuzzers' tree did not build" >&2
+  exit 1
+fi
+[ "$tests" = 0 ] || exit "$tests"
 
-stage "build with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
-cmake --build build-asan
-
-stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The package is made from the tested tree and checked beside them.
+stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package beside them"
+(
+  deb=$(bash scripts/package.sh build | tail -n 1)
+  bash tests/package/check_package.sh "$deb"
+) >build/package.log 2>&1 &
+package=$!
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j 2
-
-stage "the Debian package, made from the tested tree, checked"
-deb=$(bash scripts/package.sh build | tail -n 1)
-bash tests/package/check_package.sh "$deb"
+packaged=0
+wait "$package" || packaged=$?
+cat build/package.log
+[ "$packaged" = 0 ] || { echo "the Debian package failed its check" >&2; exit 1; }
 
 stage "fuzzing the month-names decoder and the events loader"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
-cmake --build build-fuzz
 mkdir -p build-fuzz/corpus build-fuzz/ics-corpus
 cp examples/*.txt build-fuzz/corpus/ 2>/dev/null || true
 cp tests/fuzz/ics-corpus/*.ics build-fuzz/ics-corpus/
