@@ -3,13 +3,16 @@
 #   deps.sh build     what building and running the program needs
 #   deps.sh package   that, plus what building the Debian package needs
 #   deps.sh test      all of that, plus what the tests need
+#   deps.sh test-build   what building the tests needs (the test command
+#                     installs the rest, what running them needs, while it builds)
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev libical-dev
        libicu-dev libjpeg-dev libqpdf-dev qt6-image-formats-plugins fonts-liberation2 fonts-noto-core help2man)
-test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+test_build=(googletest libgtest-dev libbenchmark-dev libx11-dev clang-format)
+test=("${test_build[@]}" clang libclang-rt-14-dev
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils qpdf
-      xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian libx11-dev
+      xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian
       man-db procps fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs locales)
 
 package=(dpkg-dev file)
@@ -18,6 +21,7 @@ wanted=("${build[@]}")
 case "${1:-build}" in
   package) wanted+=("${package[@]}") ;;
   test) wanted+=("${package[@]}" "${test[@]}") ;;
+  test-build) wanted+=("${package[@]}" "${test_build[@]}") ;;
 esac
 
 missing=()

@@ -11,10 +11,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stages.sh
 
-stage "install what is missing"
-bash scripts/deps.sh test
-VELMORA_CUPS_QUEUE=$(bash scripts/cups-pdf-queue.sh | tail -n 1)
-export VELMORA_CUPS_QUEUE
+stage "install what building needs"
+bash scripts/deps.sh test-build
+mkdir -p build
+# What only running the tests needs (the print server, the display, the
+# fuzzers' compiler, poppler, lintian, the faces of every script) is
+# installed while the tree builds.
+bash scripts/deps.sh test >build/deps.log 2>&1 &
+deps=$!
 
 stage "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -26,6 +30,12 @@ mapfile -t debian < <(bash scripts/debian-flags.sh)
 cmake -S . -B build -G Ninja "${debian[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build
+installed=0
+wait "$deps" || installed=$?
+cat build/deps.log
+[ "$installed" = 0 ] || { echo "what the tests need could not be installed" >&2; exit 1; }
+VELMORA_CUPS_QUEUE=$(bash scripts/cups-pdf-queue.sh | tail -n 1)
+export VELMORA_CUPS_QUEUE
 
 # The tests wait on the display, the print server and the programs more than
 # they compute: the sanitizers' and the fuzzers' trees are built meanwhile, at
