@@ -38,15 +38,13 @@ VELMORA_CUPS_QUEUE=$(bash scripts/cups-pdf-queue.sh | tail -n 1)
 export VELMORA_CUPS_QUEUE
 
 # The tests wait on the display, the print server and the programs more than
-# they compute: the sanitizers' and the fuzzers' trees are built meanwhile, at
-# the lowest priority, so that the tests' own timing is not disturbed.
-stage "tests, with the sanitizers' and the fuzzers' trees built beside them"
+# they compute: the sanitizers' tree is built meanwhile, at the lowest
+# priority, so that the tests' own timing is not disturbed.
+stage "tests, with the sanitizers' tree built beside them"
 (
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
   nice -n 19 cmake --build build-asan
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
-  nice -n 19 cmake --build build-fuzz
 ) >build/beside.log 2>&1 &
 beside=$!
 tests=0
@@ -55,16 +53,19 @@ built=0
 wait "$beside" || built=$?
 if [ "$built" != 0 ]; then
   cat build/beside.log
-  echo "the sanitizers' or the fuzzers' tree did not build" >&2
+  echo "the sanitizers' tree did not build" >&2
   exit 1
 fi
 [ "$tests" = 0 ] || exit "$tests"
 
-# The package is made from the tested tree and checked beside them.
-stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package beside them"
+# The package is made from the tested tree and checked, and the fuzzers'
+# tree built, beside them.
+stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer, the package and the fuzzers' tree beside them"
 (
   deb=$(bash scripts/package.sh build | tail -n 1)
   bash tests/package/check_package.sh "$deb"
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON >/dev/null
+  nice -n 19 cmake --build build-fuzz
 ) >build/package.log 2>&1 &
 package=$!
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
@@ -72,7 +73,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:prin
 packaged=0
 wait "$package" || packaged=$?
 cat build/package.log
-[ "$packaged" = 0 ] || { echo "the Debian package failed its check" >&2; exit 1; }
+[ "$packaged" = 0 ] || { echo "the Debian package failed its check, or the fuzzers' tree its build" >&2; exit 1; }
 
 stage "fuzzing the month-names decoder and the events loader"
 mkdir -p build-fuzz/corpus build-fuzz/ics-corpus
