@@ -24,10 +24,11 @@ stage "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # Debian's flags, so that the package below is made from the tested programs;
-# line tables only, which is all a test's backtrace needs.
+# no debug information (the package strips it; the sanitizers' tree, where a
+# fault is traced, has line tables).
 stage "build"
 mapfile -t debian < <(bash scripts/debian-flags.sh)
-cmake -S . -B build -G Ninja "${debian[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+cmake -S . -B build -G Ninja "${debian[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0 -DNDEBUG" \
   -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON >/dev/null
 cmake --build build
 installed=0
