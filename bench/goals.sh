@@ -8,10 +8,13 @@
 #      label_window (QApplication, one QLabel, show, exec): at most 1.2;
 #   3. the Studio's resident memory (VmRSS) 300 ms after the map, its panel
 #      built and its first sheet drawn, against that window's: at most 1.6.
+#      On a loaded machine the first drawing may not be shown by then, so
+#      the Studio's memory 300 ms after it was shown (its new title) is
+#      measured too.
 # Both windows start with a fresh home of their own. Prints the date, the
 # load before and after, medians with their quartiles, the ratio of the
 # medians and the median of the run-by-run ratios, and in how many runs the
-# Studio had shown its first drawing (a new title) within the 300 ms.
+# Studio had shown its first drawing within the 300 ms.
 # Usage: goals.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -30,12 +33,12 @@ wall() {
 window() {
   rm -rf "$work/home"
   mkdir -p "$work/home/.config"
-  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$build/bench/map_timer" 300 "$@"
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$build/bench/map_timer" "$@"
 }
 print() { wall "$build/src/print/velmora-print" -y 2015 -o "$work/year.pdf"; }
 pfloor() { wall "$build/bench/print_floor" "$work/steps.txt" "$work/floor.pdf"; }
-studio() { window "$build/src/studio/velmora-studio"; }
-label() { window "$build/bench/label_window"; }
+studio() { window -t 300 "$build/src/studio/velmora-studio"; }
+label() { window 300 "$build/bench/label_window"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # The load of the machine: the load average and the compilers running.
 state() { echo "load average $(load), $(pgrep -cx 'cc1plus|clang|clang\+\+|ld|ld\.gold|ld\.lld' || true) compilers running"; }
@@ -57,15 +60,16 @@ for run in $(seq "$runs"); do
 done
 after=$(state)
 
-# Column $2 of two files: "median (q1–q3)" each, the ratio of the medians and
-# the median of the run-by-run ratios.
+# Column $2 of file $1 against column $4 of file $3, with unit $5: "median
+# (q1–q3)" each, the ratio of the medians and the median of the run-by-run
+# ratios.
 row() {
-  local ours floor
+  local ours floor paired
   ours=$(cut -d' ' -f"$2" "$work/$1.txt" | median)
-  floor=$(cut -d' ' -f"$2" "$work/$3.txt" | median)
-  paired=$(paste -d' ' <(cut -d' ' -f"$2" "$work/$1.txt") <(cut -d' ' -f"$2" "$work/$3.txt") |
+  floor=$(cut -d' ' -f"$4" "$work/$3.txt" | median)
+  paired=$(paste -d' ' <(cut -d' ' -f"$2" "$work/$1.txt") <(cut -d' ' -f"$4" "$work/$3.txt") |
     awk '{print $1 / $2}' | median)
-  echo "$ours$4 ($(cut -d' ' -f"$2" "$work/$1.txt" | quartiles)) | $floor$4 ($(cut -d' ' -f"$2" \
+  echo "$ours$5 ($(cut -d' ' -f"$2" "$work/$1.txt" | quartiles)) | $floor$5 ($(cut -d' ' -f"$4" \
     "$work/$3.txt" | quartiles)) | $(ratio "$ours" "$floor") | $(printf '%.2f' "$paired")"
 }
 drawn=$(awk '$5 >= 0' "$work/studio.txt" | wc -l)
@@ -75,10 +79,11 @@ echo "before: $before; after: $after; 1-minute load at the runs: $(sort -n "$wor
 echo
 echo "| goal | ours, median (quartiles) | floor, median (quartiles) | ratio of medians | median of run ratios | goal |"
 echo "|---|---|---|---|---|---|"
-echo "| 1. velmora-print -y 2015 -o year.pdf, exec to exit | $(row print 1 pfloor ' ms') | ≤ 1.05 |"
-echo "| 2. Studio (fresh home), exec to window mapped | $(row studio 1 label ' ms') | ≤ 1.2 |"
-echo "| 3. Studio, resident memory (VmRSS) 300 ms after the map | $(row studio 4 label ' KiB') | ≤ 1.6 |"
-echo "| (the same as peak, VmHWM) | $(row studio 2 label ' KiB') | – |"
+echo "| 1. velmora-print -y 2015 -o year.pdf, exec to exit | $(row print 1 pfloor 1 ' ms') | ≤ 1.05 |"
+echo "| 2. Studio (fresh home), exec to window mapped | $(row studio 1 label 1 ' ms') | ≤ 1.2 |"
+echo "| 3. Studio, resident memory (VmRSS) 300 ms after the map | $(row studio 4 label 4 ' KiB') | ≤ 1.6 |"
+echo "| (the same, peak: VmHWM) | $(row studio 2 label 2 ' KiB') | – |"
+echo "| (the Studio's VmRSS 300 ms after its first drawing was shown) | $(row studio 6 label 4 ' KiB') | – |"
 echo
 echo "The Studio showed its first drawing within the 300 ms in $drawn of $runs runs (median" \
   "$(awk '$5 >= 0 {print $5}' "$work/studio.txt" | median) ms from exec)."

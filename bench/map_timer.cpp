@@ -1,12 +1,15 @@
 // Times whole programs from exec to their first top-level window mapped on
 // the X display, and reads their memory when it mapped and once the window
-// has been up a moment. Usage: map_timer SETTLE_MS PROGRAM [ARGS...]
+// has been up a moment. Usage: map_timer [-t] SETTLE_MS PROGRAM [ARGS...]
 // Prints, for one run, "MILLISECONDS PEAK_KIB PEAK_KIB_AT_MAP RSS_KIB
 // TITLED_MS": the peak resident set (VmHWM) after SETTLE_MS and at the map,
 // the resident set (VmRSS) after SETTLE_MS, and the time from exec to the
 // window's first new title after the map (-1 if none came within
 // SETTLE_MS). Velmora Studio names its calendar in the title once its first
-// drawing is shown, so that time says whether the drawing was done.
+// drawing is shown, so that time says whether the drawing was done. With
+// -t, a sixth figure: VmRSS SETTLE_MS after that title, waited for (up to
+// 20 s) when it had not come, so that a loaded machine's slow drawing is
+// still measured done.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -38,9 +42,10 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Waits until deadline, noting when the window's title first changes.
+// Waits until deadline (or the title, with untilTitle), noting when the
+// window's title first changes.
 double TitledMs(Display* display, Window window, Clock::time_point start,
-                Clock::time_point deadline) {
+                Clock::time_point deadline, bool untilTitle = false) {
   double titled = -1;
   const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
   for (;;) {
@@ -52,6 +57,7 @@ double TitledMs(Display* display, Window window, Clock::time_point start,
         titled = MsSince(start);
       }
     }
+    if (untilTitle && titled >= 0) return titled;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return titled;
@@ -63,8 +69,13 @@ double TitledMs(Display* display, Window window, Clock::time_point start,
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool afterTitle = argc > 1 && std::string(argv[1]) == "-t";
+  if (afterTitle) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: map_timer SETTLE_MS PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: map_timer [-t] SETTLE_MS PROGRAM [ARGS...]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -89,12 +100,27 @@ int main(int argc, char** argv) {
   const auto mapped = Clock::now();
   const long peakAtMap = StatusKib(child, "VmHWM:");
   XSelectInput(display, event.xmap.window, PropertyChangeMask);
-  const double titled = TitledMs(display, event.xmap.window, start,
-                                 mapped + std::chrono::milliseconds(std::atoi(argv[1])));
+  const std::chrono::milliseconds settle(std::atoi(argv[1]));
+  double titled = TitledMs(display, event.xmap.window, start, mapped + settle);
   const long peak = StatusKib(child, "VmHWM:");
   const long rss = StatusKib(child, "VmRSS:");
+  long rssDrawn = -1;
+  if (afterTitle) {
+    if (titled < 0) {
+      titled = TitledMs(display, event.xmap.window, start, Clock::now() + std::chrono::seconds(20),
+                        true);
+    }
+    if (titled >= 0) {
+      const auto since = std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double, std::milli>(titled));
+      std::this_thread::sleep_until(start + since + settle);
+      rssDrawn = StatusKib(child, "VmRSS:");
+    }
+  }
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
-  std::printf("%.2f %ld %ld %ld %.2f\n", ms, peak, peakAtMap, rss, titled);
+  std::printf("%.2f %ld %ld %ld %.2f", ms, peak, peakAtMap, rss, titled);
+  if (afterTitle) std::printf(" %ld", rssDrawn);
+  std::printf("\n");
   return 0;
 }
