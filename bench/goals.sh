@@ -72,7 +72,7 @@ row() {
   echo "$ours$5 ($(cut -d' ' -f"$2" "$work/$1.txt" | quartiles)) | $floor$5 ($(cut -d' ' -f"$4" \
     "$work/$3.txt" | quartiles)) | $(ratio "$ours" "$floor") | $(printf '%.2f' "$paired")"
 }
-drawn=$(awk '$5 >= 0' "$work/studio.txt" | wc -l)
+drawn=$(awk '$5 >= 0 && $5 <= $1 + 300' "$work/studio.txt" | wc -l)
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $runs runs of each"
 echo "before: $before; after: $after; 1-minute load at the runs: $(sort -n "$work/loads.txt" |
   head -1)–$(sort -n "$work/loads.txt" | tail -1)"
