@@ -31,7 +31,7 @@ wall() {
 }
 # A window from exec to mapped, with a fresh home: map_timer's line.
 window() {
-  rm -rf "$work/home"
+  rm -rf "${work:?}/home"
   mkdir -p "$work/home/.config"
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$build/bench/map_timer" "$@"
 }
