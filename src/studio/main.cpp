@@ -2,8 +2,6 @@
 // real sheets while they are being made. It takes velmora-print's options,
 // and without any opens on the settings of the last time (a wall calendar the
 // first time).
-#include <malloc.h>
-
 #include <QApplication>
 #include <QSettings>
 
@@ -25,13 +23,6 @@ int main(int argc, char** argv) {
        VELMORA_VERSION, true, false, ".velmora", velmora::ValuesOf},
       arguments);
   if (line.Exit) return *line.Exit;
-  // glibc gives each thread that draws (the preview, the shop check) an
-  // arena of its own and keeps what they free, a sheet's 3.5 MB image among
-  // it: one arena, and large blocks mapped and given back when freed, hold
-  // the window's resident memory down (about 5 MB once the sheets are shown).
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 
   // Qt's own options (-style) must not take velmora-print's (--style).
   int qtArgc = 1;
