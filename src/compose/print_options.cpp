@@ -204,11 +204,19 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::None,
        {PanelGroup::Days, T("Events"), T("Events:"),
         T("Events from iCalendar files (.ics); drop files here from the file manager")}},
-      {Opt::Birthdays, "birthdays", "",
+      {Opt::Birthdays,
+       "birthdays",
+       "",
        "Birthdays from an iCalendar file (may be given more than once): as --events, each "
        "yearly event's name with the age reached that year, counted from the year it starts, "
        "such as \"Anna (40)\".",
-       "FILE", kRepeats | kInput},
+       "FILE",
+       kRepeats | kInput,
+       kEverySheet,
+       ValueList::None,
+       {PanelGroup::Days, T("Birthdays"), T("Birthdays:"),
+        T("Birthdays from iCalendar files (.ics): each yearly event's name with the age reached "
+          "that year")}},
       {Opt::Holidays,
        "holidays",
        "",

@@ -295,6 +295,7 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   Tell(subdivision_);
   holidays_ = FileList(form, Opt::Holidays, MessageLabel("Holiday messages"));
   events_ = FileList(form, Opt::Events, MessageLabel("Event messages"));
+  FileList(form, Opt::Birthdays, MessageLabel("Birthday messages"));
 }
 
 QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
