@@ -1,11 +1,13 @@
 // The Studio's settings as a view over the option table: every option the
 // panel shows, given a value other than its default on sheets that take it,
-// comes back from the settings, and from the panel's controls, as given.
+// is remembered, and comes back from the settings and from the panel's
+// controls as given.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "compose/command_line.h"
 #include "compose/option_values.h"
 #include "studio/settings_panel.h"
 #include "studio/studio_settings.h"
@@ -79,6 +81,9 @@ TEST(OptionView, EveryOptionThePanelShowsComesBackAsGiven) {
     given.Clear(info.Key);
     for (const std::string& value : SampleOf(info)) given.Add(info.Key, value);
 
+    const velmora::Remembered remembered = velmora::ReadRemembered(velmora::ArgumentsFor(given));
+    EXPECT_TRUE(remembered.NotTaken.empty()) << remembered.NotTaken.front();
+    EXPECT_EQ(remembered.Options, given) << velmora::Flag(info.Key);
     const velmora::StudioSettings settings = velmora::SettingsFrom(given, 2029);
     const GivenOptions options = velmora::OptionsFrom(settings);
     EXPECT_EQ(options.Values(info.Key), given.Values(info.Key)) << velmora::Flag(info.Key);
