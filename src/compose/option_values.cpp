@@ -169,37 +169,51 @@ BindingText ReadBinding(const std::string& text) {
   return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
 }
 
-std::vector<std::string> ValuesOf(ValueList list) {
+std::vector<ListedValue> ListOf(ValueList list) {
   switch (list) {
     case ValueList::None:
       return {};
     // In the order of what they are read as: a style's StyleKind, a
     // border's number, a width's NameWidth, a day's number from Sunday.
     case ValueList::Styles:
-      return {"classic", "wall", "planner"};
+      return {{"classic", "Classic"}, {"wall", "Wall"}, {"planner", "Planner"}};
     case ValueList::Kinds:
-      return {"year", "month"};
-    case ValueList::Papers:
-      return KnownPapers();
+      return {{"year", "A year on one sheet"}, {"month", "A month a sheet"}};
+    case ValueList::Papers: {
+      std::vector<ListedValue> papers;
+      for (const std::string& paper : KnownPapers()) papers.push_back({paper, paper});
+      return papers;
+    }
     case ValueList::Borders:
-      return {"none", "thin", "heavy"};
+      return {{"none", "None"}, {"thin", "Thin"}, {"heavy", "Heavy"}};
     case ValueList::WeekDays:
-      return {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+      return {{"sunday", "Sunday"},       {"monday", "Monday"},     {"tuesday", "Tuesday"},
+              {"wednesday", "Wednesday"}, {"thursday", "Thursday"}, {"friday", "Friday"},
+              {"saturday", "Saturday"}};
     case ValueList::NameWidths:
-      return {"narrow", "short", "long"};
+      return {{"narrow", "Narrow (M)"}, {"short", "Short (Mon)"}, {"long", "Long (Monday)"}};
     case ValueList::PictureFits:
-      return {"cover", "contain"};
+      return {{"cover", "Fill the box (cropped)"}, {"contain", "Whole photo (inside the box)"}};
     case ValueList::Calendars: {
-      std::vector<std::string> names;
-      for (const CalendarSystemName& system : CalendarSystems()) names.push_back(system.Name);
-      return names;
+      std::vector<ListedValue> calendars;
+      for (const CalendarSystemName& system : CalendarSystems()) {
+        calendars.push_back({system.Name, system.Title});
+      }
+      return calendars;
     }
     case ValueList::BindingEdges:
-      return {"top", "left"};
+      return {{"top", "Top"}, {"left", "Left"}};
     case ValueList::PageLayouts:
-      return {"single", "saddle"};
+      return {{"single", "One-sided sheets (wire-O)"},
+              {"saddle", "Saddle stitched (pages to a multiple of 4)"}};
   }
   return {};
+}
+
+std::vector<std::string> ValuesOf(ValueList list) {
+  std::vector<std::string> values;
+  for (const ListedValue& listed : ListOf(list)) values.push_back(listed.Value);
+  return values;
 }
 
 std::string ValueAlternatives(ValueList list) {

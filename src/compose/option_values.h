@@ -29,7 +29,13 @@ class UsageError : public std::runtime_error {
 };
 
 // The values of a list, as options take them (in any case), in the order
-// lists show them; and as a message lists them: "a, b or c".
+// lists show them, each with the words the Studio shows for it ("wall",
+// "Wall"); the values alone; and as a message lists them: "a, b or c".
+struct ListedValue {
+  std::string Value;
+  std::string Text;
+};
+std::vector<ListedValue> ListOf(ValueList list);
 std::vector<std::string> ValuesOf(ValueList list);
 std::string ValueAlternatives(ValueList list);
 

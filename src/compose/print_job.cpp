@@ -351,9 +351,7 @@ void ReadRun(const GivenOptions& options, std::int32_t thisYear, CalendarSpec& s
     spec.Year = start.FirstYear;
     spec.FirstMonth = start.FirstMonth;
   }
-  if (options.Has(Opt::MonthCount)) {
-    spec.Count = ReadNumber(options.Value(Opt::MonthCount), 1, kMostMonths, "--count");
-  }
+  spec.Count = ReadNumber(ValueOrDefault(options, Opt::MonthCount), 1, kMostMonths, "--count");
   // The calendar ends with 9999, as --year and --start do.
   const std::int32_t monthsLeft = (9999 - spec.Year) * 12 + 12 - spec.FirstMonth;
   if (spec.Count > monthsLeft) {
@@ -368,7 +366,7 @@ void ReadRun(const GivenOptions& options, std::int32_t thisYear, CalendarSpec& s
 // The style and the kind of its sheets, and every option given checked
 // against them as the option table says which sheets each is for.
 void ReadSheets(const GivenOptions& options, CalendarSpec& spec) {
-  if (options.Has(Opt::Style)) spec.Style = ReadStyle(options.Value(Opt::Style));
+  spec.Style = ReadStyle(ValueOrDefault(options, Opt::Style));
   if (options.Has(Opt::Kind)) ReadKindIsYear(options.Value(Opt::Kind));
   spec.YearOnPage = AsksForYearSheet(options);
   if (options.Has(Opt::Kind) && spec.Style != StyleKind::Classic &&
@@ -397,15 +395,13 @@ void ReadLook(const GivenOptions& options, CalendarSpec& spec) {
   if (options.Has(Opt::WeekdayNames)) {
     spec.WeekdayNames = ReadNameWidth(options.Value(Opt::WeekdayNames));
   }
-  if (options.Has(Opt::PictureFit)) {
-    spec.PictureCover = ReadPictureFitIsCover(options.Value(Opt::PictureFit));
-  }
+  spec.PictureCover = ReadPictureFitIsCover(ValueOrDefault(options, Opt::PictureFit));
   if (options.Has(Opt::Size)) {
     spec.Fit = options.Value(Opt::Size) == "fit";
     spec.FontFollowsFrame = spec.Fit && !options.Has(Opt::Font);
     if (!spec.Fit) spec.Size = ReadSize(options.Value(Opt::Size));
   }
-  if (options.Has(Opt::Border)) spec.Border = ReadBorder(options.Value(Opt::Border));
+  spec.Border = ReadBorder(ValueOrDefault(options, Opt::Border));
   // A month per page starts, as in the window, at three times the size.
   if (!spec.YearOnPage) spec.Font.Size *= 3;
   if (options.Has(Opt::Font) && spec.Style == StyleKind::Classic) {
@@ -516,9 +512,7 @@ void ReadPictureOptions(const GivenOptions& options, CalendarSpec& spec) {
       }
     }
   }
-  if (options.Has(Opt::Dpi)) {
-    spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
-  }
+  spec.PictureDpi = ReadNumber(ValueOrDefault(options, Opt::Dpi), 30, 2400, "--dpi");
 }
 
 CalendarSpec SpecFrom(const GivenOptions& options, std::int32_t thisYear,
@@ -565,7 +559,7 @@ ShopSetup ShopFrom(const GivenOptions& options, const PrintJob& job) {
   }
   shop.Marks = options.Has(Opt::Marks);
   shop.PictureBleed = options.Has(Opt::PictureBleed);
-  if (options.Has(Opt::Pages)) shop.Saddle = ReadPagesAreSaddle(options.Value(Opt::Pages));
+  shop.Saddle = ReadPagesAreSaddle(ValueOrDefault(options, Opt::Pages));
   if (!job.Queue.empty()) {
     if (options.Has(Opt::Bleed) || shop.Marks) {
       throw UsageError(Flag(options.Has(Opt::Bleed) ? Opt::Bleed : Opt::Marks) +
@@ -643,8 +637,7 @@ PrintJob ComposePrintJob(const GivenOptions& options, std::int32_t thisYear,
   }
   if (options.Has(Opt::Printer)) {
     job.Queue = options.Value(Opt::Printer);
-    if (options.Has(Opt::Copies))
-      job.Copies = ReadNumber(options.Value(Opt::Copies), 1, 999, "--copies");
+    job.Copies = ReadNumber(ValueOrDefault(options, Opt::Copies), 1, 999, "--copies");
   } else {
     if (options.Has(Opt::Copies)) {
       throw UsageError("--copies is for a printer: give --printer too, or print the file twice");

@@ -1,7 +1,10 @@
 #pragma once
 // Velmora Studio's side panel: a control for each setting, with its label,
 // tooltip and accessible name, and beside the files what went wrong with
-// them. It shows StudioSettings and says when the user changed one.
+// them. It shows StudioSettings and says when the user changed one. A
+// setting the option table gives a panel group is shown by its control
+// alone; the region picker, the run's start, the binding and the months'
+// photos have their own code.
 //
 // Threads: the window's thread only.
 #include <QCoreApplication>
@@ -10,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "compose/preflight.h"
 #include "holidays/holiday_catalog.h"
@@ -68,43 +73,41 @@ class SettingsPanel : public QWidget {
   void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
   // A list of iCalendar files with its buttons and its messages.
   QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
-  // The control of a plain setting (studio_settings.h's lists), named as
-  // the option table says and kept by its option.
+  // The control of a setting StudioSettings holds, named as the option
+  // table says and kept by its option: Show and Settings fill and read it
+  // by its kind (a choice, a switch, a text, a number, millimetres, a
+  // list of files, a font or colour button), and each change is told.
   template <typename Widget>
   Widget* Field(Opt key, Widget* widget) {
     const PanelText& panel = InfoOf(key).Panel;
     widget->setAccessibleName(QCoreApplication::translate("SettingsPanel", panel.Name));
     widget->setToolTip(QCoreApplication::translate("SettingsPanel", panel.Tip));
     fields_.insert(key, widget);
+    Tell(widget);
     return widget;
   }
-  // A plain setting shown in its control, and read back from it.
-  void ShowText(Opt key, const std::string& value);
-  std::string TextOf(Opt key) const;
-  void ShowSwitch(Opt key, bool on);
-  bool IsOn(Opt key) const;
+  void ShowValue(Opt key, const StudioSettings& settings);
+  void ReadValue(Opt key, StudioSettings& settings) const;
   QMap<Opt, QWidget*> fields_;
   // Each change of the control is told.
-  void Tell(QComboBox* box);
-  void Tell(QCheckBox* box);
-  void Tell(QLineEdit* field);
+  void Tell(QWidget* field);
 
   std::function<void()> changed_;
   bool showing_ = false;  // the panel is being filled: no redraw yet
-  QSpinBox *year_, *count_;
-  QComboBox *style_, *kind_, *startMonth_, *paper_, *orientation_, *locale_, *weekStart_,
-      *weekdayNames_;
-  QLineEdit *months_, *pictures_, *cover_, *title_;
+  // The controls the panel's own code reads beside Show and Settings.
+  QSpinBox* year_;
+  QComboBox *style_, *kind_, *startMonth_, *locale_;
+  QSpinBox* count_;
+  QLineEdit *pictures_, *cover_;
   QPushButton* chooseCover_;
-  QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
+  // The lists of files, each with its messages.
+  std::vector<std::pair<QListWidget*, QLabel*>> fileLists_;
   QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
-  QComboBox* pictureFit_;
   // The photos' framing, set in the preview, not here: kept as shown.
   std::map<int, PictureFraming> framing_;
   QLabel* messages_;  // what belongs to no one setting
-  QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
-  QPushButton *font_, *color_, *holidayColor_, *eventColor_;
+  QLabel* pictureMessages_;
 
   // Holidays by region: the countries and the chosen one's subdivisions,
   // named in the panel's language.
@@ -112,14 +115,13 @@ class SettingsPanel : public QWidget {
   void ShowSubdivisions(const QString& chosen);
   std::string regionsLanguage_;
   std::vector<RegionInfo> regions_;
-  QComboBox *country_, *subdivision_, *secondCalendar_;
+  QComboBox *country_, *subdivision_;
   QStringList otherRegions_;  // the codes after the first, kept as given
   QLabel* otherRegionsLabel_;
-  QCheckBox *observances_, *moon_;
-  // The print shop.
-  QDoubleSpinBox *bleed_, *safe_, *bindingBand_;
-  QComboBox *binding_, *pages_;
-  QCheckBox *marks_, *pictureBleed_;
+  QCheckBox* observances_;
+  // The print shop: the binding's edge and band, one option.
+  QComboBox* binding_;
+  QDoubleSpinBox* bindingBand_;
   QLabel* shopCheck_;
   QListWidget* untold_;
   std::function<void(int sheet)> untoldChosen_;

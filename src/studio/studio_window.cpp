@@ -105,7 +105,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                   [this] { output_->Export(Options(), ExportName()); });
   file->addAction("&Print…", QKeySequence::Print, this, [this] {
     // The calendar's paper, as its sheets are drawn.
-    const std::string paper = panel_ != nullptr ? panel_->Settings().Paper : "";
+    const std::string paper = panel_ != nullptr ? panel_->Settings().Text(Opt::Paper) : "";
     output_->Print(Options(), paper.empty() ? DefaultPaper() : paper);
   });
   file->addAction("&Copy as command line", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
@@ -226,13 +226,13 @@ void StudioWindow::Complete() {
     return;
   }
   StudioSettings settings = SettingsFrom(document_.Given(), DefaultYear());
-  if (newCalendar_ && settings.Regions.empty()) {
+  if (newCalendar_ && settings.List(Opt::HolidaysFor).empty()) {
     // A new calendar has the holidays of the language's country, as
     // chosen in the picker: saved, exported and copied with the rest.
-    const std::string region =
-        DefaultRegion(settings.Locale.empty() ? UserTimeLocale() : settings.Locale,
-                      [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
-    if (!region.empty()) settings.Regions = {region};
+    const std::string region = DefaultRegion(
+        settings.Text(Opt::Locale).empty() ? UserTimeLocale() : settings.Text(Opt::Locale),
+        [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
+    if (!region.empty()) settings.SetList(Opt::HolidaysFor, {region});
   }
   panel_->Show(settings);
   document_.Start(panel_->Settings());
@@ -470,7 +470,8 @@ void StudioWindow::OpenChosen() {
 void StudioWindow::NewCalendar() {
   if (panel_ == nullptr || !MayDiscard()) return;
   const StudioSettings now = panel_->Settings();
-  const std::string locale = now.Locale.empty() ? UserTimeLocale() : now.Locale;
+  const std::string locale =
+      now.Text(Opt::Locale).empty() ? UserTimeLocale() : now.Text(Opt::Locale);
   NewCalendarChoice offered;
   offered.Region = DefaultRegion(
       locale, [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
@@ -478,9 +479,9 @@ void StudioWindow::NewCalendar() {
   if (!choice) return;
   document_.New({});
   StudioSettings settings = SettingsFrom({}, DefaultYear());
-  settings.Style = choice->Style;
-  settings.StartMonth = choice->StartMonth;
-  if (!choice->Region.empty()) settings.Regions = {choice->Region};
+  settings.Set(Opt::Style, choice->Style);
+  settings.SetStartMonth(choice->StartMonth);
+  if (!choice->Region.empty()) settings.SetList(Opt::HolidaysFor, {choice->Region});
   NotTyped();
   panel_->Show(settings);
   document_.Start(panel_->Settings());
@@ -507,7 +508,7 @@ QString StudioWindow::ExportName() const {
     const QFileInfo file(Q(document_.File()));
     return file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
   }
-  const int year = panel_ != nullptr ? panel_->Settings().Year : 0;
+  const int year = panel_ != nullptr ? panel_->Settings().Year() : 0;
   return "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf";
 }
 
@@ -533,7 +534,7 @@ bool StudioWindow::SaveAs() {
   if (panel_ == nullptr) return false;
   QString name = fileAsks_.SaveFile(
       this, document_.File().empty()
-                ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                ? "calendar-" + QString::number(panel_->Settings().Year()) + ".velmora"
                 : Q(document_.File()));
   if (name.isEmpty()) return false;
   if (!name.endsWith(".velmora")) name += ".velmora";

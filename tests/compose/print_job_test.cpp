@@ -869,4 +869,51 @@ TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
   EXPECT_EQ(velmora::CommandLineFor(read), command);
 }
 
+// The options that take a default from the table, given it on each kind of
+// sheet they are for, draw what those sheets draw without it: the Studio
+// leaves a default out, and a default that is not the same on every sheet
+// (the weekday names') has no place in the table. Printed to SVG files.
+TEST(Defaults, GivenDrawWhatTheyDrawWithout) {
+  const struct {
+    unsigned sheets;
+    GivenOptions options;
+  } kinds[] = {
+      {velmora::kClassicYear, {}},
+      {velmora::kClassicMonths, {{Opt::Kind, {"month"}}, {Opt::Months, {"1"}}}},
+      {velmora::kWallSheets, {{Opt::Style, {"wall"}}, {Opt::Months, {"1"}}}},
+      {velmora::kPlannerSheet, {{Opt::Style, {"planner"}}}},
+  };
+  int checked = 0;
+  for (const velmora::OptionInfo& info : velmora::PrintOptions()) {
+    if (*info.Default == '\0') continue;
+    // Copies are for a printer's queue: a file refuses them.
+    if (info.Key == Opt::Copies) continue;
+    for (const auto& kind : kinds) {
+      // Not where the sheets' own options give it another value, nor the
+      // kind where the style chooses it.
+      if (!velmora::IsFor(info.Key, kind.sheets) || kind.options.Has(info.Key)) continue;
+      if (info.Key == Opt::Kind && kind.sheets != velmora::kClassicYear) continue;
+      const auto printed = [&](bool given) {
+        TempFolder folder;
+        GivenOptions options = kind.options;
+        options.Set(Opt::Year, "2027");
+        options.Set(Opt::Output, folder.File("c.svg"));
+        if (given) options.Set(info.Key, info.Default);
+        velmora::PrintRun run;
+        run.ThisYear = kThisYear;
+        run.Warn = [](const std::string&) {};
+        velmora::PrintFromOptions(options, run);
+        std::vector<std::string> files;
+        for (const std::string& name : folder.Names()) files.push_back(folder.Read(name));
+        return files;
+      };
+      const std::vector<std::string> without = printed(false);
+      EXPECT_FALSE(without.empty());
+      EXPECT_EQ(printed(true), without) << velmora::Flag(info.Key) << " " << info.Default;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace

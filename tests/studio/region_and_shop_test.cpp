@@ -270,7 +270,7 @@ TEST(DroppedFolder, TurnsTheClassicYearSheetToMonthSheets) {
   ASSERT_TRUE(folder.isValid());
   velmora::SettingsPanel panel([] {});
   panel.Show(velmora::SettingsFrom({}, 2027));
-  ASSERT_EQ(panel.Settings().Kind, "year");
+  ASSERT_EQ(panel.Settings().Kind(), "year");
   panel.Drop({folder.path()}, false);
   const velmora::GivenOptions options = velmora::OptionsFrom(panel.Settings());
   EXPECT_EQ(options.Value(velmora::Opt::Kind), "month");

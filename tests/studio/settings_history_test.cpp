@@ -7,12 +7,13 @@
 
 namespace {
 
+using velmora::Opt;
 using velmora::SettingsHistory;
 using velmora::StudioSettings;
 
 StudioSettings Year(int year) {
   StudioSettings settings;
-  settings.Year = year;
+  settings.SetYear(year);
   return settings;
 }
 
@@ -47,7 +48,7 @@ TEST(History, ANewChangeAfterAnUndoEndsTheRedo) {
 
 StudioSettings Titled(const std::string& title) {
   StudioSettings settings = Year(2028);
-  settings.Title = title;
+  settings.Set(Opt::Title, title);
   return settings;
 }
 

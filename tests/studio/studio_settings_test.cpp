@@ -29,7 +29,7 @@ class Mapping : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(Mapping, GivesTheOptionsOfTheSettings) {
   StudioSettings settings;
-  settings.Year = 2027;
+  settings.SetYear(2027);
   GetParam().set(settings);
   GivenOptions expected = GetParam().expected;
   expected.Set(Opt::Year, "2027");
@@ -44,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"classic year sheet", [](StudioSettings&) {}, {{Opt::Kind, {"year"}}}},
         MappingCase{"classic months with font and colour",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.Months = "3,5";
-                      s.Font = "DejaVu Sans,20";
-                      s.Color = "#112233";
+                      s.Set(Opt::Kind, "month");
+                      s.Set(Opt::Months, "3,5");
+                      s.Set(Opt::Font, "DejaVu Sans,20");
+                      s.Set(Opt::Color, "#112233");
                     },
                     {{Opt::Kind, {"month"}},
                      {Opt::Months, {"3,5"}},
@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Color, {"#112233"}}}},
         MappingCase{"the wall leaves out the classic frame's kind, colour and font size",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Font = "DejaVu Serif,20";
-                      s.Color = "#112233";
-                      s.Pictures = "/photos";
-                      s.Landscape = true;
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Font, "DejaVu Serif,20");
+                      s.Set(Opt::Color, "#112233");
+                      s.Set(Opt::Pictures, "/photos");
+                      s.SetOn(Opt::Landscape, true);
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Landscape, {""}},
@@ -67,32 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Pictures, {"/photos"}}}},
         MappingCase{"the planner has no months, pictures or turned paper",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.Months = "3";
-                      s.Pictures = "/photos";
-                      s.Landscape = true;
-                      s.Holidays = {"a.ics", "b.ics"};
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::Months, "3");
+                      s.Set(Opt::Pictures, "/photos");
+                      s.SetOn(Opt::Landscape, true);
+                      s.SetList(Opt::Holidays, {"a.ics", "b.ics"});
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Holidays, {"a.ics", "b.ics"}}}},
         MappingCase{"months' own photos, in month order",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
+                      s.Set(Opt::Style, "wall");
                       s.MonthPictures = {{11, "/p/x.jpg"}, {3, "/p/dog 1.jpg"}};
                     },
                     {{Opt::Style, {"wall"}}, {Opt::Picture, {"3=/p/dog 1.jpg", "11=/p/x.jpg"}}}},
         MappingCase{"the planner leaves out months' photos",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
+                      s.Set(Opt::Style, "planner");
                       s.MonthPictures = {{3, "/p/dog.jpg"}};
                     },
                     {{Opt::Style, {"planner"}}}},
         MappingCase{"a wall from September for sixteen months, with a cover and its title",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.StartMonth = 9;
-                      s.Count = 16;
-                      s.Cover = "/photos/cover.jpg";
-                      s.Title = "Our school year";
+                      s.Set(Opt::Style, "wall");
+                      s.SetStartMonth(9);
+                      s.Set(Opt::MonthCount, "16");
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
+                      s.Set(Opt::Title, "Our school year");
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Start, {"2027-09"}},
@@ -101,62 +101,61 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Title, {"Our school year"}}}},
         MappingCase{"classic month sheets from November",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.StartMonth = 11;
+                      s.Set(Opt::Kind, "month");
+                      s.SetStartMonth(11);
                     },
                     {{Opt::Kind, {"month"}}, {Opt::Start, {"2027-11"}}}},
         MappingCase{"classic's year sheet has no run and no cover",
                     [](StudioSettings& s) {
-                      s.StartMonth = 9;
-                      s.Count = 16;
-                      s.Cover = "/photos/cover.jpg";
+                      s.SetStartMonth(9);
+                      s.Set(Opt::MonthCount, "16");
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
                     },
                     {{Opt::Kind, {"year"}}}},
         MappingCase{"the planner takes a run but no cover; a title needs a cover",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.StartMonth = 9;
-                      s.Cover = "/photos/cover.jpg";
-                      s.Title = "Ours";
+                      s.Set(Opt::Style, "planner");
+                      s.SetStartMonth(9);
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
+                      s.Set(Opt::Title, "Ours");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Start, {"2027-09"}}}},
         MappingCase{"a title without a cover is left out",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Title = "Ours";
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Title, "Ours");
                     },
                     {{Opt::Style, {"wall"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
-                      s.WeekNumbers = true;
-                      s.WeekStart = "sunday";
+                      s.SetOn(Opt::WeekNumbers, true);
+                      s.Set(Opt::WeekStart, "sunday");
                     },
                     {{Opt::Kind, {"year"}}, {Opt::WeekNumbers, {""}}}},
         MappingCase{"regions in the order given, with observances",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Regions = {"DE-BY", "AT", "GB-SCT"};
-                      s.Observances = true;
+                      s.Set(Opt::Style, "wall");
+                      s.SetList(Opt::HolidaysFor, {"DE-BY", "AT", "GB-SCT"});
+                      s.SetOn(Opt::Observances, true);
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::HolidaysFor, {"DE-BY", "AT", "GB-SCT"}},
                      {Opt::Observances, {""}}}},
         MappingCase{"observances without a region are left out",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Observances = true;
+                      s.Set(Opt::Style, "wall");
+                      s.SetOn(Opt::Observances, true);
                     },
                     {{Opt::Style, {"wall"}}}},
         MappingCase{"the wall for a shop: bleed of 1/8 inch, a top binding's band, marks",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.BleedMm = 3.175;
-                      s.SafeMm = 5;
-                      s.Binding = "top";
-                      s.BindingMm = 12;
-                      s.Marks = true;
-                      s.PictureBleed = true;
-                      s.Pages = "saddle";
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Bleed, "3.175");
+                      s.Set(Opt::Safe, "5");
+                      s.Set(Opt::Binding, "top:12");
+                      s.SetOn(Opt::Marks, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Pages, "saddle");
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Bleed, {"3.175"}},
@@ -167,41 +166,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Pages, {"saddle"}}}},
         MappingCase{"a binding with the usual band names its edge alone",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.Binding = "left";
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::Binding, "left");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Binding, {"left"}}}},
         MappingCase{"the wall takes another calendar and the moon",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.SecondCalendar = "hebrew";
-                      s.Moon = true;
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::SecondCalendar, "hebrew");
+                      s.SetOn(Opt::Moon, true);
                     },
                     {{Opt::Style, {"wall"}}, {Opt::SecondCalendar, {"hebrew"}}, {Opt::Moon, {""}}}},
         MappingCase{"the planner takes the moon, not another calendar or a photo to the edge",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.SecondCalendar = "hebrew";
-                      s.Moon = true;
-                      s.PictureBleed = true;
-                      s.BleedMm = 3;
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::SecondCalendar, "hebrew");
+                      s.SetOn(Opt::Moon, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Bleed, "3");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Moon, {""}}, {Opt::Bleed, {"3"}}}},
         MappingCase{"classic has no moon or photo to the edge; a bleed it takes",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.SecondCalendar = "persian";
-                      s.Moon = true;
-                      s.PictureBleed = true;
-                      s.BleedMm = 2;
-                      s.Regions = {"SE"};
+                      s.Set(Opt::Kind, "month");
+                      s.Set(Opt::SecondCalendar, "persian");
+                      s.SetOn(Opt::Moon, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Bleed, "2");
+                      s.SetList(Opt::HolidaysFor, {"SE"});
                     },
                     {{Opt::Kind, {"month"}},
                      {Opt::SecondCalendar, {"persian"}},
                      {Opt::Bleed, {"2"}},
                      {Opt::HolidaysFor, {"SE"}}}},
         MappingCase{"classic's year sheet has no other calendar",
-                    [](StudioSettings& s) { s.SecondCalendar = "persian"; },
+                    [](StudioSettings& s) { s.Set(Opt::SecondCalendar, "persian"); },
                     {{Opt::Kind, {"year"}}}}));
 
 // The kind greyed beside a designed style is the one it prints.
@@ -214,7 +213,7 @@ TEST(Mapping, TheKindShownIsTheStylesOwn) {
                {{{Opt::Months, {"3"}}}, "month"},
                {{}, "year"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind, c.kind) << c.kind;
+    EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind(), c.kind) << c.kind;
   }
 }
 
@@ -224,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MappingCase{"the wall's photos framed, the cover's too, and shown whole",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Cover = "/p/c.jpg";
-                      s.PictureFit = "contain";
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Cover, "/p/c.jpg");
+                      s.Set(Opt::PictureFit, "contain");
                       s.Framing[3].Focus = std::array<double, 2>{0.5, 0};
                       s.Framing[3].Zoom = 1.5;
                       s.Framing[12].Focus = std::array<double, 2>{1.0 / 3, 1};
@@ -239,16 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Zoom, {"cover=2", "3=1.5"}}}},
         MappingCase{"a month's framing waits for the wall, a cover's for a cover",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.PictureFit = "contain";
+                      s.Set(Opt::Kind, "month");
+                      s.Set(Opt::PictureFit, "contain");
                       s.Framing[3].Zoom = 1.5;
                       s.Framing[0].Focus = std::array<double, 2>{0.5, 0.5};
                     },
                     {{Opt::Kind, {"month"}}}},
         MappingCase{"a framing past the run's end waits for a longer run",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Count = 6;
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::MonthCount, "6");
                       s.Framing[7].Zoom = 3;
                       s.Framing[6].Zoom = 1.25;
                     },
@@ -262,7 +261,7 @@ TEST(Mapping, AFramingIsWrittenWithAPointInEveryLocale) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale here (scripts/deps.sh test makes it)";
   }
   StudioSettings settings;
-  settings.Style = "wall";
+  settings.Set(Opt::Style, "wall");
   settings.Framing[3].Focus = std::array<double, 2>{0.5, 0.25};
   settings.Framing[3].Zoom = 1.21;
   const GivenOptions options = velmora::OptionsFrom(settings);
@@ -273,7 +272,7 @@ TEST(Mapping, AFramingIsWrittenWithAPointInEveryLocale) {
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
-  settings.Year = 2030;
+  settings.SetYear(2030);
   const GivenOptions options =
       velmora::OptionsFrom(settings, {{Opt::Dpi, {"150"}}, {Opt::Year, {"2027"}}});
   EXPECT_EQ(options.Value(Opt::Dpi), "150");
@@ -282,8 +281,8 @@ TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
 
 TEST(Mapping, KeepsOnePhotoForEveryMonthBeforeTheMonthsOwn) {
   StudioSettings settings;
-  settings.Year = 2027;
-  settings.Style = "wall";
+  settings.SetYear(2027);
+  settings.Set(Opt::Style, "wall");
   settings.MonthPictures = {{2, "b.jpg"}};
   const GivenOptions options = velmora::OptionsFrom(
       settings, {{Opt::Picture, {"all.jpg", "5=old.jpg"}}, {Opt::Style, {"wall"}}});
@@ -293,11 +292,11 @@ TEST(Mapping, KeepsOnePhotoForEveryMonthBeforeTheMonthsOwn) {
 
 TEST(Mapping, TheSouthernMoonGoesWithTheMoon) {
   StudioSettings settings;
-  settings.Year = 2027;
-  settings.Style = "wall";
+  settings.SetYear(2027);
+  settings.Set(Opt::Style, "wall");
   const GivenOptions kept = {{Opt::Southern, {""}}, {Opt::Moon, {""}}};
   EXPECT_FALSE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
-  settings.Moon = true;
+  settings.SetOn(Opt::Moon, true);
   EXPECT_TRUE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
 }
 
@@ -427,7 +426,7 @@ TEST(Framing, ReadFromTheOptions) {
   EXPECT_EQ(settings.Framing.at(0).Focus, (std::array<double, 2>{0, 1}));
   EXPECT_FALSE(settings.Framing.at(5).Focus);
   EXPECT_EQ(settings.Framing.at(5).Zoom, 2);
-  EXPECT_EQ(settings.PictureFit, "");  // filling the box is the wall's own
+  EXPECT_EQ(settings.Text(Opt::PictureFit), "");  // filling the box is the wall's own
 }
 
 TEST(Remembered, FramingsAndTheFitTheOptionsTake) {
@@ -512,9 +511,8 @@ TEST(Remembered, RegionsAndTheShop) {
   EXPECT_NE(remembered.NotTaken[3].find("--pages many"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[4].find("--second-calendar aztec"), std::string::npos);
   const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2027);
-  EXPECT_EQ(settings.Regions, (std::vector<std::string>{"DE-BY", "us-ca"}));
-  EXPECT_EQ(settings.Binding, "top");
-  EXPECT_EQ(settings.BindingMm, 12);
+  EXPECT_EQ(settings.List(Opt::HolidaysFor), (std::vector<std::string>{"DE-BY", "us-ca"}));
+  EXPECT_EQ(settings.Text(Opt::Binding), "top:12");
 }
 
 // A remembered start gives the year and the month; a start or count the
@@ -531,10 +529,10 @@ TEST(Remembered, TheRunAndTheCover) {
   EXPECT_NE(remembered.NotTaken[0].find("--count 30"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[1].find("--start 2027-13"), std::string::npos);
   const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2031);
-  EXPECT_EQ(settings.Year, 2028);
-  EXPECT_EQ(settings.StartMonth, 2);
-  EXPECT_EQ(settings.Kind, "month");
-  EXPECT_EQ(settings.Cover, "c.jpg");
+  EXPECT_EQ(settings.Year(), 2028);
+  EXPECT_EQ(settings.StartMonth(), 2);
+  EXPECT_EQ(settings.Kind(), "month");
+  EXPECT_EQ(settings.Text(Opt::Cover), "c.jpg");
 }
 
 }  // namespace

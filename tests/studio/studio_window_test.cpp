@@ -921,4 +921,74 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
   }
 }
 
+// The notes of March the options print: the birthdays' ages among them.
+std::vector<std::string> MarchNotes(const GivenOptions& options) {
+  velmora::PrintJob job = velmora::ComposePrintJob(options, 2027);
+  velmora::ReadJobFiles(options, velmora::ImageFiles(), job.Spec);
+  std::vector<std::string> notes;
+  for (const auto& note : job.Spec.Notes[2]) notes.push_back(note.Text);
+  return notes;
+}
+
+// Birthdays beside holidays and events: a file added with the panel's
+// button, as a user chooses it in the dialog, is printed with the ages;
+// removed, it is gone from the options; a calendar opened with --birthdays
+// lists its file.
+TEST(Birthdays, AddedInThePanelArePrintedAndRemovedAreGone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString birthdays = folder.filePath("birthdays.ics");
+  {
+    std::FILE* file = std::fopen(birthdays.toStdString().c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19870317\r\n"
+        "RRULE:FREQ=YEARLY\r\nSUMMARY:Anna\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        file);
+    std::fclose(file);
+  }
+  velmora::StudioWindow window(GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QListWidget>(window, "Birthdays") != nullptr; }));
+  auto* list = Named<QListWidget>(window, "Birthdays");
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_FALSE(window.Options().Has(Opt::Birthdays));
+
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (name == nullptr || answered) return;
+    answered = true;
+    name->setText(birthdays);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  answer.start(20);
+  Named<QPushButton>(window, "Add birthdays")->click();
+  answer.stop();
+  ASSERT_TRUE(answered) << "no dialog to choose the file in";
+  EXPECT_EQ(window.Options().Values(Opt::Birthdays),
+            (std::vector<std::string>{birthdays.toStdString()}));
+  const std::vector<std::string> notes = MarchNotes(window.Options());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "Anna (40)"), notes.end());
+
+  list->setCurrentRow(0);
+  Named<QPushButton>(window, "Remove birthdays")->click();
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_FALSE(window.Options().Has(Opt::Birthdays));
+  const std::vector<std::string> left = MarchNotes(window.Options());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "Anna (40)"), left.end());
+
+  velmora::StudioWindow opened(
+      GivenOptions{{Opt::Year, {"2027"}}, {Opt::Birthdays, {birthdays.toStdString()}}});
+  opened.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QListWidget>(opened, "Birthdays") != nullptr; }));
+  const QListWidget* shown = Named<QListWidget>(opened, "Birthdays");
+  ASSERT_EQ(shown->count(), 1);
+  EXPECT_EQ(shown->item(0)->text(), birthdays);
+  EXPECT_EQ(opened.Options().Values(Opt::Birthdays),
+            (std::vector<std::string>{birthdays.toStdString()}));
+}
+
 }  // namespace
