@@ -34,7 +34,7 @@ std::optional<NewCalendarChoice> AskNewCalendar(QWidget* window, const NewCalend
   auto* kind = new QComboBox;
   kind->addItem(Words::tr("Wall calendar: a month a sheet, with a photo"), "wall");
   kind->addItem(Words::tr("Planner: the months on one sheet"), "planner");
-  kind->addItem(Words::tr("Classic: the year in month frames"), "classic");
+  kind->addItem(Words::tr("Classic: small month boxes, the year on one sheet"), "classic");
   kind->setCurrentIndex(std::max(0, kind->findData(QString::fromStdString(offered.Style))));
   form->addRow(Words::tr("&Kind:"), kind);
   auto* month = new QComboBox;

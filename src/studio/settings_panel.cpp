@@ -60,7 +60,7 @@ Widget* Of(Opt key, Widget* widget) {
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(QString::fromStdString(choice.Text), QString::fromStdString(choice.Value));
+    box->addItem(Text(choice.Text.c_str()), QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -76,24 +76,11 @@ void Choose(QComboBox* box, const std::string& value) {
   box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-QLabel* MessageLabel(const QString& name) {
-  auto* label = new QLabel;
-  label->setAccessibleName(name);
-  label->setWordWrap(true);
-  label->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
-  label->hide();
-  return label;
-}
-
-void ShowLines(QLabel* label, const QStringList& lines) {
-  label->setText(lines.join('\n'));
-  label->setVisible(!lines.isEmpty());
-}
-
 // A colour option shown on its button, "#rrggbb" or "" for the style's own.
 void ShowColor(QPushButton* button, const std::string& color) {
   button->setProperty("colorOption", QString::fromStdString(color));
-  button->setText(color.empty() ? "Style's own" : QString::fromStdString(color));
+  button->setText(color.empty() ? Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual colour"))
+                                : QString::fromStdString(color));
   button->setStyleSheet(color.empty() ? QString()
                                       : "color: " + QString::fromStdString(color) + ";");
 }
@@ -136,11 +123,6 @@ QLabel* Heading(const QString& text) {
 
 SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move(changed)) {
   auto* outer = new QVBoxLayout(this);
-  messages_ = MessageLabel("Messages");
-  outer->addWidget(messages_);
-  holidayMessages_ = MessageLabel("Holiday messages");
-  eventMessages_ = MessageLabel("Event messages");
-  pictureMessages_ = MessageLabel("Picture messages");
   auto* form = new QFormLayout;
   outer->addLayout(form);
   AddCalendarRows(form);
@@ -211,8 +193,10 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   Row(form, Opt::Months, months_);
   paper_ = Field(Opt::Paper, Choices(Opt::Paper));
   Row(form, Opt::Paper, paper_);
-  orientation_ =
-      Field(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}));
+  orientation_ = Field(
+      Opt::Landscape,
+      Choices({{Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual for the style")), ""},
+               {Text(QT_TRANSLATE_NOOP("SettingsPanel", "Sideways (landscape)")), "landscape"}}));
   Row(form, Opt::Landscape, orientation_);
   locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
@@ -238,14 +222,15 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
 }
 
 void SettingsPanel::AddLookRows(QFormLayout* form) {
-  font_ = Of(Opt::Font, new QPushButton("Style's own"));
+  font_ = Of(Opt::Font, new QPushButton(Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual font"))));
   Row(form, Opt::Font, font_);
   connect(font_, &QPushButton::clicked, this, [this] {
     bool chosen = false;
     const QString now = font_->property("fontOption").toString();
     QFont start(now.section(',', 0, 0),
                 now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
-    const QFont font = QFontDialog::getFont(&chosen, start, this, "Font");
+    const QFont font = QFontDialog::getFont(
+        &chosen, start, this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a font")));
     if (!chosen) return;
     const QString value = font.family() + "," + QString::number(std::max(1, font.pointSize()));
     font_->setProperty("fontOption", value);
@@ -304,15 +289,17 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   Tell(observances_);
   Tell(moon_);
   Tell(secondCalendar_);
-  holidays_ = FileList(form, Opt::Holidays, holidayMessages_);
-  events_ = FileList(form, Opt::Events, eventMessages_);
+  holidays_ = FileList(form, Opt::Holidays,
+                       QCoreApplication::translate("SettingsPanel", "Add holiday files"));
+  events_ =
+      FileList(form, Opt::Events, QCoreApplication::translate("SettingsPanel", "Add event files"));
 }
 
-QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
+QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, const QString& title) {
   const QString name = Text(InfoOf(key).Panel.Name);
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
-  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
+  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), title + " (.ics)");
   auto* remove =
       Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
   auto* buttons = new QHBoxLayout;
@@ -321,9 +308,8 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
   auto* box = new QVBoxLayout;
   box->addWidget(list);
   box->addLayout(buttons);
-  box->addWidget(messages);
   form->addRow(Label(key), box);
-  connect(add, &QPushButton::clicked, this, [this, list] { AddFiles(list); });
+  connect(add, &QPushButton::clicked, this, [this, list, title] { AddFiles(list, title); });
   connect(remove, &QPushButton::clicked, this, [this, list] {
     delete list->currentItem();
     Changed();
@@ -333,15 +319,17 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
   pictures_ = Field(Opt::Pictures, new QLineEdit);
-  auto* choose =
-      Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
+  auto* choose = Named(new QPushButton("Choose…"),
+                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose photo folder")),
+                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")));
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   Row(form, Opt::Pictures, pictureRow, pictures_);
-  form->addRow(pictureMessages_);
   connect(choose, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")),
+        pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   monthPictures_ = Of(Opt::Picture, new QListWidget);
@@ -371,7 +359,9 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
     const QString file = QFileDialog::getOpenFileName(
-        this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");
+        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose the cover photo")), cover_->text(),
+        Text(
+            QT_TRANSLATE_NOOP("SettingsPanel", "Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)")));
     if (!file.isEmpty()) cover_->setText(file);
   });
   title_ = Of(Opt::Title, new QLineEdit);
@@ -385,16 +375,19 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
 void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
-  form->addRow(Heading("Print shop"));
+  form->addRow(Heading(Text(QT_TRANSLATE_NOOP("SettingsPanel", "For a print shop"))));
   bleed_ = Of(Opt::Bleed, new MillimetreBox(kMaxBleedMm, "None"));
   Row(form, Opt::Bleed, bleed_);
-  safe_ = Of(Opt::Safe, new MillimetreBox(kMostSafeMm, "Default"));
+  safe_ = Of(Opt::Safe,
+             new MillimetreBox(kMostSafeMm, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Automatic"))));
   Row(form, Opt::Safe, safe_);
   binding_ = Of(Opt::Binding, Choices(Opt::Binding));
-  bindingBand_ = Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
-                       "Binding band",
-                       "How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
-                       "20 mm");
+  bindingBand_ =
+      Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
+            Text(QT_TRANSLATE_NOOP("SettingsPanel", "Width kept free for binding")),
+            Text(QT_TRANSLATE_NOOP("SettingsPanel",
+                                   "How wide the strip kept free for the binding is: 11 mm for a "
+                                   "wire spiral with a hanger (wire-O), up to 20 mm")));
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
@@ -437,7 +430,8 @@ void SettingsPanel::Show(const StudioSettings& s) {
   Choose(pictureFit_, s.PictureFit);
   framing_ = s.Framing;
   font_->setProperty("fontOption", Q(s.Font));
-  font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
+  font_->setText(s.Font.empty() ? Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual font"))
+                                : Q(s.Font));
 
   // The first code is picked; the others, and a first one the catalog does
   // not have, are kept as given.
@@ -577,8 +571,8 @@ void SettingsPanel::Changed() {
   changed_();
 }
 
-void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
-  QStringList general, holidays, events, pictures;
+QStringList SettingsPanel::Explained(const std::vector<std::string>& messages) const {
+  QStringList lines;
   const auto names = [](const std::string& message, const std::vector<std::string>& files) {
     return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
       return !file.empty() && message.find(file) != std::string::npos;
@@ -588,16 +582,23 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
   for (const auto& [month, file] : Settings().MonthPictures) pictureFiles.push_back(file);
   pictureFiles.push_back(cover_->text().trimmed().toStdString());
   for (const std::string& message : messages) {
-    (names(message, Files(holidays_)) ? holidays
-     : names(message, Files(events_)) ? events
-     : names(message, pictureFiles)   ? pictures
-                                      : general)
-        << Q(message);
+    const QString todo =
+        names(message, Files(holidays_))
+            ? QCoreApplication::translate(
+                  "SettingsPanel",
+                  "Remove the file from More holidays, or mend it and choose it again.")
+        : names(message, Files(events_))
+            ? QCoreApplication::translate(
+                  "SettingsPanel",
+                  "Remove the file from Your events, or mend it and choose it again.")
+        : names(message, pictureFiles)
+            ? QCoreApplication::translate("SettingsPanel", "Choose another photo.")
+            : QString();
+    lines << (todo.isEmpty()
+                  ? Q(message)
+                  : QCoreApplication::translate("SettingsPanel", "%1 — %2").arg(Q(message), todo));
   }
-  ShowLines(messages_, general);
-  ShowLines(holidayMessages_, holidays);
-  ShowLines(eventMessages_, events);
-  ShowLines(pictureMessages_, pictures);
+  return lines;
 }
 
 void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
@@ -685,9 +686,10 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
   showing_ = wasShowing;
 }
 
-void SettingsPanel::AddFiles(QListWidget* list) {
-  for (const QString& file :
-       QFileDialog::getOpenFileNames(this, "Add files", QString(), "iCalendar files (*.ics)")) {
+void SettingsPanel::AddFiles(QListWidget* list, const QString& title) {
+  for (const QString& file : QFileDialog::getOpenFileNames(
+           this, title, QString(),
+           QCoreApplication::translate("SettingsPanel", "Calendar files (*.ics)"))) {
     list->addItem(file);
   }
   Changed();

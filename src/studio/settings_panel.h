@@ -1,7 +1,7 @@
 #pragma once
 // Velmora Studio's side panel: a control for each setting, with its label,
-// tooltip and accessible name, and beside the files what went wrong with
-// them. It shows StudioSettings and says when the user changed one.
+// tooltip and accessible name. It shows StudioSettings and says when the
+// user changed one.
 //
 // Threads: the window's thread only.
 #include <QCoreApplication>
@@ -35,8 +35,9 @@ class SettingsPanel : public QWidget {
   void Show(const StudioSettings& settings);
   StudioSettings Settings() const;
 
-  // Messages, each beside the setting whose file it names.
-  void ShowMessages(const std::vector<std::string>& messages);
+  // The drawing's messages, a line each, with what to do in the panel
+  // about one that names a holiday or event file or a photo it holds.
+  QStringList Explained(const std::vector<std::string>& messages) const;
   // Files dropped at a point of the window: holidays on the holidays list,
   // other .ics files as events, a folder or a picture as the pictures (on
   // the classic year sheet, they choose month sheets).
@@ -54,7 +55,7 @@ class SettingsPanel : public QWidget {
 
  private:
   void Changed();
-  void AddFiles(QListWidget* list);
+  void AddFiles(QListWidget* list, const QString& title);
 
   // The panel's parts, each a group of the option table's settings.
   void AddCalendarRows(QFormLayout* form);
@@ -66,8 +67,9 @@ class SettingsPanel : public QWidget {
   // one the label's mnemonic focuses.
   void Row(QFormLayout* form, Opt key, QWidget* field);
   void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
-  // A list of iCalendar files with its buttons and its messages.
-  QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
+  // A list of iCalendar files with its buttons; title names the dialog
+  // that adds to it.
+  QListWidget* FileList(QFormLayout* form, Opt key, const QString& title);
   // The control of a plain setting (studio_settings.h's lists), named as
   // the option table says and kept by its option.
   template <typename Widget>
@@ -102,8 +104,6 @@ class SettingsPanel : public QWidget {
   QComboBox* pictureFit_;
   // The photos' framing, set in the preview, not here: kept as shown.
   std::map<int, PictureFraming> framing_;
-  QLabel* messages_;  // what belongs to no one setting
-  QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
   QPushButton *font_, *color_, *holidayColor_, *eventColor_;
 
   // Holidays by region: the countries and the chosen one's subdivisions,

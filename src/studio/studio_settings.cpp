@@ -1,5 +1,6 @@
 #include "studio/studio_settings.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,6 +13,9 @@
 #include "output/paper.h"
 
 namespace velmora {
+
+// The choices' words, which the panel translates in its own context.
+#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
 
 namespace {
 
@@ -147,14 +151,14 @@ std::string PlaceName(int place) {
 
 // The papers compose knows, after what it takes when none is given.
 std::vector<Choice> PaperChoices() {
-  std::vector<Choice> choices = {{DefaultPaper() + " (your language's)", ""}};
+  std::vector<Choice> choices = {{"Usual here (" + DefaultPaper() + ")", ""}};
   for (const std::string& paper : ValuesOf(ValueList::Papers)) choices.push_back({paper, paper});
   return choices;
 }
 
 // Every calendar the days are converted to, by their titles.
 std::vector<Choice> CalendarChoices() {
-  std::vector<Choice> choices = {{"None", ""}};
+  std::vector<Choice> choices = {{T("None"), ""}};
   for (const CalendarSystemName& system : CalendarSystems()) {
     choices.push_back({system.Title, system.Name});
   }
@@ -165,42 +169,43 @@ std::vector<Choice> CalendarChoices() {
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
   static const std::map<Opt, std::vector<Choice>> choices = {
-      {Opt::Style, {{"Classic", "classic"}, {"Wall", "wall"}, {"Planner", "planner"}}},
-      {Opt::Kind, {{"A year on one sheet", "year"}, {"A month a sheet", "month"}}},
+      {Opt::Style, {{T("Classic"), "classic"}, {T("Wall"), "wall"}, {T("Planner"), "planner"}}},
+      {Opt::Kind,
+       {{T("The whole year on one sheet"), "year"}, {T("One month on each sheet"), "month"}}},
       {Opt::Paper, PaperChoices()},
       {Opt::Locale,
-       {{"Your own", ""},
-        {"English (US)", "en_US"},
-        {"German", "de_DE"},
-        {"French", "fr_FR"},
-        {"Spanish", "es_ES"},
-        {"Italian", "it_IT"},
-        {"Swedish", "sv_SE"},
-        {"Russian", "ru_RU"},
-        {"Greek", "el_GR"},
-        {"Hebrew", "he_IL"},
-        {"Arabic", "ar_EG"},
-        {"Japanese", "ja_JP"},
-        {"Chinese", "zh_CN"},
-        {"Korean", "ko_KR"}}},
+       {{T("Your computer's"), ""},
+        {T("English (US)"), "en_US"},
+        {T("German"), "de_DE"},
+        {T("French"), "fr_FR"},
+        {T("Spanish"), "es_ES"},
+        {T("Italian"), "it_IT"},
+        {T("Swedish"), "sv_SE"},
+        {T("Russian"), "ru_RU"},
+        {T("Greek"), "el_GR"},
+        {T("Hebrew"), "he_IL"},
+        {T("Arabic"), "ar_EG"},
+        {T("Japanese"), "ja_JP"},
+        {T("Chinese"), "zh_CN"},
+        {T("Korean"), "ko_KR"}}},
       {Opt::WeekStart,
-       {{"As the language has it", ""},
-        {"Monday", "monday"},
-        {"Saturday", "saturday"},
-        {"Sunday", "sunday"}}},
+       {{T("Usual for the language"), ""},
+        {T("Monday"), "monday"},
+        {T("Saturday"), "saturday"},
+        {T("Sunday"), "sunday"}}},
       {Opt::PictureFit,
-       {{"Fill the box (cropped)", ""}, {"Whole photo (inside the box)", "contain"}}},
+       {{T("Fill the box (edges cut off)"), ""}, {T("Whole photo (inside the box)"), "contain"}}},
       {Opt::WeekdayNames,
-       {{"As the style has it", ""},
-        {"Narrow (M)", "narrow"},
-        {"Short (Mon)", "short"},
-        {"Long (Monday)", "long"}}},
+       {{T("Usual for the style"), ""},
+        {T("One letter (M)"), "narrow"},
+        {T("Short (Mon)"), "short"},
+        {T("Whole word (Monday)"), "long"}}},
       {Opt::SecondCalendar, CalendarChoices()},
       // The binding's edge; its band is a number of its own.
-      {Opt::Binding, {{"None", ""}, {"Top", "top"}, {"Left", "left"}}},
+      {Opt::Binding, {{T("None"), ""}, {T("Top"), "top"}, {T("Left"), "left"}}},
       {Opt::Pages,
-       {{"One-sided sheets (wire-O)", ""},
-        {"Saddle stitched (pages to a multiple of 4)", "saddle"}}},
+       {{T("Sheets printed on one side, for a spiral"), ""},
+        {T("Folded and stapled booklet (pages in fours)"), "saddle"}}},
   };
   static const std::vector<Choice> none;
   const auto found = choices.find(key);
