@@ -426,8 +426,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::PageLayouts,
        {PanelGroup::Shop, T("Pages"), T("Pages:"),
-        T("Sheets printed on one side, for a wire spiral (wire-O), or pages for a booklet folded "
-          "and stapled in the middle (saddle stitching)")}},
+        T("Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded "
+          "and stapled in the middle, its pages made up to a multiple of four (saddle "
+          "stitching)")}},
       {Opt::Check, "check", "",
        "Write nothing; say what a print shop would question, then each event the sheets hide "
        "(\"Hidden:\") or cut (\"Cut:\"). Exit 3 when a shop would refuse the file.",

@@ -630,8 +630,13 @@ QWidget* SettingsPanel::FirstField() const {
 
 void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::string& failure) {
   QStringList lines;
-  for (const std::string& line : report.Refused) lines << "Refused: " + Q(line);
-  for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
+  // The check's words are velmora-print's; its one unit a reader may not
+  // know is spelt out.
+  const auto said = [](const std::string& line) {
+    return Q(line).replace(" ppi", " pixels per inch (ppi)");
+  };
+  for (const std::string& line : report.Refused) lines << "Refused: " + said(line);
+  for (const std::string& line : report.Questioned) lines << "Questioned: " + said(line);
   if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
   if (lines.isEmpty()) lines << "Nothing a print shop would question.";
   shopCheck_->setText(lines.join('\n'));

@@ -204,8 +204,7 @@ const std::vector<Choice>& ChoicesOf(Opt key) {
       // The binding's edge; its band is a number of its own.
       {Opt::Binding, {{T("None"), ""}, {T("Top"), "top"}, {T("Left"), "left"}}},
       {Opt::Pages,
-       {{T("Sheets printed on one side, for a spiral"), ""},
-        {T("Folded and stapled booklet (pages in fours)"), "saddle"}}},
+       {{T("Single sheets, for a spiral"), ""}, {T("Folded, stapled booklet"), "saddle"}}},
   };
   static const std::vector<Choice> none;
   const auto found = choices.find(key);

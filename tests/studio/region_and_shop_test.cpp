@@ -162,6 +162,9 @@ TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
   })) << "no shop check was shown";
   EXPECT_TRUE(check->text().startsWith("Refused: 2027 · January: the photo"))
       << check->text().toStdString();
+  // The unit in words a reader knows, the trade's beside them.
+  EXPECT_TRUE(check->text().contains(" pixels per inch (ppi), under the 150"))
+      << check->text().toStdString();
 }
 
 // Below the shop's word, what the sheets do not show, a line each; choosing
