@@ -364,6 +364,10 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
   EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+  // The bar says where it went, until the next change makes it untrue.
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "Saved to " + QString::fromStdString(path));
+  Named<QSpinBox>(window, "Year")->setValue(2029);
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "");
 }
 
 // A calendar file as a user keeps one, in folder; its path.
@@ -841,6 +845,29 @@ TEST(Export, SuggestsTheCalendarsOwnName) {
   ASSERT_TRUE(RunUntil([&] { return window.windowTitle().startsWith("family.velmora — "); }));
   Action(window, "&Export…")->trigger();
   EXPECT_EQ(suggested, folder.filePath("family.pdf"));
+}
+
+// An export that cannot be written is named in the bar, with what to do;
+// no dialog stops the window.
+TEST(Export, AFailureIsNamedInTheBar) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath("no such folder/out.pdf");
+  StudioWindow window(
+      GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}, {Opt::Months, {"2"}}}, {}, "",
+      false,
+      velmora::DeliveryAsks{[&target](QWidget*, const QString&) { return target; }, nullptr,
+                            nullptr});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
+  Action(window, "&Export…")->trigger();
+  const auto said = [&window] { return Said(window, StudioWindow::kDeliveryTopic); };
+  ASSERT_TRUE(RunUntil([&] { return said().startsWith("Could not export to " + target); }))
+      << said().toStdString();
+  EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDeliveryTopic), velmora::MessageKind::Error);
+  EXPECT_TRUE(said().endsWith("Put right what this names, or export to another file."))
+      << said().toStdString();
+  EXPECT_TRUE(Bar(window)->isVisible());
 }
 
 TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
