@@ -212,6 +212,9 @@ void StudioWindow::FitOnScreen() {
 }
 
 void StudioWindow::Complete() {
+  // The first expose reaches eventFilter through the window's filter and
+  // the application's: it may be queued twice.
+  if (panel_ != nullptr) return;
   // The window manager's frame is known by now.
   FitOnScreen();
   SubstituteFaces();
