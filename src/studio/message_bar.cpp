@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +12,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr int kMostLines = 4;  // of a message, on the screen
 
 // Background and text: pale enough to read the text on, apart at a glance.
 QString Colors(MessageKind kind) {
@@ -64,6 +67,13 @@ void MessageBar::Show(const QString& topic, MessageKind kind, const QString& tex
   // In the place of the topic's last message, or below the others.
   int at = rows_->count();
   if (const auto old = shown_.find(topic); old != shown_.end()) {
+    // Said again after each drawing: left as it is, its buttons with the
+    // keyboard they may have.
+    const Shown& was = old->second;
+    if (was.Kind == kind && was.Text == text && was.Plain && actions.empty() &&
+        was.Dismissable == dismissable) {
+      return;
+    }
     at = rows_->indexOf(old->second.Row);
     Remove(old->second.Row);
     shown_.erase(old);
@@ -74,7 +84,16 @@ void MessageBar::Show(const QString& topic, MessageKind kind, const QString& tex
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(8, 4, 4, 4);
   line->addWidget(Sign(kind, style()), 0, Qt::AlignTop);
-  auto* words = new QLabel(text);
+  // A long message leaves the sheets in sight: its first lines, and the
+  // whole in the tooltip.
+  QStringList lines = text.split('\n');
+  if (lines.size() > kMostLines) {
+    const auto more = lines.size() - (kMostLines - 1);
+    lines = lines.mid(0, kMostLines - 1);
+    lines << tr("…and %1 more: point here to read them all.").arg(more);
+  }
+  auto* words = new QLabel(lines.join('\n'));
+  if (lines.join('\n') != text) words->setToolTip(text);
   words->setAccessibleName(tr("Message"));
   words->setWordWrap(true);
   words->setTextFormat(Qt::PlainText);
@@ -99,7 +118,7 @@ void MessageBar::Show(const QString& topic, MessageKind kind, const QString& tex
   rows_->insertWidget(at, row);
   // At once, not when the layout gets round to it: a reader may ask now.
   row->show();
-  shown_[topic] = {kind, text, row};
+  shown_[topic] = {kind, text, row, actions.empty(), dismissable};
   show();
 }
 

@@ -41,8 +41,10 @@ class MessageBar : public QFrame {
   // The topic says nothing any more.
   void Clear(const QString& topic);
 
-  // The topic's message as shown, "" when none is.
+  // The topic's message, "" when none is shown (a long one shows its first
+  // lines, and the whole in its tooltip).
   QString Text(const QString& topic) const;
+  // Info when none is shown.
   MessageKind Kind(const QString& topic) const;
 
  private:
@@ -50,6 +52,8 @@ class MessageBar : public QFrame {
     MessageKind Kind;
     QString Text;
     QWidget* Row;
+    bool Plain;  // without actions
+    bool Dismissable;
   };
   void Dismiss(const QString& topic);
   void Remove(QWidget* row);

@@ -92,4 +92,34 @@ TEST(MessageBar, ADismissedMessageStaysAwayWhileItsTopicSaysTheSame) {
   EXPECT_EQ(Shown(*bar), QStringList{broken});
 }
 
+// Said again after each drawing, a message stays the same row (its
+// Dismiss may have the keyboard); a long one shows its first lines, the
+// whole in its tooltip.
+TEST(MessageBar, KeepsARepeatedMessageAndShortensALongOne) {
+  QWidget window;
+  auto* bar = new MessageBar(&window);
+  window.show();
+  const auto label = [bar] {
+    for (QLabel* each : bar->findChildren<QLabel*>()) {
+      if (each->accessibleName() == "Message" && each->isVisibleTo(bar)) return each;
+    }
+    return static_cast<QLabel*>(nullptr);
+  };
+  bar->Show("drawing", MessageKind::Warning, "a.ics:1: no calendar in it");
+  QLabel* first = label();
+  ASSERT_NE(first, nullptr);
+  bar->Show("drawing", MessageKind::Warning, "a.ics:1: no calendar in it");
+  EXPECT_EQ(label(), first);
+
+  QStringList many;
+  for (int n = 1; n <= 10; ++n) many << QString("f%1.ics:1: no calendar in it").arg(n);
+  bar->Show("drawing", MessageKind::Warning, many.join('\n'));
+  ASSERT_NE(label(), nullptr);
+  EXPECT_NE(label(), first);
+  EXPECT_EQ(label()->text().split('\n'),
+            (QStringList{many[0], many[1], many[2], "…and 7 more: point here to read them all."}));
+  EXPECT_EQ(label()->toolTip(), many.join('\n'));
+  EXPECT_EQ(bar->Text("drawing"), many.join('\n'));
+}
+
 }  // namespace
