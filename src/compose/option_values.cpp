@@ -1,5 +1,6 @@
 #include "compose/option_values.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -169,6 +170,10 @@ BindingText ReadBinding(const std::string& text) {
   return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
 }
 
+// The words the Studio's panel shows for each value, in the tr() context
+// the panel translates them in.
+#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
+
 std::vector<ListedValue> ListOf(ValueList list) {
   switch (list) {
     case ValueList::None:
@@ -176,24 +181,27 @@ std::vector<ListedValue> ListOf(ValueList list) {
     // In the order of what they are read as: a style's StyleKind, a
     // border's number, a width's NameWidth, a day's number from Sunday.
     case ValueList::Styles:
-      return {{"classic", "Classic"}, {"wall", "Wall"}, {"planner", "Planner"}};
+      return {{"classic", T("Classic")}, {"wall", T("Wall")}, {"planner", T("Planner")}};
     case ValueList::Kinds:
-      return {{"year", "A year on one sheet"}, {"month", "A month a sheet"}};
+      return {{"year", T("The whole year on one sheet")}, {"month", T("One month on each sheet")}};
     case ValueList::Papers: {
       std::vector<ListedValue> papers;
       for (const std::string& paper : KnownPapers()) papers.push_back({paper, paper});
       return papers;
     }
     case ValueList::Borders:
-      return {{"none", "None"}, {"thin", "Thin"}, {"heavy", "Heavy"}};
+      return {{"none", T("None")}, {"thin", T("Thin")}, {"heavy", T("Heavy")}};
     case ValueList::WeekDays:
-      return {{"sunday", "Sunday"},       {"monday", "Monday"},     {"tuesday", "Tuesday"},
-              {"wednesday", "Wednesday"}, {"thursday", "Thursday"}, {"friday", "Friday"},
-              {"saturday", "Saturday"}};
+      return {{"sunday", T("Sunday")},       {"monday", T("Monday")},     {"tuesday", T("Tuesday")},
+              {"wednesday", T("Wednesday")}, {"thursday", T("Thursday")}, {"friday", T("Friday")},
+              {"saturday", T("Saturday")}};
     case ValueList::NameWidths:
-      return {{"narrow", "Narrow (M)"}, {"short", "Short (Mon)"}, {"long", "Long (Monday)"}};
+      return {{"narrow", T("One letter (M)")},
+              {"short", T("Short (Mon)")},
+              {"long", T("Whole word (Monday)")}};
     case ValueList::PictureFits:
-      return {{"cover", "Fill the box (cropped)"}, {"contain", "Whole photo (inside the box)"}};
+      return {{"cover", T("Fill the box (edges cut off)")},
+              {"contain", T("Whole photo (inside the box)")}};
     case ValueList::Calendars: {
       std::vector<ListedValue> calendars;
       for (const CalendarSystemName& system : CalendarSystems()) {
@@ -202,10 +210,10 @@ std::vector<ListedValue> ListOf(ValueList list) {
       return calendars;
     }
     case ValueList::BindingEdges:
-      return {{"top", "Top"}, {"left", "Left"}};
+      return {{"top", T("Top")}, {"left", T("Left")}};
     case ValueList::PageLayouts:
-      return {{"single", "One-sided sheets (wire-O)"},
-              {"saddle", "Saddle stitched (pages to a multiple of 4)"}};
+      return {{"single", T("Single sheets, for a spiral")},
+              {"saddle", T("Folded, stapled booklet")}};
   }
   return {};
 }

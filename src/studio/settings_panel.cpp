@@ -62,7 +62,7 @@ Widget* Of(Opt key, Widget* widget) {
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(QString::fromStdString(choice.Text), QString::fromStdString(choice.Value));
+    box->addItem(Text(choice.Text.c_str()), QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -78,25 +78,14 @@ void Choose(QComboBox* box, const std::string& value) {
   box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-QLabel* MessageLabel(const QString& name) {
-  auto* label = new QLabel;
-  label->setAccessibleName(name);
-  label->setWordWrap(true);
-  label->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
-  label->hide();
-  return label;
-}
-
-void ShowLines(QLabel* label, const QStringList& lines) {
-  label->setText(lines.join('\n'));
-  label->setVisible(!lines.isEmpty());
-}
-
 // A font or colour option shown on its button, "" for the style's own; a
 // colour in its colour.
 void ShowButton(QPushButton* button, const std::string& value) {
   button->setProperty("optionValue", QString::fromStdString(value));
-  button->setText(value.empty() ? "Style's own" : QString::fromStdString(value));
+  const char* usual = button->property("showsColor").toBool()
+                          ? QT_TRANSLATE_NOOP("SettingsPanel", "Usual colour")
+                          : QT_TRANSLATE_NOOP("SettingsPanel", "Usual font");
+  button->setText(value.empty() ? Text(usual) : QString::fromStdString(value));
   if (button->property("showsColor").toBool()) {
     button->setStyleSheet(value.empty() ? QString()
                                         : "color: " + QString::fromStdString(value) + ";");
@@ -139,9 +128,6 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   // The controls tell their changes as they are made: not until all are.
   showing_ = true;
   auto* outer = new QVBoxLayout(this);
-  messages_ = MessageLabel("Messages");
-  outer->addWidget(messages_);
-  pictureMessages_ = MessageLabel("Picture messages");
   auto* form = new QFormLayout;
   outer->addLayout(form);
   AddCalendarRows(form);
@@ -214,7 +200,10 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   Row(form, Opt::Months, months);
   Row(form, Opt::Paper, Field(Opt::Paper, Choices(Opt::Paper)));
   Row(form, Opt::Landscape,
-      Field(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}})));
+      Field(Opt::Landscape,
+            Choices({{Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual for the style")), ""},
+                     {Text(QT_TRANSLATE_NOOP("SettingsPanel", "Sideways (landscape)")),
+                      "landscape"}})));
   locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
   Row(form, Opt::WeekStart, Field(Opt::WeekStart, Choices(Opt::WeekStart)));
@@ -239,7 +228,8 @@ void SettingsPanel::AddLookRows(QFormLayout* form) {
     const QString now = font->property("optionValue").toString();
     QFont start(now.section(',', 0, 0),
                 now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
-    const QFont picked = QFontDialog::getFont(&chosen, start, this, "Font");
+    const QFont picked = QFontDialog::getFont(
+        &chosen, start, this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a font")));
     if (!chosen) return;
     ShowButton(
         font,
@@ -293,16 +283,19 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
     Changed();
   });
   Tell(subdivision_);
-  holidays_ = FileList(form, Opt::Holidays, MessageLabel("Holiday messages"));
-  events_ = FileList(form, Opt::Events, MessageLabel("Event messages"));
-  FileList(form, Opt::Birthdays, MessageLabel("Birthday messages"));
+  holidays_ = FileList(form, Opt::Holidays,
+                       QCoreApplication::translate("SettingsPanel", "Add holiday files"));
+  events_ =
+      FileList(form, Opt::Events, QCoreApplication::translate("SettingsPanel", "Add event files"));
+  FileList(form, Opt::Birthdays,
+           QCoreApplication::translate("SettingsPanel", "Add birthday files"));
 }
 
-QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
+QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, const QString& title) {
   const QString name = Text(InfoOf(key).Panel.Name);
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
-  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
+  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), title + " (.ics)");
   auto* remove =
       Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
   auto* buttons = new QHBoxLayout;
@@ -311,10 +304,9 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
   auto* box = new QVBoxLayout;
   box->addWidget(list);
   box->addLayout(buttons);
-  box->addWidget(messages);
   form->addRow(Label(key), box);
-  fileLists_.push_back({list, messages});
-  connect(add, &QPushButton::clicked, this, [this, list] { AddFiles(list); });
+  fileLists_.push_back(list);
+  connect(add, &QPushButton::clicked, this, [this, list, title] { AddFiles(list, title); });
   connect(remove, &QPushButton::clicked, this, [this, list] {
     delete list->currentItem();
     Changed();
@@ -324,15 +316,17 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
   pictures_ = Field(Opt::Pictures, new QLineEdit);
-  auto* choose =
-      Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
+  auto* choose = Named(new QPushButton("Choose…"),
+                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose photo folder")),
+                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")));
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   Row(form, Opt::Pictures, pictureRow, pictures_);
-  form->addRow(pictureMessages_);
   connect(choose, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")),
+        pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   monthPictures_ = Of(Opt::Picture, new QListWidget);
@@ -360,7 +354,9 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
     const QString file = QFileDialog::getOpenFileName(
-        this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");
+        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose the cover photo")), cover_->text(),
+        Text(
+            QT_TRANSLATE_NOOP("SettingsPanel", "Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)")));
     if (!file.isEmpty()) cover_->setText(file);
   });
   auto* title = Field(Opt::Title, new QLineEdit);
@@ -371,15 +367,19 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
 void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
-  form->addRow(Heading("Print shop"));
+  form->addRow(Heading(Text(QT_TRANSLATE_NOOP("SettingsPanel", "For a print shop"))));
   Row(form, Opt::Bleed, Field(Opt::Bleed, new MillimetreBox(kMaxBleedMm, "None")));
-  Row(form, Opt::Safe, Field(Opt::Safe, new MillimetreBox(kMostSafeMm, "Default")));
+  Row(form, Opt::Safe,
+      Field(Opt::Safe,
+            new MillimetreBox(kMostSafeMm, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Automatic")))));
   // The binding's edge and its band are one option, "top:12".
   binding_ = Of(Opt::Binding, Choices(Opt::Binding));
-  bindingBand_ = Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
-                       "Binding band",
-                       "How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
-                       "20 mm");
+  bindingBand_ =
+      Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
+            Text(QT_TRANSLATE_NOOP("SettingsPanel", "Width kept free for binding")),
+            Text(QT_TRANSLATE_NOOP("SettingsPanel",
+                                   "How wide the strip kept free for the binding is: 11 mm for a "
+                                   "wire spiral with a hanger (wire-O), up to 20 mm")));
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
@@ -532,27 +532,34 @@ void SettingsPanel::Changed() {
   changed_();
 }
 
-void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
+QStringList SettingsPanel::Explained(const std::vector<std::string>& messages) const {
+  QStringList lines;
   const auto names = [](const std::string& message, const std::vector<std::string>& files) {
     return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
       return !file.empty() && message.find(file) != std::string::npos;
     });
   };
-  // Each message beside the first list of files it names; the photos' after them.
-  std::vector<std::pair<std::vector<std::string>, QLabel*>> places;
-  for (const auto& [list, label] : fileLists_) places.push_back({Files(list), label});
   std::vector<std::string> pictureFiles = {pictures_->text().trimmed().toStdString()};
   for (const auto& [month, file] : Settings().MonthPictures) pictureFiles.push_back(file);
   pictureFiles.push_back(cover_->text().trimmed().toStdString());
-  places.push_back({pictureFiles, pictureMessages_});
-  std::map<QLabel*, QStringList> lines;
   for (const std::string& message : messages) {
-    const auto place = std::find_if(places.begin(), places.end(),
-                                    [&](const auto& p) { return names(message, p.first); });
-    lines[place == places.end() ? messages_ : place->second] << Q(message);
+    // What to do about a file of a list: the list's own name says where.
+    QString todo;
+    for (const QListWidget* list : fileLists_) {
+      if (!names(message, Files(list))) continue;
+      todo = QCoreApplication::translate("SettingsPanel",
+                                         "Remove the file from %1, or mend it and choose it again.")
+                 .arg(list->accessibleName());
+      break;
+    }
+    if (todo.isEmpty() && names(message, pictureFiles)) {
+      todo = QCoreApplication::translate("SettingsPanel", "Choose another photo.");
+    }
+    lines << (todo.isEmpty()
+                  ? Q(message)
+                  : QCoreApplication::translate("SettingsPanel", "%1 — %2").arg(Q(message), todo));
   }
-  ShowLines(messages_, lines[messages_]);
-  for (const auto& [files, label] : places) ShowLines(label, lines[label]);
+  return lines;
 }
 
 void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
@@ -584,8 +591,13 @@ QWidget* SettingsPanel::FirstField() const {
 
 void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::string& failure) {
   QStringList lines;
-  for (const std::string& line : report.Refused) lines << "Refused: " + Q(line);
-  for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
+  // The check's words are velmora-print's; its one unit a reader may not
+  // know is spelt out.
+  const auto said = [](const std::string& line) {
+    return Q(line).replace(" ppi", " pixels per inch (ppi)");
+  };
+  for (const std::string& line : report.Refused) lines << "Refused: " + said(line);
+  for (const std::string& line : report.Questioned) lines << "Questioned: " + said(line);
   if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
   if (lines.isEmpty()) lines << "Nothing a print shop would question.";
   shopCheck_->setText(lines.join('\n'));
@@ -640,9 +652,10 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
   showing_ = wasShowing;
 }
 
-void SettingsPanel::AddFiles(QListWidget* list) {
-  for (const QString& file :
-       QFileDialog::getOpenFileNames(this, "Add files", QString(), "iCalendar files (*.ics)")) {
+void SettingsPanel::AddFiles(QListWidget* list, const QString& title) {
+  for (const QString& file : QFileDialog::getOpenFileNames(
+           this, title, QString(),
+           QCoreApplication::translate("SettingsPanel", "Calendar files (*.ics)"))) {
     list->addItem(file);
   }
   Changed();

@@ -1,7 +1,7 @@
 #pragma once
 // Velmora Studio's side panel: a control for each setting, with its label,
-// tooltip and accessible name, and beside the files what went wrong with
-// them. It shows StudioSettings and says when the user changed one. A
+// tooltip and accessible name. It shows StudioSettings and says when the
+// user changed one. A
 // setting the option table gives a panel group is shown by its control
 // alone; the region picker, the run's start, the binding and the months'
 // photos have their own code.
@@ -40,8 +40,9 @@ class SettingsPanel : public QWidget {
   void Show(const StudioSettings& settings);
   StudioSettings Settings() const;
 
-  // Messages, each beside the setting whose file it names.
-  void ShowMessages(const std::vector<std::string>& messages);
+  // The drawing's messages, a line each, with what to do in the panel
+  // about one that names a file of its lists or a photo it holds.
+  QStringList Explained(const std::vector<std::string>& messages) const;
   // Files dropped at a point of the window: holidays on the holidays list,
   // other .ics files as events, a folder or a picture as the pictures (on
   // the classic year sheet, they choose month sheets).
@@ -59,7 +60,7 @@ class SettingsPanel : public QWidget {
 
  private:
   void Changed();
-  void AddFiles(QListWidget* list);
+  void AddFiles(QListWidget* list, const QString& title);
 
   // The panel's parts, each a group of the option table's settings.
   void AddCalendarRows(QFormLayout* form);
@@ -71,8 +72,9 @@ class SettingsPanel : public QWidget {
   // one the label's mnemonic focuses.
   void Row(QFormLayout* form, Opt key, QWidget* field);
   void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
-  // A list of iCalendar files with its buttons and its messages.
-  QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
+  // A list of iCalendar files with its buttons; title names the dialog
+  // that adds to it.
+  QListWidget* FileList(QFormLayout* form, Opt key, const QString& title);
   // The control of a setting StudioSettings holds, named as the option
   // table says and kept by its option: Show and Settings fill and read it
   // by its kind (a choice, a switch, a text, a number, millimetres, a
@@ -101,13 +103,11 @@ class SettingsPanel : public QWidget {
   QLineEdit *pictures_, *cover_;
   QPushButton* chooseCover_;
   QListWidget *holidays_, *events_;
-  // The lists of files, each with its messages.
-  std::vector<std::pair<QListWidget*, QLabel*>> fileLists_;
+  // The lists of files, whose names say where a message's file is.
+  std::vector<QListWidget*> fileLists_;
   QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
   // The photos' framing, set in the preview, not here: kept as shown.
   std::map<int, PictureFraming> framing_;
-  QLabel* messages_;  // what belongs to no one setting
-  QLabel* pictureMessages_;
 
   // Holidays by region: the countries and the chosen one's subdivisions,
   // named in the panel's language.

@@ -1,5 +1,6 @@
 #include "studio/sheet_preview.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,9 +53,10 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setBackgroundRole(QPalette::Dark);
   sheet_ = new QLabel;
   sheet_->setAccessibleName("Sheet");
-  sheet_->setToolTip(
-      "Drop a photo here to make it this month's. Drag the photo to move its crop; the wheel, "
-      "or + and −, enlarge it");
+  sheet_->setToolTip(QCoreApplication::translate(
+      "velmora::SheetPreview",
+      "Drop a photo here to make it this month's. Drag the photo to choose what part of it "
+      "shows; the wheel, or + and −, enlarge it"));
   sheet_->setMouseTracking(true);
   sheet_->installEventFilter(this);
   view_->setFocusPolicy(Qt::StrongFocus);

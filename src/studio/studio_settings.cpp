@@ -1,5 +1,6 @@
 #include "studio/studio_settings.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,6 +13,9 @@
 #include "output/paper.h"
 
 namespace velmora {
+
+// The choices' words, which the panel translates in its own context.
+#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
 
 namespace {
 
@@ -138,16 +142,17 @@ std::string PlaceName(int place) {
 
 // The languages the panel offers; any other is kept as given.
 const std::vector<Choice> kLanguages = {
-    {"English (US)", "en_US"}, {"German", "de_DE"},  {"French", "fr_FR"},   {"Spanish", "es_ES"},
-    {"Italian", "it_IT"},      {"Swedish", "sv_SE"}, {"Russian", "ru_RU"},  {"Greek", "el_GR"},
-    {"Hebrew", "he_IL"},       {"Arabic", "ar_EG"},  {"Japanese", "ja_JP"}, {"Chinese", "zh_CN"},
-    {"Korean", "ko_KR"}};
+    {T("English (US)"), "en_US"}, {T("German"), "de_DE"},   {T("French"), "fr_FR"},
+    {T("Spanish"), "es_ES"},      {T("Italian"), "it_IT"},  {T("Swedish"), "sv_SE"},
+    {T("Russian"), "ru_RU"},      {T("Greek"), "el_GR"},    {T("Hebrew"), "he_IL"},
+    {T("Arabic"), "ar_EG"},       {T("Japanese"), "ja_JP"}, {T("Chinese"), "zh_CN"},
+    {T("Korean"), "ko_KR"}};
 
 std::vector<Choice> ChoicesOfOption(const OptionInfo& info) {
   std::vector<Choice> choices;
   if (*info.Panel.Unset != '\0') choices.push_back({info.Panel.Unset, ""});
   // The paper left out is the language's, named.
-  if (info.Key == Opt::Paper) choices.push_back({DefaultPaper() + " (your language's)", ""});
+  if (info.Key == Opt::Paper) choices.push_back({"Usual here (" + DefaultPaper() + ")", ""});
   if (info.Key == Opt::Locale) choices.insert(choices.end(), kLanguages.begin(), kLanguages.end());
   for (const ListedValue& listed : ListOf(info.Values)) {
     choices.push_back({listed.Text, HeldValue(info.Key, listed.Value)});

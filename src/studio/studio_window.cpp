@@ -16,13 +16,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +33,7 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
+#include "studio/message_bar.h"
 #include "studio/panel_scrolling.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
@@ -90,7 +91,16 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
          if (const SheetMonth* month = MonthOf(sheet)) framing_->Zoom(sheet, *month, factor);
        },
        [this](int sheet) { SheetWanted(sheet); }});
-  splitter->addWidget(preview_);
+  // The bar above the sheets, where the eye is, and not in the panel that
+  // scrolls.
+  auto* sheets = new QWidget;
+  auto* sheetsColumn = new QVBoxLayout(sheets);
+  sheetsColumn->setContentsMargins(0, 0, 0, 0);
+  sheetsColumn->setSpacing(2);
+  messages_ = new MessageBar;
+  sheetsColumn->addWidget(messages_);
+  sheetsColumn->addWidget(preview_, 1);
+  splitter->addWidget(sheets);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
 
@@ -108,8 +118,8 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
     const std::string paper = panel_ != nullptr ? panel_->Settings().Text(Opt::Paper) : "";
     output_->Print(Options(), paper.empty() ? DefaultPaper() : paper);
   });
-  file->addAction("&Copy as command line", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
-                  [this] { CopyCommandLine(); });
+  file->addAction(tr("Copy as &terminal command"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                  this, [this] { CopyCommandLine(); });
   file->addSeparator();
   file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
   QMenu* edit = menuBar()->addMenu("&Edit");
@@ -145,40 +155,29 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   output_ = std::make_unique<PrintAndExport>(
       this, files_,
-      PrintAndExport::Calls{[this](const QString& line, int ms) {
-                              if (line.isEmpty()) {
-                                statusBar()->clearMessage();
-                              } else {
-                                statusBar()->showMessage(line, ms);
-                              }
-                            },
-                            [](const std::string& line) { Tell(line); },
-                            [this](const QString& line) {
-                              exportedLine_ = line;
-                              statusBar()->showMessage(line);
-                              openFolder_->show();
-                            }},
+      PrintAndExport::Calls{
+          [this](MessageKind kind, const QString& line) {
+            messages_->Show(kDeliveryTopic, kind, line, {}, kind != MessageKind::Progress);
+          },
+          [](const std::string& line) { Tell(line); },
+          [this](const QString& line) {
+            messages_->Show(
+                kDeliveryTopic, MessageKind::Info, line,
+                {{tr("Open folder"), tr("Show the exported file's folder in the file manager"),
+                  [this] { output_->OpenExportFolder(); }}});
+          }},
       std::move(asks));
-  // Beside the line that says where an export went, while it says so.
-  openFolder_ = new QPushButton(tr("Open folder"));
-  openFolder_->setToolTip(tr("Show the exported file's folder in the file manager"));
-  openFolder_->hide();
-  statusBar()->addPermanentWidget(openFolder_);
-  connect(openFolder_, &QPushButton::clicked, this, [this] { output_->OpenExportFolder(); });
-  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& line) {
-    if (line != exportedLine_) openFolder_->hide();
-  });
   shopCheck_ =
       std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
   qApp->installEventFilter(this);
-  // Whole on the screen, status line included, on a laptop's 1366 x 768
-  // with a panel and the title bar.
+  // Whole on the screen, message bar and status line included, on a
+  // laptop's 1366 x 768 with a panel and the title bar.
   QSize size(1100, 760);
   if (QScreen* shown = screen())
     size = size.boundedTo(shown->availableGeometry().size() - QSize(0, 40));
   resize(size);
-  setWindowTitle("Velmora Studio");
+  setWindowTitle(tr("Velmora Studio"));
 }
 
 // The rest once the window is on the screen: its first expose is painted
@@ -213,6 +212,9 @@ void StudioWindow::FitOnScreen() {
 }
 
 void StudioWindow::Complete() {
+  // The first expose reaches eventFilter through the window's filter and
+  // the application's: it may be queued twice.
+  if (panel_ != nullptr) return;
   // The window manager's frame is known by now.
   FitOnScreen();
   SubstituteFaces();
@@ -238,8 +240,16 @@ void StudioWindow::Complete() {
   document_.Start(panel_->Settings());
   ShowUndo();
   panel_->FirstField()->setFocus();
+  QStringList notTaken;
   for (const std::string& line : notTaken_) {
     Tell("a remembered setting was not taken: " + line);
+    notTaken << Q(line);
+  }
+  if (!notTaken.isEmpty()) {
+    messages_->Show(kRememberedTopic, MessageKind::Warning,
+                    tr("Some settings remembered from last time could not be used and were "
+                       "left out: %1. Check the panel before printing.")
+                        .arg(notTaken.join("; ")));
   }
   Render();
 }
@@ -259,7 +269,7 @@ void StudioWindow::Render() {
   debounce_->stop();
   const GivenOptions options = Options();
   const std::string locale = UserTimeLocale();
-  statusBar()->showMessage("Drawing…");
+  statusBar()->showMessage(tr("Drawing…"));
   drawingSheet_ = -1;
   // The sheet shown whole, the others as thumbnails.
   const int whole = std::max(0, preview_->CurrentSheet());
@@ -283,20 +293,17 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
     framing_->DrawingEnded();
     return;
   }
-  if (!output_->Doing().isEmpty()) {
-    statusBar()->showMessage(output_->Doing());
-  } else if (statusBar()->currentMessage() == "Drawing…") {
-    statusBar()->clearMessage();
+  statusBar()->clearMessage();
+  for (const std::string& message : sheets.Messages) Tell(message);
+  // Said until a drawing has nothing to say: the file mended or taken out.
+  const QStringList lines = panel_->Explained(sheets.Messages);
+  if (lines.isEmpty()) {
+    messages_->Clear(kDrawingTopic);
+  } else {
+    messages_->Show(kDrawingTopic,
+                    sheets.Sheets.empty() ? MessageKind::Error : MessageKind::Warning,
+                    lines.join('\n'));
   }
-  std::vector<std::string> messages;
-  for (const std::string& line : notTaken_) {
-    messages.push_back("A remembered setting was not taken: " + line);
-  }
-  for (const std::string& message : sheets.Messages) {
-    Tell(message);
-    messages.push_back(message);
-  }
-  panel_->ShowMessages(messages);
   sheetMonths_ = sheets.Months;
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
   preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
@@ -311,6 +318,8 @@ void StudioWindow::ShopChecked(const ShopFindings& findings) {
 }
 
 void StudioWindow::SettingsChanged() {
+  // What was saved or copied is not what the panel shows any more.
+  messages_->Clear(kDoneTopic);
   if (framing_->Active()) {
     // Recorded once it ends.
     ShowTitle();
@@ -550,7 +559,7 @@ bool StudioWindow::SaveTo(const std::string& path) {
   }
   ShowRecent();
   ShowTitle();
-  statusBar()->showMessage("Saved " + Q(path), 5000);
+  messages_->Show(kDoneTopic, MessageKind::Info, tr("Saved to %1").arg(Q(path)));
   return true;
 }
 
@@ -632,7 +641,9 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
 
 void StudioWindow::CopyCommandLine() {
   QApplication::clipboard()->setText(Q(CommandLineFor(Options())));
-  statusBar()->showMessage("The velmora-print command is on the clipboard", 5000);
+  messages_->Show(kDoneTopic, MessageKind::Info,
+                  tr("Copied: the velmora-print command that prints this calendar, to paste "
+                     "in a terminal."));
 }
 
 }  // namespace velmora

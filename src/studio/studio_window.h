@@ -1,7 +1,9 @@
 #pragma once
 // Velmora Studio's window: the settings in a side panel beside the real
 // sheets, drawn off the window's thread a moment after each change; Export,
-// Print and the command line in the File menu. The window wires the parts:
+// Print and the command line in the File menu; above the sheets, the
+// message bar (message_bar.h) with what runs, what was done and what went
+// wrong, under the topics below. The window wires the parts:
 // the calendar as a document (calendar_document.h), the photo framed by hand
 // (framing_session.h), Export and Print (print_and_export.h).
 //
@@ -26,14 +28,13 @@
 #include "studio/sheet_render.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QScrollArea;
 class QTimer;
 
 namespace velmora {
 
+class MessageBar;
 class PanelScrolling;
 class RenderQueue;
 class SettingsPanel;
@@ -60,6 +61,15 @@ class StudioWindow : public QMainWindow {
 
   // The options the panel shows now, with those it has no setting for.
   GivenOptions Options() const;
+
+  // The message bar's topics: Export and Print; a save or a copy, until the
+  // next change; what the drawing left out, until mended; remembered
+  // settings that were not taken.
+  static constexpr const char* kDeliveryTopic = "delivery";
+  static constexpr const char* kDoneTopic = "done";
+  static constexpr const char* kDrawingTopic = "drawing";
+  static constexpr const char* kRememberedTopic = "remembered";
+  const MessageBar& Messages() const { return *messages_; }
 
   // Asked once as a calendar file opens that names files outside its own
   // folder (the file, then those paths): whether they may be read. Without
@@ -151,8 +161,7 @@ class StudioWindow : public QMainWindow {
   std::unique_ptr<PrintAndExport> output_;
   std::string calendarTitle_ = "Calendar";  // of the last drawing
   QMenu* recent_;
-  QPushButton* openFolder_;
-  QString exportedLine_;  // what the status line says of the last export
+  MessageBar* messages_;
   bool newCalendar_;
   TrustQuestion askTrust_;
   // What a print shop would say, checked after each drawing.

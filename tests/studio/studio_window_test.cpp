@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,10 +33,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSpontaneKeyEvent>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -51,13 +53,16 @@
 #include "output/paper.h"
 #include "output/picture.h"
 #include "same_words.h"
+#include "studio/message_bar.h"
 #include "studio/sheet_render.h"
 #include "window_events.h"
 
 namespace {
 
 using velmora::GivenOptions;
+using velmora::MessageBar;
 using velmora::Opt;
+using velmora::StudioWindow;
 
 using velmora::test::Named;
 using velmora::test::RunUntil;
@@ -65,6 +70,20 @@ using velmora::test::RunUntil;
 std::string Text(const QRect& r) {
   return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
          std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+const MessageBar* Bar(const StudioWindow& window) {
+  return &window.Messages();
+}
+
+// What the window's message bar says under the topic, "" for nothing.
+QString Said(const StudioWindow& window, const char* topic) {
+  return Bar(window)->Text(topic);
+}
+
+// The rectangle on the screen, in the screen's coordinates.
+QRect OnScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
 QAction* Action(const QWidget& window, const QString& text) {
@@ -345,6 +364,10 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
   EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+  // The bar says where it went, until the next change makes it untrue.
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "Saved to " + QString::fromStdString(path));
+  Named<QSpinBox>(window, "Year")->setValue(2029);
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "");
 }
 
 // A calendar file as a user keeps one, in folder; its path.
@@ -475,6 +498,26 @@ TEST_F(Panel, AMnemonicScrollsItsFieldIntoView) {
       << "Alt+" << QString(letter).toStdString() << " did not reach its field";
   EXPECT_TRUE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
       << "the field with the keyboard is out of view";
+}
+
+// Each Alt+letter leads to one place: no two of the panel's labels, check
+// boxes and buttons, nor a menu, share a letter.
+TEST_F(Panel, NoTwoControlsShareAMnemonic) {
+  std::map<QKeySequence, QStringList> owners;
+  const auto own = [&owners](const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) owners[key] << text;
+  };
+  for (QLabel* each : area_->widget()->findChildren<QLabel*>()) own(each->text());
+  for (QAbstractButton* each : area_->widget()->findChildren<QAbstractButton*>()) {
+    own(each->text());
+  }
+  for (QAction* each : window_->menuBar()->actions()) own(each->text());
+  ASSERT_GT(owners.size(), 10u) << "the panel's letters were not found";
+  for (const auto& [key, texts] : owners) {
+    EXPECT_EQ(texts.size(), 1) << key.toString().toStdString() << " is shared by \""
+                               << texts.join("\", \"").toStdString() << "\"";
+  }
 }
 
 // A title typed a character at a time is one step of undo, the year typed
@@ -722,7 +765,7 @@ TEST_F(Files, SavingOverAnotherWindowsSaveAsksFirst) {
 }
 
 // Export and Print with their dialogs scripted: the file is written, the
-// job reaches the queue, and the status line, which the screen shows
+// job reaches the queue, and the message bar, which the screen shows
 // whole, says so.
 class Delivered : public ::testing::Test {
  protected:
@@ -744,7 +787,7 @@ class Delivered : public ::testing::Test {
     window_->show();
     ASSERT_TRUE(RunUntil([this] { return Named<QSpinBox>(*window_, "Year") != nullptr; }));
   }
-  QString Status() const { return window_->statusBar()->currentMessage(); }
+  QString Status() const { return Said(*window_, StudioWindow::kDeliveryTopic); }
 
   QTemporaryDir folder_;
   std::string queue_;
@@ -754,25 +797,35 @@ class Delivered : public ::testing::Test {
   std::unique_ptr<velmora::StudioWindow> window_;
 };
 
-TEST_F(Delivered, ExportWritesTheFileAndSaysSo) {
+TEST_F(Delivered, ExportWritesTheFileAndSaysSoInTheBar) {
   Action(*window_, "&Export…")->trigger();
   EXPECT_EQ(suggested_, "calendar-2027.pdf");
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Exported to "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(folder_.filePath("out.pdf"))) << Status().toStdString();
   EXPECT_TRUE(QFileInfo(folder_.filePath("out.pdf")).size() > 0);
-  // Beside it, Open folder shows where the file is.
+  // The bar stands whole on the laptop's screen, above the sheets.
+  const MessageBar* bar = Bar(*window_);
+  ASSERT_TRUE(bar->isVisible());
+  const QRect screen = window_->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(OnScreen(*bar)))
+      << "the bar is off the screen: " << Text(OnScreen(*bar)) << " on " << Text(screen);
+  EXPECT_LT(OnScreen(*bar).bottom(), OnScreen(*Named<QListWidget>(*window_, "Sheets")).top());
+  // Beside the message, Open folder shows where the file is.
   QPushButton* open = nullptr;
-  for (auto* button : window_->statusBar()->findChildren<QPushButton*>()) {
+  for (auto* button : bar->findChildren<QPushButton*>()) {
     if (button->text() == "Open folder" && button->isVisible()) open = button;
   }
   ASSERT_NE(open, nullptr) << "no Open folder beside the message";
   EXPECT_TRUE(opened_.empty());
   QTest::mouseClick(open, Qt::LeftButton);
   EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder_.path())});
-  // It goes with the message.
-  window_->statusBar()->showMessage("Something else");
-  EXPECT_FALSE(open->isVisible());
+  // Dismissed, the message goes, and the bar with it.
+  QToolButton* dismiss = Named<QToolButton>(*bar, "Dismiss");
+  ASSERT_NE(dismiss, nullptr);
+  QTest::mouseClick(dismiss, Qt::LeftButton);
+  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(bar->isVisible());
 }
 
 // A calendar with a file exports, at first, to its own name beside it.
@@ -794,6 +847,29 @@ TEST(Export, SuggestsTheCalendarsOwnName) {
   EXPECT_EQ(suggested, folder.filePath("family.pdf"));
 }
 
+// An export that cannot be written is named in the bar, with what to do;
+// no dialog stops the window.
+TEST(Export, AFailureIsNamedInTheBar) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath("no such folder/out.pdf");
+  StudioWindow window(
+      GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}, {Opt::Months, {"2"}}}, {}, "",
+      false,
+      velmora::DeliveryAsks{[&target](QWidget*, const QString&) { return target; }, nullptr,
+                            nullptr});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
+  Action(window, "&Export…")->trigger();
+  const auto said = [&window] { return Said(window, StudioWindow::kDeliveryTopic); };
+  ASSERT_TRUE(RunUntil([&] { return said().startsWith("Could not export to " + target); }))
+      << said().toStdString();
+  EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDeliveryTopic), velmora::MessageKind::Error);
+  EXPECT_TRUE(said().endsWith("Put right what this names, or export to another file."))
+      << said().toStdString();
+  EXPECT_TRUE(Bar(window)->isVisible());
+}
+
 TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   const char* queue = std::getenv("VELMORA_CUPS_QUEUE");
   if (queue == nullptr) GTEST_SKIP() << "no CUPS queue (VELMORA_CUPS_QUEUE) to print on";
@@ -804,13 +880,57 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Handed to the printer "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(QString::fromStdString(queue_)));
-  // The status line stands whole within the screen's height.
+  // The bar stands whole within the screen.
   const QRect screen = window_->screen()->availableGeometry();
-  const QRect line =
-      window_->statusBar()->geometry().translated(window_->mapToGlobal(QPoint(0, 0)));
-  EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
-      << "the status line is off the screen: " << Text(line) << " in the window at "
+  const QRect bar = OnScreen(*Bar(*window_));
+  EXPECT_TRUE(screen.contains(bar))
+      << "the bar is off the screen: " << Text(bar) << " in the window at "
       << Text(window_->geometry()) << " on " << Text(screen);
+}
+
+// A broken events file: the bar names it and says what to do, and the
+// calendar is drawn all the same. Removed from the panel, the message goes;
+// dropped in again, it comes back; dismissed, it stays away through the
+// drawings that follow.
+TEST(Messages, NameABrokenFileUntilItIsMendedOrDismissed) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString broken = folder.filePath("broken.ics");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("hello\n");
+  file.close();
+  StudioWindow window(GivenOptions{{Opt::Year, {"2027"}},
+                                   {Opt::Style, {"wall"}},
+                                   {Opt::Months, {"3"}},
+                                   {Opt::Events, {broken.toStdString()}}});
+  window.show();
+  const auto said = [&window] { return Said(window, StudioWindow::kDrawingTopic); };
+  ASSERT_TRUE(RunUntil([&] { return said().contains("broken.ics"); })) << said().toStdString();
+  EXPECT_TRUE(said().contains("Remove the file from Your events")) << said().toStdString();
+  EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDrawingTopic), velmora::MessageKind::Warning);
+  EXPECT_TRUE(Bar(window)->isVisible());
+  auto* sheets = Named<QListWidget>(window, "Sheets");
+  ASSERT_TRUE(sheets != nullptr && sheets->count() == 1) << "the calendar was not drawn";
+
+  auto* events = Named<QListWidget>(window, "Your events");
+  ASSERT_NE(events, nullptr);
+  events->setCurrentRow(0);
+  auto* remove = Named<QPushButton>(window, "Remove your events");
+  ASSERT_NE(remove, nullptr);
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_TRUE(RunUntil([&] { return said().isEmpty(); })) << said().toStdString();
+  EXPECT_FALSE(Bar(window)->isVisible());
+
+  Drop(&window, window.rect().center(), broken);
+  ASSERT_TRUE(RunUntil([&] { return said().contains("broken.ics"); })) << "not named again";
+  QTest::mouseClick(Named<QToolButton>(*Bar(window), "Dismiss"), Qt::LeftButton);
+  EXPECT_FALSE(Bar(window)->isVisible());
+  Named<QSpinBox>(window, "Year")->setValue(2028);
+  ASSERT_TRUE(RunUntil([&] { return window.windowTitle().startsWith("March 2028"); }))
+      << window.windowTitle().toStdString();
+  EXPECT_EQ(said(), "");
+  EXPECT_FALSE(Bar(window)->isVisible());
 }
 
 // A calendar file from someone else names a photo outside its folder: the
@@ -907,9 +1027,9 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
     answer.stop();
     ASSERT_TRUE(answered) << line << ": no Export dialog";
     ASSERT_TRUE(RunUntil([&] {
-      return window.statusBar()->currentMessage().startsWith("Exported");
+      return Said(window, StudioWindow::kDeliveryTopic).startsWith("Exported");
     })) << line
-        << ": " << window.statusBar()->currentMessage().toStdString();
+        << ": " << Said(window, StudioWindow::kDeliveryTopic).toStdString();
 
     GivenOptions printed = read.Options;
     const std::string path = folder.filePath(QString("print-%1.pdf").arg(n)).toStdString();
