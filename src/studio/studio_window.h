@@ -3,7 +3,8 @@
 // sheets, drawn off the window's thread a moment after each change; Export,
 // Print and the command line in the File menu. The window wires the parts:
 // the calendar as a document (calendar_document.h), the photo framed by hand
-// (framing_session.h), Export and Print (print_and_export.h).
+// (framing_session.h), Export and Print (print_and_export.h), the months'
+// photos and the photo tray (month_photos.h, photo_tray.h).
 //
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
@@ -21,6 +22,7 @@
 #include "studio/calendar_document.h"
 #include "studio/document_asks.h"
 #include "studio/framing_session.h"
+#include "studio/photo_asks.h"
 #include "studio/picture_cache.h"
 #include "studio/print_and_export.h"
 #include "studio/sheet_render.h"
@@ -34,7 +36,9 @@ class QTimer;
 
 namespace velmora {
 
+class MonthPhotos;
 class PanelScrolling;
+class PhotoTray;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
@@ -51,11 +55,12 @@ class StudioWindow : public QMainWindow {
   // newCalendar: the first start, with nothing given or remembered, whose
   // holidays are the language's country's.
   // asks: the Export and Print dialogs; fileAsks: the questions about the
-  // calendar's file (tests script both).
+  // calendar's file; photoAsks: the photos to choose (tests script them all).
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
                         std::string calendarFile = "", bool newCalendar = false,
                         DeliveryAsks asks = SystemAsks(),
-                        DocumentAsks fileAsks = SystemDocumentAsks());
+                        DocumentAsks fileAsks = SystemDocumentAsks(),
+                        PhotoAsks photoAsks = SystemPhotoAsks());
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
@@ -126,6 +131,8 @@ class StudioWindow : public QMainWindow {
   bool SaveTo(const std::string& path);
   void ShowTitle();
   void ShowRecent();
+  // A message for the user (a refused photo, what the tray did).
+  void Say(const QString& line);
 
   std::vector<std::string> notTaken_;
   std::string openFirst_;  // the .velmora file to open once the panel is there
@@ -144,6 +151,8 @@ class StudioWindow : public QMainWindow {
   bool untyped_ = false;  // the change coming is the window's own
   QMetaObject::Connection focusWatch_;
   std::unique_ptr<FramingSession> framing_;
+  std::unique_ptr<MonthPhotos> photos_;
+  PhotoTray* tray_;
   QAction *undo_, *redo_;
   const ImageFiles files_;
   const PictureCache cache_{files_};
