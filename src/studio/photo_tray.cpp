@@ -91,7 +91,9 @@ PhotoTray::PhotoTray(Calls calls) : calls_(std::move(calls)) {
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setDragEnabled(true);
   list_->setDragDropMode(QAbstractItemView::DragOnly);
-  list_->setFixedHeight(kIconSide + 24);
+  // A row of thumbnails with their names, and the scroll bar under them.
+  list_->setFixedHeight(kIconSide + 2 * list_->fontMetrics().height() + 24);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Files dropped on the tray are added to it.
   list_->viewport()->setAcceptDrops(true);
   list_->viewport()->installEventFilter(this);

@@ -383,7 +383,9 @@ void SheetPreview::ShowSheet(int index) {
   QPixmap pixmap = QPixmap::fromImage(shown);
   const SheetMonth& month = months_[static_cast<std::size_t>(index)];
   sheet_->setToolTip(month.Problem.empty() ? kSheetTip : QString::fromStdString(month.Problem));
-  if (ShownWhole() && (month.PhotoPlace || BadgeOf(month) != Badge::None)) {
+  // The soft photo's badge stays on the thumbnail: on the large sheet it
+  // would hide the corner being framed.
+  if (ShownWhole() && (month.PhotoPlace || !month.Problem.empty())) {
     // On the screen only: the print has neither.
     QPainter painter(&pixmap);
     const QRect area = AreaOf(month.Drawn);
@@ -398,7 +400,9 @@ void SheetPreview::ShowSheet(int index) {
       painter.setPen(QColor(0x42, 0x42, 0x42));
       painter.drawText(shownArea, Qt::AlignCenter, tr("Add a photo"));
     }
-    DrawBadge(painter, area.isEmpty() ? pixmap.rect() : shownArea.toRect(), BadgeOf(month));
+    if (!month.Problem.empty()) {
+      DrawBadge(painter, area.isEmpty() ? pixmap.rect() : shownArea.toRect(), Badge::Unread);
+    }
   }
   if (!trim_.isEmpty() || !band_.isEmpty()) {
     // Greyed, over the sheet: the band veiled and hatched, the cut dashed.
