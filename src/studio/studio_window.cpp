@@ -631,14 +631,10 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Text fields take Ctrl+E (end of line) and Ctrl+Z for themselves; the
-    // window's Export and undo of every setting win. Spin boxes and tabs
-    // take Ctrl+Page Up and Down.
+    // window's Export and undo of every setting win.
     const auto modifiers = key->modifiers();
-    // Ctrl+Page Up and Down show another sheet, and Ctrl+I chooses its
-    // photo, from any field.
     if ((modifiers == Qt::ControlModifier &&
-         (key->key() == Qt::Key_E || key->key() == Qt::Key_Z || key->key() == Qt::Key_I ||
-          key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) ||
+         (key->key() == Qt::Key_E || key->key() == Qt::Key_Z)) ||
         (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
       event->ignore();
       return true;

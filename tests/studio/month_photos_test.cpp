@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,16 +179,25 @@ TEST_F(Photos, CtrlPageDownAndCtrlIChooseTheNextMonthsPhotoFromAField) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   auto* year = Named<QSpinBox>(*window_, "Year");
+  auto* months = Named<QLineEdit>(*window_, "Months");
   ASSERT_NE(year, nullptr);
-  year->setFocus();
-  ASSERT_TRUE(RunUntil([year] { return year->hasFocus(); }));
-  ASSERT_EQ(strip_->currentRow(), 0);
-  QTest::keyClick(year, Qt::Key_PageDown, Qt::ControlModifier);
-  QTest::keyClick(year, Qt::Key_PageDown, Qt::ControlModifier);
-  EXPECT_EQ(strip_->currentRow(), 2);
-  QTest::keyClick(year, Qt::Key_PageUp, Qt::ControlModifier);
-  EXPECT_EQ(strip_->currentRow(), 1);
-  EXPECT_EQ(year->value(), 2027) << "the keys reached the field";
+  ASSERT_NE(months, nullptr);
+  // A spin box steps its value with Page Down, a line edit moves its cursor
+  // with Ctrl and the arrows: neither takes the window's keys.
+  for (QWidget* field : std::initializer_list<QWidget*>{months, year}) {
+    SCOPED_TRACE(field->accessibleName().toStdString());
+    strip_->setCurrentRow(0);
+    field->setFocus();
+    ASSERT_TRUE(RunUntil([field] { return field->hasFocus(); }));
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(strip_->currentRow(), 2);
+    QTest::keyClick(field, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(strip_->currentRow(), 1);
+    EXPECT_TRUE(field->hasFocus());
+  }
+  EXPECT_EQ(year->value(), 2027);
+  EXPECT_TRUE(months->text().isEmpty());
   QTest::keyClick(year, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(asked_, std::vector<std::string>{"Choose the photo for February 2027"});
   EXPECT_EQ(Pictures(), std::vector<std::string>{Own(2, photo_)});
