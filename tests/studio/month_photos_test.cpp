@@ -343,6 +343,15 @@ TEST_F(Photos, ACalendarFileWithAMissingPhotoOpensWithItsMonthBadged) {
             (std::vector<std::string>{Own(3, folder_.filePath("gone.jpg")),
                                       Own(4, folder_.filePath("words.png")), Own(5, photo_)}));
   EXPECT_FALSE(window_->windowTitle().startsWith("ours.velmora*"));
+  // The panel names the files beside its photos.
+  const auto said = [this](const QString& file) {
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().contains(file)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(said("gone.jpg"));
+  EXPECT_TRUE(said("words.png"));
 }
 
 // Photos put in the tray fill the months without one in the tray's order,
@@ -371,7 +380,27 @@ TEST_F(Photos, FillEmptyMonthsGivesTheTraysPhotosInOrder) {
   Action(*window_, "&Fill empty months")->trigger();
   EXPECT_EQ(Pictures(), (std::vector<std::string>{Own(1, added[0]), Own(2, added[1]),
                                                   Own(3, photo_), Own(4, added[2])}));
-  // May is still without: the tray ran out.
+  // May is still without: the tray ran out. One step of undo takes all back.
+  Action(*window_, "&Undo")->trigger();
+  EXPECT_EQ(Pictures(), std::vector<std::string>{Own(3, photo_)});
+}
+
+// A thumbnail of the tray dragged onto May's thumbnail in the strip: the
+// drag carries the file, and May takes it.
+TEST_F(Photos, ATraysThumbnailDroppedOnAMonthIsItsPhoto) {
+  Open();
+  tray_ = {photo_};
+  Action(*window_, "&Add photos to the tray…")->trigger();
+  auto* tray = Named<QListWidget>(*window_, "Photo tray");
+  ASSERT_NE(tray, nullptr);
+  ASSERT_EQ(tray->count(), 1);
+  std::unique_ptr<QMimeData> dragged(tray->model()->mimeData({tray->model()->index(0, 0)}));
+  ASSERT_NE(dragged, nullptr);
+  ASSERT_EQ(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(photo_)});
+  QStringList files;
+  for (const QUrl& url : dragged->urls()) files << url.toLocalFile();
+  Drop(strip_->viewport(), Thumbnail(4), files);
+  EXPECT_EQ(Pictures(), std::vector<std::string>{Own(5, photo_)});
 }
 
 }  // namespace
