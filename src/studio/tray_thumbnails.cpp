@@ -43,7 +43,7 @@ TrayThumbnails::TrayThumbnails(int side, std::function<void(const TrayThumbnail&
 }
 
 TrayThumbnails::~TrayThumbnails() {
-  *stop_ = true;
+  stop_ = true;
   worker_.clear();
   worker_.waitForDone();
 }
@@ -51,8 +51,9 @@ TrayThumbnails::~TrayThumbnails() {
 void TrayThumbnails::Request(const QStringList& paths) {
   waiting_ += static_cast<int>(paths.size());
   for (const QString& path : paths) {
-    worker_.start([this, path, stop = stop_] {
-      if (*stop) return;
+    // The destructor waits for the task under way: this outlives it.
+    worker_.start([this, path] {
+      if (stop_) return;
       TrayThumbnail made = MakeTrayThumbnail(path, side_);
       const QMutexLocker lock(&mutex_);
       made_.push_back(std::move(made));

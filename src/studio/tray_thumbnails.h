@@ -16,7 +16,6 @@
 #include <atomic>
 #include <deque>
 #include <functional>
-#include <memory>
 
 class QTimer;
 
@@ -50,9 +49,7 @@ class TrayThumbnails : public QObject {
   std::function<void(const TrayThumbnail&)> done_;
   QThreadPool worker_;
   QTimer* deliver_;
-  // Shared with the worker's tasks, which may outlive nothing: the
-  // destructor waits for them.
-  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+  std::atomic<bool> stop_ = false;  // files not yet read are passed over
   mutable QMutex mutex_;
   std::deque<TrayThumbnail> made_;  // by the worker, not yet told
   int waiting_ = 0;                 // asked for and not yet told

@@ -33,6 +33,7 @@
 #include "compose/print_options.h"
 #include "output/picture.h"
 #include "studio/photo_asks.h"
+#include "studio/photo_files.h"
 #include "studio/sheet_render.h"
 #include "studio/studio_window.h"
 #include "window_events.h"
@@ -401,6 +402,22 @@ TEST_F(Photos, ATraysThumbnailDroppedOnAMonthIsItsPhoto) {
   for (const QUrl& url : dragged->urls()) files << url.toLocalFile();
   Drop(strip_->viewport(), Thumbnail(4), files);
   EXPECT_EQ(Pictures(), std::vector<std::string>{Own(5, photo_)});
+}
+
+// A folder stands for its images in the order a file manager shows them
+// (2 before 10, whatever the letters' case), its other files passed over;
+// files are taken as given.
+TEST(PhotosIn, AFolderGivesItsImagesInNaturalOrder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"10.jpg", "2.jpg", "1.JPG", "notes.txt", "b.png"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString given = folder.filePath("notes.txt");
+  EXPECT_EQ(velmora::PhotosIn({folder.path(), given}),
+            (QStringList{folder.filePath("1.JPG"), folder.filePath("2.jpg"),
+                         folder.filePath("10.jpg"), folder.filePath("b.png"), given}));
 }
 
 }  // namespace
