@@ -119,7 +119,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Orientation"), T("&Orientation:"),
+       {PanelGroup::Calendar, T("Orientation"), T("Orientation:"),
         T("Upright, or the paper turned sideways (landscape); the planner is sideways already")}},
       {Opt::Size, "size", "",
        "The frame of one month, W,H in inches in steps of 1/16, or fit (default: as the window "

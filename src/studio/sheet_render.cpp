@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "compose/print_job.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
+#include "studio/preview_pictures.h"
 
 namespace velmora {
 
@@ -97,6 +99,36 @@ void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& pr
   }
 }
 
+// The stand-in's boxes are the months' without a photo; a photo that
+// failed is its sheet's problem: a month's own photo by its number, as
+// --picture keys it, since one that cannot be read is left out of the run.
+void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, std::string>& broken,
+                     std::vector<SheetMonth>& months) {
+  const auto problem = [](const std::string& why) {
+    return why +
+           ". Choose another photo for this month, or put the file right and open the "
+           "calendar again.";
+  };
+  std::map<int, std::string> own;
+  for (const std::string& value : options.Values(Opt::Picture)) {
+    const KeyedPath keyed = KeyedPathOf(value);
+    if (keyed.Month > 0) own[keyed.Month] = keyed.Path;
+  }
+  for (SheetMonth& month : months) {
+    if (month.Picture == kPhotoPlace) {
+      month.Picture.clear();
+      month.PhotoPlace = true;
+      month.Drawn.Framed = false;
+      month.Drawn.Warning.clear();
+    }
+    const std::string& file =
+        month.Picture.empty() && own.count(month.Month) != 0 ? own[month.Month] : month.Picture;
+    if (const auto failed = broken.find(file); failed != broken.end()) {
+      month.Problem = problem(failed->second);
+    }
+  }
+}
+
 }  // namespace
 
 QImage SheetThumbnail(const QImage& sheet) {
@@ -107,10 +139,11 @@ QImage SheetThumbnail(const QImage& sheet) {
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop, int whole) {
+                            const std::atomic<bool>* stop, int whole, bool photoPlaces) {
   RenderedSheets rendered;
   rendered.Whole = whole;
-  const StoppablePictures stoppable(pictures, stop);
+  const PreviewPictures preview(pictures);
+  const StoppablePictures stoppable(preview, stop);
   std::vector<QImage> sheets;
   PrintRun run;
   run.ThisYear = thisYear;
@@ -133,10 +166,19 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   std::vector<PrintedPicture> printed;
   run.Printed = [&printed](const CalendarResult& result) { printed = result.Pictures; };
   try {
-    const PrintJob job = PrintFromOptions(options, run);
+    const PrintJob job = PrintFromOptions(
+        photoPlaces ? WithPhotoPlaces(options, thisYear, userLocale, stoppable) : options, run);
     rendered.Title = CalendarTitle(job);
     rendered.Months = SheetMonthsOf(job, sheets.size());
     AddDrawnPictures(job, printed, origin, rendered.Months);
+    MarkPhotoPlaces(options, preview.Broken(), rendered.Months);
+    // A photo that failed to decode was drawn as a box: it is told here.
+    for (const auto& [file, why] : preview.Broken()) {
+      if (std::find(rendered.Messages.begin(), rendered.Messages.end(), why) ==
+          rendered.Messages.end()) {
+        rendered.Messages.push_back(why);
+      }
+    }
     rendered.Sheets = std::move(sheets);
   } catch (const Stopped&) {
     rendered.Stopped = true;

@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,7 +33,9 @@
 #include "output/locale_names.h"
 #include "output/paper.h"
 #include "studio/message_bar.h"
+#include "studio/month_photos.h"
 #include "studio/panel_scrolling.h"
+#include "studio/photo_tray.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -67,7 +68,7 @@ int DefaultYear() {
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
                            std::string calendarFile, bool newCalendar, DeliveryAsks asks,
-                           DocumentAsks fileAsks)
+                           DocumentAsks fileAsks, PhotoAsks photoAsks)
     : notTaken_(std::move(notTaken)),
       openFirst_(std::move(calendarFile)),
       document_(options),
@@ -90,9 +91,24 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
        [this](int sheet, double factor) {
          if (const SheetMonth* month = MonthOf(sheet)) framing_->Zoom(sheet, *month, factor);
        },
-       [this](int sheet) { SheetWanted(sheet); }});
+       [this](int sheet) { SheetWanted(sheet); }, [this](int sheet) { photos_->Choose(sheet); },
+       [this](int sheet) { photos_->Remove(sheet); },
+       [this](int sheet) { photos_->ResetFraming(sheet); }});
+  photos_ = std::make_unique<MonthPhotos>(
+      this, files_, photoAsks,
+      MonthPhotos::Calls{[this] { return panel_->Settings(); },
+                         [this](const StudioSettings& settings) {
+                           NotTyped();
+                           panel_->Show(settings);
+                         },
+                         [this]() -> const std::vector<SheetMonth>& { return sheetMonths_; },
+                         [this](const QString& line) { Say(line); }});
+  tray_ = new PhotoTray({[this, ask = photoAsks.Photos] { return ask(this); },
+                         [this](const QStringList& photos) {
+                           if (panel_ != nullptr) photos_->Fill(photos);
+                         }});
   // The bar above the sheets, where the eye is, and not in the panel that
-  // scrolls.
+  // scrolls; the tray of photos under them.
   auto* sheets = new QWidget;
   auto* sheetsColumn = new QVBoxLayout(sheets);
   sheetsColumn->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +116,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   messages_ = new MessageBar;
   sheetsColumn->addWidget(messages_);
   sheetsColumn->addWidget(preview_, 1);
+  sheetsColumn->addWidget(tray_);
   splitter->addWidget(sheets);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
@@ -133,6 +150,20 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                   [this] { preview_->ZoomToFit(); });
   view->addAction("Zoom &in", QKeySequence::ZoomIn, this, [this] { preview_->ZoomIn(); });
   view->addAction("Zoom &out", QKeySequence::ZoomOut, this, [this] { preview_->ZoomOut(); });
+  view->addSeparator();
+  view->addAction(tr("&Next sheet"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
+                  [this] { preview_->StepSheet(1); });
+  view->addAction(tr("&Previous sheet"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
+                  [this] { preview_->StepSheet(-1); });
+  QMenu* photos = menuBar()->addMenu(tr("Ph&otos"));
+  photos->addAction(tr("&Choose photo…"), QKeySequence(Qt::CTRL | Qt::Key_I), this, [this] {
+    if (panel_ != nullptr) photos_->Choose(preview_->CurrentSheet());
+  });
+  photos->addAction(tr("&Add photos to the tray…"), this,
+                    [this, ask = photoAsks.Photos] { tray_->Add(ask(this)); });
+  photos->addAction(tr("&Fill empty months"), this, [this] {
+    if (panel_ != nullptr) photos_->Fill(tray_->Photos());
+  });
 
   debounce_ = new QTimer(this);
   debounce_->setSingleShot(true);
@@ -275,7 +306,7 @@ void StudioWindow::Render() {
   const int whole = std::max(0, preview_->CurrentSheet());
   renders_->Request([this, options, locale, whole](const std::atomic<bool>& stop) {
     return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
-                        whole);
+                        whole, true);
   });
 }
 
@@ -374,15 +405,7 @@ void StudioWindow::Redo() {
 void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
   if (panel_ == nullptr) return;
   NotTyped();
-  const bool onMonth = sheet >= 0 && sheet < static_cast<int>(sheetMonths_.size()) &&
-                       sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
-  const QString& first = files.first();
-  if (onMonth && files.size() == 1 && !QImageReader::imageFormat(first).isEmpty()) {
-    const int month = sheetMonths_[static_cast<std::size_t>(sheet)].Month;
-    panel_->Show(WithMonthPicture(panel_->Settings(), month, first.toStdString()));
-    return;
-  }
-  DropFiles(files, false);
+  if (!photos_->Dropped(sheet, files)) DropFiles(files, false);
 }
 
 void StudioWindow::SwapPictures(int from, int to) {
@@ -429,8 +452,8 @@ void StudioWindow::RenderAlone(int sheet) {
   drawingSheet_ = sheet;
   const std::string locale = UserTimeLocale();
   renders_->Request([options, locale, this](const std::atomic<bool>& stop) {
-    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
-                        0);
+    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop, 0,
+                        true);
   });
 }
 
@@ -600,7 +623,8 @@ void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
       return;
     }
   }
-  panel_->Drop(files, onHolidays);
+  const QStringList photos = photos_->WithoutNonPhotos(files);
+  if (!photos.isEmpty()) panel_->Drop(photos, onHolidays);
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -637,6 +661,11 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
     QSettings().setValue(kRememberedKey, words);
   }
   event->accept();
+}
+
+void StudioWindow::Say(const QString& line) {
+  Tell(line.toStdString());
+  messages_->Show(kPhotosTopic, MessageKind::Warning, line);
 }
 
 void StudioWindow::CopyCommandLine() {
