@@ -45,14 +45,19 @@ function(velmora_share_precompiled from)
   endforeach()
 endfunction()
 
+# GCC takes a target's precompiled headers only where every macro they were
+# made with is defined alike, so each set is made by the target with the
+# fewest: the window framework's (with Qt's print support) and the Studio's
+# (without) share the Studio's, and the engine (position-independent, for the
+# modules) and the holidays (not) each have their own.
 velmora_precompile(std velmora_engine velmora_holidays)
-velmora_precompile(gui velmora_output)
-velmora_precompile(widgets velmora_platform)
+velmora_precompile(gui velmora_output velmora_compose)
+velmora_precompile(widgets velmora_studio)
 velmora_precompile(std TESTS engine_tests)
-velmora_precompile(gui TESTS output_tests)
+velmora_precompile(gui TESTS compose_tests)
 velmora_precompile(widgets TESTS window_support)
-velmora_share_precompiled(velmora_output velmora_compose velmora_window)
-velmora_share_precompiled(velmora_platform velmora_studio)
+velmora_share_precompiled(velmora_compose velmora_window)
+velmora_share_precompiled(velmora_studio velmora_platform)
 velmora_share_precompiled(engine_tests holidays_tests)
-velmora_share_precompiled(output_tests compose_tests)
+velmora_share_precompiled(compose_tests output_tests)
 velmora_share_precompiled(window_support studio_tests app_tests platform_tests print_tests)
