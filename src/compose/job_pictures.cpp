@@ -4,6 +4,7 @@
 #include <QFileInfoList>
 #include <QImageReader>
 #include <map>
+#include <optional>
 
 #include "compose/option_values.h"
 #include "engine/failure.h"
@@ -31,6 +32,21 @@ PictureFraming& FramingOf(CalendarSpec& spec, std::int32_t place) {
   return place == 0 ? spec.CoverFraming : spec.Framing[static_cast<std::size_t>(place - 1)];
 }
 
+// The place from 1 of a month's key in the run: a place as given, a
+// calendar month where the run holds it (0 for no key); none for a
+// calendar month the run does not hold.
+std::optional<std::int32_t> PlaceIn(const MonthRun& run, MonthKey key) {
+  if (key.Year == 0) return key.Month;
+  const std::int32_t place = run.PlaceOf(key.Year, key.Month - 1);
+  if (place < 0) return std::nullopt;
+  return place + 1;
+}
+
+// "2027-03" for the run's place from 0.
+std::string MonthAtText(const MonthRun& run, std::int32_t place) {
+  return MonthKeyText({run.YearAt(place), run.MonthAt(place) + 1});
+}
+
 }  // namespace
 
 std::vector<std::string> AddPictures(const GivenOptions& options, const PictureReader& pictures,
@@ -40,11 +56,13 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
   const auto count = static_cast<std::size_t>(spec.Count);
   for (const std::string& value : options.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
-    if (!reading.Read([&] { pictures.SizeOf(picture.Path); })) continue;
-    if (picture.Month == 0) {
-      for (std::size_t place = 0; place < count; ++place) spec.Pictures[place] = picture.Path;
+    // A month outside the run is told by MonthsOutsideRun, its file not read.
+    const std::optional<std::int32_t> place = PlaceIn(spec.Run(), picture.Key);
+    if (!place || !reading.Read([&] { pictures.SizeOf(picture.Path); })) continue;
+    if (*place == 0) {
+      for (std::size_t at = 0; at < count; ++at) spec.Pictures[at] = picture.Path;
     } else {
-      chosen[picture.Month] = picture.Path;
+      chosen[*place] = picture.Path;
     }
   }
   const auto withChosen = [&] {
@@ -106,50 +124,57 @@ std::vector<std::string> LeaveOutFramingWithoutPhotos(const GivenOptions& option
   std::vector<std::string> warnings;
   for (const Opt option : {Opt::Focus, Opt::Zoom}) {
     for (const std::string& value : options.Values(option)) {
-      const std::int32_t place = (option == Opt::Focus ? ReadFocus(value) : ReadZoom(value)).Place;
-      const auto at = static_cast<std::size_t>(place - 1);
-      if (place == 0 ? !spec.Cover.empty() : !spec.Months[at] || !spec.Pictures[at].empty()) {
+      const MonthKey key = (option == Opt::Focus ? ReadFocus(value) : ReadZoom(value)).Month;
+      const std::optional<std::int32_t> place = PlaceIn(spec.Run(), key);
+      if (!place) continue;  // told by MonthsOutsideRun
+      const auto at = static_cast<std::size_t>(*place - 1);
+      if (*place == 0 ? !spec.Cover.empty() : !spec.Months[at] || !spec.Pictures[at].empty()) {
         continue;
       }
-      warnings.push_back(Flag(option) + " " + value + ": " +
-                         (place == 0 ? "the calendar has no cover photo"
-                                     : "month " + std::to_string(place) + " has no photo") +
-                         "; left out");
-      FramingOf(spec, place) = {};
+      const std::string month = (key.Year == 0 ? "month " : "") + MonthKeyText(key);
+      warnings.push_back(
+          Flag(option) + " " + value + ": " +
+          (*place == 0 ? "the calendar has no cover photo" : month + " has no photo") +
+          "; left out");
+      FramingOf(spec, *place) = {};
     }
   }
   return warnings;
 }
 
 void ReadPictureOptions(const GivenOptions& options, CalendarSpec& spec) {
+  const MonthRun run = spec.Run();
   for (const std::string& value : options.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
-    if (picture.Month == 0 && options.Has(Opt::Pictures)) {
+    if (picture.Key == MonthKey{} && options.Has(Opt::Pictures)) {
       throw UsageError(
           "give either --pictures or --picture FILE, not both; --picture MONTH=FILE "
           "sets one month's picture");
     }
-    if (picture.Month > spec.Count) {
+    if (picture.Key == MonthKey{} && picture.Path != value) {
+      throw UsageError("--picture " + value + ": the months are numbered from 1");
+    }
+    if (picture.Key != MonthKey{}) CheckMonthKey(picture.Key, "--picture", value);
+    if (picture.Key.Year == 0 && picture.Key.Month > spec.Count) {
       throw UsageError("--picture " + value + ": the calendar has " + std::to_string(spec.Count) +
                        " months");
-    }
-    if (picture.Month == 0 && picture.Path != value) {
-      throw UsageError("--picture " + value + ": the months are numbered from 1");
     }
   }
   for (const Opt option : {Opt::Focus, Opt::Zoom}) {
     for (const std::string& value : options.Values(option)) {
       const PlaceFraming framed = option == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
-      if (framed.Place > spec.Count) {
+      if (framed.Month.Year == 0 && framed.Month.Month > spec.Count) {
         throw UsageError(Flag(option) + " " + value + ": the calendar has " +
                          std::to_string(spec.Count) + " months");
       }
-      if (framed.Place > 0 && spec.Style != StyleKind::Wall) {
+      if (framed.Month != MonthKey{} && spec.Style != StyleKind::Wall) {
         throw UsageError(Flag(option) + " " + value +
                          ": the months' photos are framed on --style wall; cover= frames the "
                          "cover");
       }
-      PictureFraming& framing = FramingOf(spec, framed.Place);
+      const std::optional<std::int32_t> place = PlaceIn(run, framed.Month);
+      if (!place) continue;  // told by MonthsOutsideRun
+      PictureFraming& framing = FramingOf(spec, *place);
       if (option == Opt::Focus) {
         framing.Focus = framed.Framing.Focus;
       } else {
@@ -160,6 +185,23 @@ void ReadPictureOptions(const GivenOptions& options, CalendarSpec& spec) {
   if (options.Has(Opt::Dpi)) {
     spec.PictureDpi = ReadNumber(options.Value(Opt::Dpi), 30, 2400, "--dpi");
   }
+}
+
+std::vector<std::string> MonthsOutsideRun(const GivenOptions& options, const CalendarSpec& spec) {
+  const MonthRun run = spec.Run();
+  const std::string span = run.Count == 1
+                               ? MonthAtText(run, 0)
+                               : MonthAtText(run, 0) + " to " + MonthAtText(run, run.Count - 1);
+  std::vector<std::string> warnings;
+  for (const Opt option : {Opt::Picture, Opt::Focus, Opt::Zoom}) {
+    for (const std::string& value : options.Values(option)) {
+      const MonthKey key = KeyedPathOf(value).Key;
+      if (key.Year == 0 || PlaceIn(run, key)) continue;
+      warnings.push_back(Flag(option) + " " + value + ": " + MonthKeyText(key) +
+                         " is not among the calendar's months (" + span + "); left out");
+    }
+  }
+  return warnings;
 }
 
 std::vector<std::string> SheetPictures(const CalendarSpec& spec) {

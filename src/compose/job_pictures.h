@@ -22,6 +22,10 @@ std::vector<std::string> AddPictures(const GivenOptions& options, const PictureR
 std::vector<std::string> LeaveOutFramingWithoutPhotos(const GivenOptions& options,
                                                       CalendarSpec& spec);
 
+// A warning line for each --picture, --focus and --zoom of a calendar month
+// the run does not hold: it is left out, and never silently.
+std::vector<std::string> MonthsOutsideRun(const GivenOptions& options, const CalendarSpec& spec);
+
 // The pictures' options checked against the run, and the photos' framing.
 void ReadPictureOptions(const GivenOptions& options, CalendarSpec& spec);
 

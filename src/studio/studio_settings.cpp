@@ -75,7 +75,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
+        return KeyedPathOf(value).Key.Year == 0 && KeyedPathOf(value).Key.Month >= 1
+                   ? ""
+                   : "the panel has no setting for it";
       case Opt::Focus:
         ReadFocus(value);
         return "";
@@ -242,7 +244,9 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   s.WeekStart = o.Value(Opt::WeekStart);
   for (const std::string& value : o.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
-    if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
+    if (picture.Key.Year == 0 && picture.Key.Month >= 1) {
+      s.MonthPictures[picture.Key.Month] = picture.Path;
+    }
   }
   if (o.Has(Opt::Start)) {
     const MonthRun start = ReadStart(o.Value(Opt::Start));
@@ -256,7 +260,8 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
     for (const std::string& value : o.Values(key)) {
       try {
         const PlaceFraming read = key == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
-        PictureFraming& framing = s.Framing[read.Place];
+        if (read.Month.Year != 0) continue;
+        PictureFraming& framing = s.Framing[read.Month.Month];
         if (key == Opt::Focus) {
           framing.Focus = read.Framing.Focus;
         } else {
@@ -311,7 +316,7 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   // One photo for every month stays as given; the months' own follow it.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
-    if (KeyedPathOf(value).Month == 0) pictures.push_back(value);
+    if (KeyedPathOf(value).Key == MonthKey{}) pictures.push_back(value);
   }
   for (const auto& [month, path] : s.MonthPictures) {
     pictures.push_back(std::to_string(month) + "=" + path);
