@@ -101,7 +101,7 @@ class SettingsPanel : public QWidget {
   QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
   QComboBox* pictureFit_;
   // The photos' framing, set in the preview, not here: kept as shown.
-  std::map<int, PictureFraming> framing_;
+  std::map<MonthKey, PictureFraming> framing_;
   QLabel* messages_;  // what belongs to no one setting
   QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
   QPushButton *font_, *color_, *holidayColor_, *eventColor_;

@@ -43,14 +43,21 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   std::vector<SheetMonth> months;
   const CalendarSpec& spec = job.Spec;
   if (!spec.YearOnPage) {
-    // The cover first; then each month by its place in the run.
+    // The cover first; then each month by its place in the run, with its
+    // year when the run has two: a 16-month run shows two Septembers.
     if (!spec.Cover.empty()) months.push_back({0, "Cover", spec.Cover});
     const MonthRun run = spec.Run();
+    const bool years = run.YearAt(0) != run.YearAt(run.Count - 1);
     for (std::int32_t place = 0; place < run.Count; ++place) {
       const auto at = static_cast<std::size_t>(place);
       if (!spec.Months[at]) continue;
-      months.push_back({place + 1, spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))],
-                        spec.Pictures[at]});
+      const std::int32_t year = run.YearAt(place), month = run.MonthAt(place);
+      const std::string name = spec.Names.Titles[static_cast<std::size_t>(month)];
+      months.push_back({place + 1,
+                        years ? name + " " + std::to_string(year) : name,
+                        spec.Pictures[at],
+                        {},
+                        MonthKey{year, month + 1}});
     }
   }
   if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), "", {}});

@@ -20,15 +20,18 @@ namespace velmora {
 
 class PictureReader;
 
-// What a sheet shows: its month's number in the calendar (from 1; 0 for a
-// sheet of many months, and the cover), the name the strip gives it, the
-// month's photo as the print run chose it ("" for none), and where the run
-// drew that photo (an empty Area for none).
+// What a sheet shows: its month's place in the calendar (from 1; 0 for a
+// sheet of many months, and the cover), the name the strip gives it (with
+// the year in a run across two years: "January 2028"), the month's photo
+// as the print run chose it ("" for none), where the run drew that photo
+// (an empty Area for none), and the calendar month (no key for a sheet of
+// many months, and the cover) that the month's photo and framing belong to.
 struct SheetMonth {
   int Month = 0;
   std::string Name;
   std::string Picture;
   DrawnPicture Drawn;
+  MonthKey Key;
 };
 
 // Where a print shop cuts the sheets and the band it keeps for the binding,

@@ -75,9 +75,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        return KeyedPathOf(value).Key.Year == 0 && KeyedPathOf(value).Key.Month >= 1
-                   ? ""
-                   : "the panel has no setting for it";
+        if (KeyedPathOf(value).Key == MonthKey{}) return "the panel has no setting for it";
+        CheckMonthKey(KeyedPathOf(value).Key, "--picture", value);
+        return "";
       case Opt::Focus:
         ReadFocus(value);
         return "";
@@ -142,9 +142,17 @@ std::string Decimal(double value) {
   return decimal;
 }
 
-// "cover" for the cover's place (0), else the place's number.
-std::string PlaceName(int place) {
-  return place == 0 ? "cover" : std::to_string(place);
+// "cover" for the cover (no key), else the month as the options take it.
+std::string FramedName(MonthKey month) {
+  return month == MonthKey{} ? "cover" : MonthKeyText(month);
+}
+
+// The calendar month of a month's key as the options give it: a place of
+// the settings' run made its month. The cover's (no key) stays none.
+MonthKey CalendarMonthOf(const StudioSettings& s, MonthKey key) {
+  if (key.Year != 0 || key.Month == 0) return key;
+  const int month = s.Year * 12 + s.StartMonth - 1 + key.Month - 1;
+  return {month / 12, month % 12 + 1};
 }
 
 // The papers compose knows, after what it takes when none is given.
@@ -242,12 +250,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   for (const auto& [key, on] : kSwitchSettings) s.*on = o.Has(key);
   for (const auto& [key, list] : kListSettings) s.*list = o.Values(key);
   s.WeekStart = o.Value(Opt::WeekStart);
-  for (const std::string& value : o.Values(Opt::Picture)) {
-    const KeyedPath picture = KeyedPathOf(value);
-    if (picture.Key.Year == 0 && picture.Key.Month >= 1) {
-      s.MonthPictures[picture.Key.Month] = picture.Path;
-    }
-  }
   if (o.Has(Opt::Start)) {
     const MonthRun start = ReadStart(o.Value(Opt::Start));
     s.Year = start.FirstYear;
@@ -255,13 +257,22 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   }
   if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
   s.Title = o.Value(Opt::Title);
-  // What cannot be read is left out here; velmora-print names it.
+  // What cannot be read is left out here; velmora-print names it. A place
+  // of the run is kept as the calendar month it is now.
+  for (const std::string& value : o.Values(Opt::Picture)) {
+    const KeyedPath picture = KeyedPathOf(value);
+    if (picture.Key == MonthKey{}) continue;
+    try {
+      CheckMonthKey(picture.Key, "--picture", value);
+      s.MonthPictures[CalendarMonthOf(s, picture.Key)] = picture.Path;
+    } catch (const std::exception&) {
+    }
+  }
   for (const Opt key : {Opt::Focus, Opt::Zoom}) {
     for (const std::string& value : o.Values(key)) {
       try {
         const PlaceFraming read = key == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
-        if (read.Month.Year != 0) continue;
-        PictureFraming& framing = s.Framing[read.Month.Month];
+        PictureFraming& framing = s.Framing[CalendarMonthOf(s, read.Month)];
         if (key == Opt::Focus) {
           framing.Focus = read.Framing.Focus;
         } else {
@@ -313,13 +324,15 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   for (const auto& [key, list] : kListSettings) files(key, s.*list);
   // ISO weeks begin on Monday.
   set(Opt::WeekStart, s.WeekStart, !s.WeekNumbers);
-  // One photo for every month stays as given; the months' own follow it.
+  // One photo for every month stays as given; the months' own follow it,
+  // those the run does not hold too: a file saved after the run moved keeps
+  // them, and velmora-print says they are left out.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
     if (KeyedPathOf(value).Key == MonthKey{}) pictures.push_back(value);
   }
   for (const auto& [month, path] : s.MonthPictures) {
-    pictures.push_back(std::to_string(month) + "=" + path);
+    pictures.push_back(MonthKeyText(month) + "=" + path);
   }
   files(Opt::Picture, applies(Opt::Picture) ? pictures : std::vector<std::string>{});
   const std::string month = (s.StartMonth < 10 ? "-0" : "-") + std::to_string(s.StartMonth);
@@ -327,17 +340,18 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   set(Opt::MonthCount, std::to_string(s.Count), applies(Opt::MonthCount) && s.Count != 12);
   set(Opt::Title, s.Title, applies(Opt::Title) && !s.Cover.empty());
   set(Opt::PictureFit, s.PictureFit, applies(Opt::PictureFit));
-  // A month's framing for the wall, within the run; the cover's with a cover.
+  // A month's framing for the wall; the cover's with a cover. Months the run
+  // does not hold are kept too, and velmora-print says they are left out.
   std::vector<std::string> focuses, zooms;
-  for (const auto& [place, framing] : s.Framing) {
-    const bool framed = place == 0 ? applies(Opt::Cover) && !s.Cover.empty()
-                                   : applies(Opt::PictureFit) && place <= s.Count;
+  for (const auto& [month, framing] : s.Framing) {
+    const bool framed =
+        month == MonthKey{} ? applies(Opt::Cover) && !s.Cover.empty() : applies(Opt::PictureFit);
     if (!framed) continue;
     if (framing.Focus) {
-      focuses.push_back(PlaceName(place) + "=" + Decimal((*framing.Focus)[0]) + "," +
+      focuses.push_back(FramedName(month) + "=" + Decimal((*framing.Focus)[0]) + "," +
                         Decimal((*framing.Focus)[1]));
     }
-    if (framing.Zoom != 1) zooms.push_back(PlaceName(place) + "=" + Decimal(framing.Zoom));
+    if (framing.Zoom != 1) zooms.push_back(FramedName(month) + "=" + Decimal(framing.Zoom));
   }
   files(Opt::Focus, focuses);
   files(Opt::Zoom, zooms);
@@ -353,7 +367,7 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   return o;
 }
 
-StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file) {
+StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const std::string& file) {
   const auto old = settings.MonthPictures.find(month);
   // Another photo starts from its own framing; the same one keeps it.
   if (old == settings.MonthPictures.end() || old->second != file) settings.Framing.erase(month);
@@ -361,27 +375,27 @@ StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::s
   return settings;
 }
 
-StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing) {
+StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing) {
   if (framing == PictureFraming{}) {
-    settings.Framing.erase(place);
+    settings.Framing.erase(month);
   } else {
-    settings.Framing[place] = framing;
+    settings.Framing[month] = framing;
   }
   return settings;
 }
 
-StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
-                                   int b, const std::string& fileOfB) {
+StudioSettings WithPicturesSwapped(StudioSettings settings, MonthKey a, const std::string& fileOfA,
+                                   MonthKey b, const std::string& fileOfB) {
   if (a == b) return settings;
   // Each photo keeps its framing.
-  const auto framingOf = [&settings](int month) {
+  const auto framingOf = [&settings](MonthKey month) {
     const auto found = settings.Framing.find(month);
     return found == settings.Framing.end() ? PictureFraming{} : found->second;
   };
   const PictureFraming framingOfA = framingOf(a), framingOfB = framingOf(b);
   settings = WithFraming(std::move(settings), a, framingOfB);
   settings = WithFraming(std::move(settings), b, framingOfA);
-  const auto give = [&settings](int month, const std::string& file) {
+  const auto give = [&settings](MonthKey month, const std::string& file) {
     if (file.empty()) {
       settings.MonthPictures.erase(month);
     } else {

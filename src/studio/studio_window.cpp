@@ -369,7 +369,7 @@ void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
                        sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
   const QString& first = files.first();
   if (onMonth && files.size() == 1 && !QImageReader::imageFormat(first).isEmpty()) {
-    const int month = sheetMonths_[static_cast<std::size_t>(sheet)].Month;
+    const MonthKey month = sheetMonths_[static_cast<std::size_t>(sheet)].Key;
     panel_->Show(WithMonthPicture(panel_->Settings(), month, first.toStdString()));
     return;
   }
@@ -383,7 +383,7 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
   NotTyped();
-  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
+  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Key, a.Picture, b.Key, b.Picture));
 }
 
 const SheetMonth* StudioWindow::MonthOf(int sheet) const {
