@@ -121,8 +121,9 @@ std::vector<std::string> ReadJobFiles(const GivenOptions& options, const Picture
   for (std::string& warning : AddPictures(options, pictures, spec, reading)) {
     warnings.push_back(std::move(warning));
   }
-  for (std::string& warning : MonthsOutsideRun(options, spec))
+  for (std::string& warning : MonthsOutsideRun(options, spec)) {
     warnings.push_back(std::move(warning));
+  }
   for (std::string& warning : LeaveOutFramingWithoutPhotos(options, spec)) {
     warnings.push_back(std::move(warning));
   }

@@ -98,7 +98,7 @@ class SettingsPanel : public QWidget {
   QPushButton* chooseCover_;
   QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
-  QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
+  QListWidget* monthPictures_;  // a row a month: its calendar month as data, and its file
   QComboBox* pictureFit_;
   // The photos' framing, set in the preview, not here: kept as shown.
   std::map<MonthKey, PictureFraming> framing_;
