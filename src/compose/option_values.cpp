@@ -116,25 +116,38 @@ double ReadMillimetres(const std::string& text, double high, const std::string& 
 
 namespace {
 
-// "MONTH=" before a framing's value: the place, or 0 for the cover.
-std::int32_t FramedPlace(const std::string& text, const std::string& option,
-                         const std::string& form) {
+// What MONTH= may be, for a usage error.
+std::string MonthKeyForms() {
+  return "MONTH a month such as 2027-03, a place of the run from 1 to " +
+         std::to_string(kMostMonths);
+}
+
+// "MONTH=" before a framing's value: the month, or no key for the cover.
+MonthKey FramedMonth(const std::string& text, const std::string& option, const std::string& form) {
   const auto equals = text.find('=');
-  std::int32_t place = 0;
   const std::string month = Lower(text.substr(0, equals == std::string::npos ? 0 : equals));
-  if (equals == std::string::npos ||
-      (month != "cover" && !(WholeNumber(month, place) && place >= 1 && place <= kMostMonths))) {
-    throw UsageError(option + " takes " + form + ", MONTH from 1 to " +
-                     std::to_string(kMostMonths) + " or cover, not \"" + text + "\"");
+  const MonthKey key = KeyedPathOf(text).Key;
+  if (equals == std::string::npos || (month != "cover" && key == MonthKey{})) {
+    throw UsageError(option + " takes " + form + ", " + MonthKeyForms() + " or cover, not \"" +
+                     text + "\"");
   }
-  return place;
+  if (month != "cover") CheckMonthKey(key, option, text);
+  return key;
 }
 
 }  // namespace
 
+void CheckMonthKey(MonthKey key, const std::string& option, const std::string& value) {
+  const bool place = key.Year == 0 && key.Month >= 1 && key.Month <= kMostMonths;
+  const bool month = key.Year >= 1 && key.Month >= 1 && key.Month <= 12;
+  if (place || month) return;
+  const std::string given = value.substr(0, value.find('='));
+  throw UsageError(option + " " + value + ": no month \"" + given + "\"; " + MonthKeyForms());
+}
+
 PlaceFraming ReadFocus(const std::string& text) {
-  const std::string form = "MONTH=X,Y such as 3=0.5,0";
-  const std::int32_t place = FramedPlace(text, "--focus", form);
+  const std::string form = "MONTH=X,Y such as 2027-03=0.5,0";
+  const MonthKey month = FramedMonth(text, "--focus", form);
   const std::string point = text.substr(text.find('=') + 1);
   const auto comma = point.find(',');
   double x = -1, y = -1;
@@ -144,12 +157,12 @@ PlaceFraming ReadFocus(const std::string& text) {
   }
   PictureFraming framing;
   framing.Focus = std::array<double, 2>{x, y};
-  return {place, framing};
+  return {month, framing};
 }
 
 PlaceFraming ReadZoom(const std::string& text) {
-  const std::string form = "MONTH=F such as 3=1.5";
-  const std::int32_t place = FramedPlace(text, "--zoom", form);
+  const std::string form = "MONTH=F such as 2027-03=1.5";
+  const MonthKey month = FramedMonth(text, "--zoom", form);
   double zoom = 0;
   if (!Decimal(text.substr(text.find('=') + 1), zoom) || zoom < 1 || zoom > kMostZoom) {
     throw UsageError("--zoom takes " + form + ", F from 1 to " + std::to_string(kMostZoom) +
@@ -157,7 +170,7 @@ PlaceFraming ReadZoom(const std::string& text) {
   }
   PictureFraming framing;
   framing.Zoom = zoom;
-  return {place, framing};
+  return {month, framing};
 }
 
 BindingText ReadBinding(const std::string& text) {

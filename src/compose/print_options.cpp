@@ -1,6 +1,7 @@
 #include "compose/print_options.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -306,7 +307,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        "picture",
        "",
        "For a month calendar: one image above every month, or with MONTH= (repeatable) the image "
-       "of one month, such as 3=dog.jpg, in place of the --pictures folder's.",
+       "of one month in place of the --pictures folder's: a calendar month, such as "
+       "2027-03=dog.jpg, which keeps it on March wherever the run starts, or the month's place "
+       "in the run from 1, such as 3=dog.jpg. A calendar month outside the run is left out, "
+       "with a warning.",
        "[MONTH=]FILE",
        kRepeats | kInput | kMeansMonths,
        kMonthSheets,
@@ -329,11 +333,12 @@ const std::vector<OptionInfo>& PrintOptions() {
       {Opt::Focus, "focus", "",
        "wall: the point of a month's photo (or the cover's, with cover=) kept as near the "
        "middle of its box as the crop allows, as shares of its width and height from 0 to 1, "
-       "such as 3=0.5,0 for the top edge (repeatable).",
+       "such as 2027-03=0.5,0 for the top edge (repeatable). MONTH is a calendar month or a "
+       "place in the run, as for --picture.",
        "MONTH=X,Y", kRepeats},
       {Opt::Zoom, "zoom", "",
        "wall: enlarge a month's photo (or the cover's, with cover=) F times about its focus, F "
-       "from 1, such as 3=1.5 (repeatable).",
+       "from 1, such as 2027-03=1.5 (repeatable). MONTH as for --focus.",
        "MONTH=F", kRepeats},
       {Opt::Cover,
        "cover",
@@ -554,13 +559,29 @@ std::int32_t DefaultYear(std::int32_t thisYear, std::int32_t month) {
   return month >= 11 ? thisYear + 1 : thisYear;
 }
 
+std::string MonthKeyText(MonthKey key) {
+  if (key.Year == 0) return std::to_string(key.Month);
+  const std::string year = std::to_string(key.Year);
+  return std::string(4 - std::min<std::size_t>(4, year.size()), '0') + year +
+         (key.Month < 10 ? "-0" : "-") + std::to_string(key.Month);
+}
+
 KeyedPath KeyedPathOf(const std::string& value) {
   const auto equals = value.find('=');
-  if (equals == std::string::npos || equals == 0 || equals > 2 ||
-      value.find_first_not_of("0123456789") != equals) {
-    return {0, value};
+  if (equals == std::string::npos) return {{}, value};
+  const std::string key = value.substr(0, equals), path = value.substr(equals + 1);
+  const auto digits = [&key](std::size_t from, std::size_t to) {
+    return std::all_of(key.begin() + static_cast<std::ptrdiff_t>(from),
+                       key.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  if (!key.empty() && key.size() <= 2 && digits(0, key.size())) return {{0, std::stoi(key)}, path};
+  // "2027-03": four digits of a year from 1, two of the month.
+  if (key.size() == 7 && key[4] == '-' && digits(0, 4) && digits(5, 7) &&
+      key.rfind("0000", 0) != 0) {
+    return {{std::stoi(key.substr(0, 4)), std::stoi(key.substr(5))}, path};
   }
-  return {std::stoi(value.substr(0, equals)), value.substr(equals + 1)};
+  return {{}, value};
 }
 
 GivenOptions::GivenOptions(std::initializer_list<std::pair<Opt, std::vector<std::string>>> given) {

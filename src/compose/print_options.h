@@ -171,10 +171,25 @@ std::string NotForSheets(Opt key, unsigned sheets);
 // on the next, whose calendar is being made then. month counts from 1.
 std::int32_t DefaultYear(std::int32_t thisYear, std::int32_t month);
 
-// An input option's value names its file after a month's number ("3=dog.jpg"),
-// or alone: the number (0 for none) and the file.
-struct KeyedPath {
+// Which month a photo or its framing is for, as an option names it: a
+// calendar month ("2027-03": Year 2027, Month 3), or with Year 0 a place of
+// the run from 1 ("3"). {0, 0} is none: a picture for every month, or a
+// framing's cover.
+struct MonthKey {
+  int Year = 0;
   int Month = 0;
+  auto operator<=>(const MonthKey&) const = default;
+};
+
+// "2027-03" for a calendar month, "3" for a place.
+std::string MonthKeyText(MonthKey key);
+
+// An input option's value names its file after a month ("3=dog.jpg",
+// "2027-03=dog.jpg", of a year from 0001), or alone (no key). The month's
+// number is not checked here: "2027-13=a.jpg" is keyed month 13, for the
+// reader to refuse.
+struct KeyedPath {
+  MonthKey Key;
   std::string Path;
 };
 KeyedPath KeyedPathOf(const std::string& value);

@@ -33,29 +33,29 @@ const SheetMonth* MonthPhotos::MonthAt(int sheet) const {
 }
 
 QString MonthPhotos::MonthTitle(const SheetMonth& month) const {
-  // The month's place in the run from the first month of the year.
-  const StudioSettings settings = calls_.Settings();
-  const int year = settings.Year() + (settings.StartMonth() - 1 + month.Month - 1) / 12;
-  return QString::fromStdString(month.Name) + " " + QString::number(year);
+  // The strip's name carries the year already in a run across two.
+  const QString name = QString::fromStdString(month.Name);
+  const QString year = QString::number(month.Key.Year);
+  return name.endsWith(year) ? name : name + " " + year;
 }
 
 void MonthPhotos::Choose(int sheet) {
   const SheetMonth* month = MonthAt(sheet);
   if (month == nullptr) return;
-  const int place = month->Month;
+  const MonthKey key = month->Key;
   const QString file =
       asks_.Photo(window_, Words::tr("Choose the photo for %1").arg(MonthTitle(*month)));
-  if (!file.isEmpty()) Set(place, file);
+  if (!file.isEmpty()) Set(key, file);
 }
 
 bool MonthPhotos::Dropped(int sheet, const QStringList& files) {
   const SheetMonth* month = MonthAt(sheet);
   if (month == nullptr || files.size() != 1 || ForTheWindow(files.first())) return false;
-  Set(month->Month, files.first());
+  Set(month->Key, files.first());
   return true;
 }
 
-void MonthPhotos::Set(int month, const QString& file) {
+void MonthPhotos::Set(MonthKey month, const QString& file) {
   if (const std::string problem = PhotoProblem(files_, file.toStdString()); !problem.empty()) {
     calls_.Say(QString::fromStdString(problem));
     return;
@@ -67,7 +67,7 @@ void MonthPhotos::Remove(int sheet) {
   const SheetMonth* month = MonthAt(sheet);
   if (month == nullptr) return;
   const StudioSettings settings = calls_.Settings();
-  if (settings.MonthPictures.count(month->Month) == 0) {
+  if (settings.MonthPictures.count(month->Key) == 0) {
     if (!month->Picture.empty()) {
       calls_.Say(Words::tr("%1's photo is the folder's: take it out of the folder, or choose "
                            "another photo for the month")
@@ -75,18 +75,18 @@ void MonthPhotos::Remove(int sheet) {
     }
     return;
   }
-  calls_.Show(WithoutMonthPicture(settings, month->Month));
+  calls_.Show(WithoutMonthPicture(settings, month->Key));
 }
 
 void MonthPhotos::ResetFraming(int sheet) {
   const std::vector<SheetMonth>& sheets = calls_.Sheets();
   if (sheet < 0 || sheet >= static_cast<int>(sheets.size())) return;
-  // The cover's place is 0, as its sheet's month is.
-  calls_.Show(WithFraming(calls_.Settings(), sheets[static_cast<std::size_t>(sheet)].Month, {}));
+  // The cover's sheet has no month: its framing has no key.
+  calls_.Show(WithFraming(calls_.Settings(), sheets[static_cast<std::size_t>(sheet)].Key, {}));
 }
 
 void MonthPhotos::Fill(const QStringList& photos) {
-  const std::vector<int> months = MonthsWithoutPhoto(calls_.Sheets());
+  const std::vector<MonthKey> months = MonthsWithoutPhoto(calls_.Sheets());
   if (months.empty()) {
     calls_.Say(Words::tr("Every month has a photo already"));
     return;

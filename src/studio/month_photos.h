@@ -52,7 +52,7 @@ class MonthPhotos {
   const SheetMonth* MonthAt(int sheet) const;
   // What the dialog's title calls the month: "March 2027".
   QString MonthTitle(const SheetMonth& month) const;
-  void Set(int month, const QString& file);
+  void Set(MonthKey month, const QString& file);
 
   QWidget* window_;
   const PictureReader& files_;

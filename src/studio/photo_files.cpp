@@ -75,17 +75,17 @@ QStringList PhotosIn(const QStringList& chosen) {
   return photos;
 }
 
-std::vector<int> MonthsWithoutPhoto(const std::vector<SheetMonth>& sheets) {
-  std::vector<int> months;
+std::vector<MonthKey> MonthsWithoutPhoto(const std::vector<SheetMonth>& sheets) {
+  std::vector<MonthKey> months;
   for (const SheetMonth& sheet : sheets) {
     if (sheet.Month > 0 && sheet.Picture.empty() && sheet.Problem.empty()) {
-      months.push_back(sheet.Month);
+      months.push_back(sheet.Key);
     }
   }
   return months;
 }
 
-StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<int>& months,
+StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<MonthKey>& months,
                                 const QStringList& photos) {
   const std::size_t count = std::min(months.size(), static_cast<std::size_t>(photos.size()));
   for (std::size_t i = 0; i < count; ++i) {
@@ -95,7 +95,7 @@ StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<int>&
   return settings;
 }
 
-StudioSettings WithoutMonthPicture(StudioSettings settings, int month) {
+StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month) {
   settings.MonthPictures.erase(month);
   return settings;
 }

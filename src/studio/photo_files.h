@@ -25,15 +25,15 @@ QStringList PhotosIn(const QStringList& chosen);
 
 // The months of the sheets with no photo at all, in their order: those a
 // tray fills. A month whose photo cannot be read has one.
-std::vector<int> MonthsWithoutPhoto(const std::vector<SheetMonth>& sheets);
+std::vector<MonthKey> MonthsWithoutPhoto(const std::vector<SheetMonth>& sheets);
 
 // The settings with the photos given to the months in order, one each,
 // until either runs out.
-StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<int>& months,
+StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<MonthKey>& months,
                                 const QStringList& photos);
 
 // The settings without the month's own photo: it shows the folder's
 // again, if the folder has one for it.
-StudioSettings WithoutMonthPicture(StudioSettings settings, int month);
+StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month);
 
 }  // namespace velmora

@@ -399,8 +399,9 @@ void SettingsPanel::Show(const StudioSettings& s) {
   startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth()));
   monthPictures_->clear();
   for (const auto& [month, file] : s.MonthPictures) {
-    auto* item = new QListWidgetItem(QString::number(month) + ": " + Q(file), monthPictures_);
-    item->setData(Qt::UserRole, month);
+    auto* item = new QListWidgetItem(Q(MonthKeyText(month)) + ": " + Q(file), monthPictures_);
+    // The month as a count of months, which the item keeps as a number.
+    item->setData(Qt::UserRole, month.Year * 12 + month.Month - 1);
     item->setData(Qt::UserRole + 1, Q(file));
   }
   framing_ = s.Framing;
@@ -437,7 +438,8 @@ StudioSettings SettingsPanel::Settings() const {
   s.SetStartMonth(startMonth_->currentData().toInt());
   for (int i = 0; i < monthPictures_->count(); ++i) {
     const QListWidgetItem* item = monthPictures_->item(i);
-    s.MonthPictures[item->data(Qt::UserRole).toInt()] =
+    const int month = item->data(Qt::UserRole).toInt();
+    s.MonthPictures[MonthKey{month / 12, month % 12 + 1}] =
         item->data(Qt::UserRole + 1).toString().toStdString();
   }
   s.Framing = framing_;

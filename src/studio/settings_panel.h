@@ -105,9 +105,9 @@ class SettingsPanel : public QWidget {
   QListWidget *holidays_, *events_;
   // The lists of files, whose names say where a message's file is.
   std::vector<QListWidget*> fileLists_;
-  QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
+  QListWidget* monthPictures_;  // a row a month: its calendar month as data, and its file
   // The photos' framing, set in the preview, not here: kept as shown.
-  std::map<int, PictureFraming> framing_;
+  std::map<MonthKey, PictureFraming> framing_;
 
   // Holidays by region: the countries and the chosen one's subdivisions,
   // named in the panel's language.

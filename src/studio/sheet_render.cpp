@@ -45,14 +45,21 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   std::vector<SheetMonth> months;
   const CalendarSpec& spec = job.Spec;
   if (!spec.YearOnPage) {
-    // The cover first; then each month by its place in the run.
+    // The cover first; then each month by its place in the run, with its
+    // year when the run has two: a 16-month run shows two Septembers.
     if (!spec.Cover.empty()) months.push_back({0, "Cover", spec.Cover});
     const MonthRun run = spec.Run();
+    const bool years = run.YearAt(0) != run.YearAt(run.Count - 1);
     for (std::int32_t place = 0; place < run.Count; ++place) {
       const auto at = static_cast<std::size_t>(place);
       if (!spec.Months[at]) continue;
-      months.push_back({place + 1, spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))],
-                        spec.Pictures[at]});
+      const std::int32_t year = run.YearAt(place), month = run.MonthAt(place);
+      const std::string name = spec.Names.Titles[static_cast<std::size_t>(month)];
+      months.push_back({place + 1,
+                        years ? name + " " + std::to_string(year) : name,
+                        spec.Pictures[at],
+                        {},
+                        MonthKey{year, month + 1}});
     }
   }
   if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), "", {}});
@@ -100,8 +107,9 @@ void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& pr
 }
 
 // The stand-in's boxes are the months' without a photo; a photo that
-// failed is its sheet's problem: a month's own photo by its number, as
-// --picture keys it, since one that cannot be read is left out of the run.
+// failed is its sheet's problem: a month's own photo by its calendar month
+// (or its place, as --picture may key it), since one that cannot be read
+// is left out of the run.
 void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, std::string>& broken,
                      std::vector<SheetMonth>& months) {
   const auto problem = [](const std::string& why) {
@@ -109,11 +117,17 @@ void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, st
            ". Choose another photo for this month, or put the file right and open the "
            "calendar again.";
   };
-  std::map<int, std::string> own;
+  std::map<MonthKey, std::string> own;
   for (const std::string& value : options.Values(Opt::Picture)) {
     const KeyedPath keyed = KeyedPathOf(value);
-    if (keyed.Month > 0) own[keyed.Month] = keyed.Path;
+    if (keyed.Key.Month > 0) own[keyed.Key] = keyed.Path;
   }
+  const auto ownOf = [&own](const SheetMonth& month) {
+    for (const MonthKey key : {month.Key, MonthKey{0, month.Month}}) {
+      if (const auto found = own.find(key); found != own.end()) return found->second;
+    }
+    return std::string();
+  };
   for (SheetMonth& month : months) {
     if (month.Picture == kPhotoPlace) {
       month.Picture.clear();
@@ -121,8 +135,7 @@ void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, st
       month.Drawn.Framed = false;
       month.Drawn.Warning.clear();
     }
-    const std::string& file =
-        month.Picture.empty() && own.count(month.Month) != 0 ? own[month.Month] : month.Picture;
+    const std::string file = month.Picture.empty() ? ownOf(month) : month.Picture;
     if (const auto failed = broken.find(file); failed != broken.end()) {
       month.Problem = problem(failed->second);
     }

@@ -20,18 +20,21 @@ namespace velmora {
 
 class PictureReader;
 
-// What a sheet shows: its month's number in the calendar (from 1; 0 for a
-// sheet of many months, and the cover), the name the strip gives it, the
-// month's photo as the print run chose it ("" for none), and where the run
-// drew that photo (an empty Area for none). PhotoPlace: the month has no
-// photo and Drawn.Area is its empty box, drawn for the preview alone.
-// Problem: its photo could not be read, the file and what to do ("" when
-// it could).
+// What a sheet shows: its month's place in the calendar (from 1; 0 for a
+// sheet of many months, and the cover), the name the strip gives it (with
+// the year in a run across two years: "January 2028"), the month's photo
+// as the print run chose it ("" for none), where the run drew that photo
+// (an empty Area for none), and the calendar month (no key for a sheet of
+// many months, and the cover) that the month's photo and framing belong to.
+// PhotoPlace: the month has no photo and Drawn.Area is its empty box, drawn
+// for the preview alone. Problem: its photo could not be read, the file and
+// what to do ("" when it could).
 struct SheetMonth {
   int Month = 0;
   std::string Name;
   std::string Picture;
   DrawnPicture Drawn;
+  MonthKey Key;
   bool PhotoPlace = false;
   std::string Problem;
 };

@@ -79,7 +79,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
+        if (KeyedPathOf(value).Key == MonthKey{}) return "the panel has no setting for it";
+        CheckMonthKey(KeyedPathOf(value).Key, "--picture", value);
+        return "";
       case Opt::Focus:
         ReadFocus(value);
         return "";
@@ -135,9 +137,17 @@ std::string Decimal(double value) {
   return decimal;
 }
 
-// "cover" for the cover's place (0), else the place's number.
-std::string PlaceName(int place) {
-  return place == 0 ? "cover" : std::to_string(place);
+// "cover" for the cover (no key), else the month as the options take it.
+std::string FramedName(MonthKey month) {
+  return month == MonthKey{} ? "cover" : MonthKeyText(month);
+}
+
+// The calendar month of a month's key as the options give it: a place of
+// the settings' run made its month. The cover's (no key) stays none.
+MonthKey CalendarMonthOf(const StudioSettings& s, MonthKey key) {
+  if (key.Year != 0 || key.Month == 0) return key;
+  const int month = s.Year() * 12 + s.StartMonth() - 1 + key.Month - 1;
+  return {month / 12, month % 12 + 1};
 }
 
 // The languages the panel offers; any other is kept as given.
@@ -287,16 +297,22 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   if (colon != std::string::npos) {
     s.Set(Opt::Binding, binding.substr(0, colon) + ":" + MmText(MmOf(binding.substr(colon + 1))));
   }
+  // What cannot be read is left out here; velmora-print names it. A place
+  // of the run is kept as the calendar month it is now.
   for (const std::string& value : o.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
-    if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
+    if (picture.Key == MonthKey{}) continue;
+    try {
+      CheckMonthKey(picture.Key, "--picture", value);
+      s.MonthPictures[CalendarMonthOf(s, picture.Key)] = picture.Path;
+    } catch (const std::exception&) {
+    }
   }
-  // What cannot be read is left out here; velmora-print names it.
   for (const Opt key : {Opt::Focus, Opt::Zoom}) {
     for (const std::string& value : o.Values(key)) {
       try {
         const PlaceFraming read = key == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
-        PictureFraming& framing = s.Framing[read.Place];
+        PictureFraming& framing = s.Framing[CalendarMonthOf(s, read.Month)];
         if (key == Opt::Focus) {
           framing.Focus = read.Framing.Focus;
         } else {
@@ -339,27 +355,30 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   set(Opt::Kind, s.Kind(), applies(Opt::Kind));
   // ISO weeks begin on Monday.
   if (s.IsOn(Opt::WeekNumbers)) o.Clear(Opt::WeekStart);
-  // One photo for every month stays as given; the months' own follow it.
+  // One photo for every month stays as given; the months' own follow it,
+  // those the run does not hold too: a file saved after the run moved keeps
+  // them, and velmora-print says they are left out.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
-    if (KeyedPathOf(value).Month == 0) pictures.push_back(value);
+    if (KeyedPathOf(value).Key == MonthKey{}) pictures.push_back(value);
   }
   for (const auto& [month, path] : s.MonthPictures) {
-    pictures.push_back(std::to_string(month) + "=" + path);
+    pictures.push_back(MonthKeyText(month) + "=" + path);
   }
   files(Opt::Picture, applies(Opt::Picture) ? pictures : std::vector<std::string>{});
   if (s.Text(Opt::Cover).empty() || !applies(Opt::Cover)) o.Clear(Opt::Title);
-  // A month's framing for the wall, within the run; the cover's with a cover.
+  // A month's framing for the wall; the cover's with a cover. Months the run
+  // does not hold are kept too, and velmora-print says they are left out.
   std::vector<std::string> focuses, zooms;
-  for (const auto& [place, framing] : s.Framing) {
-    const bool framed = place == 0 ? applies(Opt::Cover) && !s.Text(Opt::Cover).empty()
-                                   : applies(Opt::PictureFit) && place <= s.Count();
+  for (const auto& [month, framing] : s.Framing) {
+    const bool framed = month == MonthKey{} ? applies(Opt::Cover) && !s.Text(Opt::Cover).empty()
+                                            : applies(Opt::PictureFit);
     if (!framed) continue;
     if (framing.Focus) {
-      focuses.push_back(PlaceName(place) + "=" + Decimal((*framing.Focus)[0]) + "," +
+      focuses.push_back(FramedName(month) + "=" + Decimal((*framing.Focus)[0]) + "," +
                         Decimal((*framing.Focus)[1]));
     }
-    if (framing.Zoom != 1) zooms.push_back(PlaceName(place) + "=" + Decimal(framing.Zoom));
+    if (framing.Zoom != 1) zooms.push_back(FramedName(month) + "=" + Decimal(framing.Zoom));
   }
   files(Opt::Focus, focuses);
   files(Opt::Zoom, zooms);
@@ -372,7 +391,7 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
   return o;
 }
 
-StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file) {
+StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const std::string& file) {
   const auto old = settings.MonthPictures.find(month);
   // Another photo starts from its own framing; the same one keeps it.
   if (old == settings.MonthPictures.end() || old->second != file) settings.Framing.erase(month);
@@ -380,27 +399,27 @@ StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::s
   return settings;
 }
 
-StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing) {
+StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing) {
   if (framing == PictureFraming{}) {
-    settings.Framing.erase(place);
+    settings.Framing.erase(month);
   } else {
-    settings.Framing[place] = framing;
+    settings.Framing[month] = framing;
   }
   return settings;
 }
 
-StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
-                                   int b, const std::string& fileOfB) {
+StudioSettings WithPicturesSwapped(StudioSettings settings, MonthKey a, const std::string& fileOfA,
+                                   MonthKey b, const std::string& fileOfB) {
   if (a == b) return settings;
   // Each photo keeps its framing.
-  const auto framingOf = [&settings](int month) {
+  const auto framingOf = [&settings](MonthKey month) {
     const auto found = settings.Framing.find(month);
     return found == settings.Framing.end() ? PictureFraming{} : found->second;
   };
   const PictureFraming framingOfA = framingOf(a), framingOfB = framingOf(b);
   settings = WithFraming(std::move(settings), a, framingOfB);
   settings = WithFraming(std::move(settings), b, framingOfA);
-  const auto give = [&settings](int month, const std::string& file) {
+  const auto give = [&settings](MonthKey month, const std::string& file) {
     if (file.empty()) {
       settings.MonthPictures.erase(month);
     } else {

@@ -58,14 +58,15 @@ class StudioSettings {
   std::string Style() const { return Value(Opt::Style); }  // classic, wall or planner
   std::string Kind() const { return Value(Opt::Kind); }    // for classic: year or month
 
-  // Months' own photos, by the month's number from 1, in place of the
-  // folder's: --picture MONTH=FILE.
-  std::map<int, std::string> MonthPictures;
-  // How each photo is framed in its box, by its place from 1 (0 for the
-  // cover): --focus and --zoom. Kept when the photo goes or the style
-  // changes; the options carry a month's only for the wall, the cover's
-  // only with a cover.
-  std::map<int, PictureFraming> Framing;
+  // Months' own photos, by their calendar month, in place of the folder's:
+  // --picture YYYY-MM=FILE. Each stays on its month when the run moves, and
+  // the options carry it while the run does not hold its month.
+  std::map<MonthKey, std::string> MonthPictures;
+  // How each photo is framed in its box, by its calendar month (no key for
+  // the cover): --focus and --zoom. Kept when the photo goes, the run moves
+  // or the style changes; the options carry a month's only for the wall, the
+  // cover's only with a cover.
+  std::map<MonthKey, PictureFraming> Framing;
 
   bool operator==(const StudioSettings&) const = default;
 
@@ -100,20 +101,21 @@ GivenOptions OptionsFrom(const StudioSettings& settings, const GivenOptions& kep
 std::string DefaultRegion(const std::string& locale,
                           const std::function<bool(const std::string&)>& known);
 
-// The settings with a month's photo set to file: a photo other than the
-// month's own starts with its own framing.
-StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file);
+// The settings with a calendar month's photo set to file: a photo other
+// than the month's own starts with its own framing.
+StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const std::string& file);
 
-// The settings with the photo at a place (0 for the cover) framed so.
-StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing);
+// The settings with the photo of a calendar month (no key for the cover)
+// framed so.
+StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing);
 
-// The settings with the photos of months a and b swapped, given the files
+// The settings with the photos of calendar months a and b swapped, given the files
 // they show now (as the drawing composed them; "" for none). A month
 // whose other has no photo loses its own and shows the folder's again, if
 // the folder has one for it: no option takes a month's photo away. Each
 // photo takes its framing along.
-StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
-                                   int b, const std::string& fileOfB);
+StudioSettings WithPicturesSwapped(StudioSettings settings, MonthKey a, const std::string& fileOfA,
+                                   MonthKey b, const std::string& fileOfB);
 
 // Options read back from remembered words ("--year", "2027", ...): only
 // those the panel can show are taken; each of the others is named in

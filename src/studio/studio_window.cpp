@@ -415,7 +415,7 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
   NotTyped();
-  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
+  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Key, a.Picture, b.Key, b.Picture));
 }
 
 const SheetMonth* StudioWindow::MonthOf(int sheet) const {

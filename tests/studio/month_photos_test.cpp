@@ -123,8 +123,9 @@ class Photos : public ::testing::Test {
   void Open() { Open(GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}}); }
 
   std::vector<std::string> Pictures() const { return window_->Options().Values(Opt::Picture); }
+  // A month's own photo of 2027, as the Studio writes it.
   std::string Own(int month, const QString& file) const {
-    return std::to_string(month) + "=" + file.toStdString();
+    return (month < 10 ? "2027-0" : "2027-") + std::to_string(month) + "=" + file.toStdString();
   }
   QPoint Thumbnail(int row) const { return strip_->visualItemRect(strip_->item(row)).center(); }
 

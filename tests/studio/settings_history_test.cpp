@@ -24,7 +24,7 @@ TEST(History, UndoesAndRedoesEachChangeInTurn) {
   history.Record(Year(2028));
   history.Record(Year(2028));  // shown again, as the panel does after an undo
   StudioSettings photo = Year(2028);
-  photo.MonthPictures[3] = "dog.jpg";
+  photo.MonthPictures[{2027, 3}] = "dog.jpg";
   history.Record(photo);
   EXPECT_EQ(history.Undo(), Year(2028));
   EXPECT_EQ(history.Undo(), Year(2027));

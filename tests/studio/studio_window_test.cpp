@@ -132,12 +132,31 @@ TEST_F(Dropped, StripNamesEveryMonth) {
   }
 }
 
+// In a run across two years each sheet carries its year: a 16-month run
+// shows September twice, each with its own.
+TEST(Strip, NamesTheYearOfEachMonthInARunAcrossTwoYears) {
+  const velmora::ImageFiles files;
+  const velmora::RenderedSheets drawn = velmora::RenderSheets(
+      {{Opt::Style, {"wall"}}, {Opt::Start, {"2027-09"}}, {Opt::MonthCount, {"16"}}}, 2027, "", 10,
+      files);
+  ASSERT_EQ(drawn.Months.size(), 16u);
+  const std::map<std::size_t, std::string> names = {{0, "September 2027"},
+                                                    {3, "December 2027"},
+                                                    {4, "January 2028"},
+                                                    {12, "September 2028"},
+                                                    {15, "December 2028"}};
+  for (const auto& [sheet, name] : names) {
+    EXPECT_EQ(drawn.Months[sheet].Name, name) << sheet;
+  }
+  EXPECT_EQ(drawn.Months[12].Key, (velmora::MonthKey{2028, 9}));
+}
+
 TEST_F(Dropped, OnMarchsThumbnailIsMarchsPhotoAndUndoTakesItBack) {
   const QRect march = strip_->visualItemRect(strip_->item(2));
   ASSERT_FALSE(march.isEmpty());
   Drop(strip_->viewport(), march.center(), photo_);
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"3=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-03=" + photo_.toStdString()});
   QAction* undo = Action(window_, "&Undo");
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
@@ -145,7 +164,7 @@ TEST_F(Dropped, OnMarchsThumbnailIsMarchsPhotoAndUndoTakesItBack) {
   EXPECT_FALSE(window_.Options().Has(Opt::Picture));
   Action(window_, "&Redo")->trigger();
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"3=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-03=" + photo_.toStdString()});
 }
 
 TEST_F(Dropped, OnTheLargeSheetIsTheShownMonthsPhoto) {
@@ -155,7 +174,7 @@ TEST_F(Dropped, OnTheLargeSheetIsTheShownMonthsPhoto) {
   QWidget* viewport = view->parentWidget();
   Drop(viewport, viewport->rect().center(), photo_);
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"6=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-06=" + photo_.toStdString()});
 }
 
 // A 60 x 40 photo stretched over a wall's box prints at a few pixels per
@@ -269,7 +288,7 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
 
   const std::vector<std::string> focus = window_->Options().Values(Opt::Focus);
   ASSERT_EQ(focus.size(), 1u);
-  EXPECT_EQ(focus[0].rfind("1=0.5,", 0), 0u) << focus[0];
+  EXPECT_EQ(focus[0].rfind("2027-01=0.5,", 0), 0u) << focus[0];
   const std::vector<bool> after = RedRows();
   ASSERT_FALSE(after.empty());
   // The photo's top edge at the box's top: its red fifth fills most of
@@ -317,7 +336,7 @@ TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
 
   turn(Qt::NoModifier);
   turn(Qt::NoModifier);
-  EXPECT_EQ(window_->Options().Values(Opt::Zoom), std::vector<std::string>{"1=1.21"});
+  EXPECT_EQ(window_->Options().Values(Opt::Zoom), std::vector<std::string>{"2027-01=1.21"});
   QAction* undo = Action(*window_, "&Undo");
   ASSERT_TRUE(RunUntil([undo] { return undo->isEnabled(); })) << "the turns never ended";
   undo->trigger();
@@ -351,8 +370,9 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
   EXPECT_EQ(title().rfind("family.velmora — ", 0), 0u) << title();
   const GivenOptions opened = window.Options();
-  EXPECT_EQ(opened.Value(Opt::Focus), "3=0.5,0");
-  EXPECT_EQ(opened.Value(Opt::Picture), "3=" + folder.filePath("dog.png").toStdString());
+  // The file's places are kept as the calendar months they are.
+  EXPECT_EQ(opened.Value(Opt::Focus), "2027-03=0.5,0");
+  EXPECT_EQ(opened.Value(Opt::Picture), "2027-03=" + folder.filePath("dog.png").toStdString());
 
   Named<QSpinBox>(window, "Year")->setValue(2028);
   ASSERT_TRUE(RunUntil([&] { return title().rfind("family.velmora* — ", 0) == 0; })) << title();
@@ -363,7 +383,8 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_TRUE(saved.Warnings.empty());
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
-  EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+  // The photo stays March 2027's, kept in the file though the year moved on.
+  EXPECT_EQ(saved.Options.Value(Opt::Focus), "2027-03=0.5,0");
   // The bar says where it went, until the next change makes it untrue.
   EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "Saved to " + QString::fromStdString(path));
   Named<QSpinBox>(window, "Year")->setValue(2029);
@@ -955,7 +976,7 @@ TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
     std::fclose(file);
   }
   const std::string outside = folder.filePath("private.png").toStdString();
-  const std::string inside = "3=" + folder.filePath("shared/dog.png").toStdString();
+  const std::string inside = "2027-03=" + folder.filePath("shared/dog.png").toStdString();
   for (const bool agree : {false, true}) {
     std::vector<std::vector<std::string>> asked;
     velmora::StudioWindow window({}, {}, path);
@@ -968,7 +989,8 @@ TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
     ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
     EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{outside}}));
     const std::vector<std::string> expected =
-        agree ? std::vector<std::string>{inside, "4=" + outside} : std::vector<std::string>{inside};
+        agree ? std::vector<std::string>{inside, "2027-04=" + outside}
+              : std::vector<std::string>{inside};
     EXPECT_EQ(window.Options().Values(Opt::Picture), expected) << "answered " << agree;
   }
 }
