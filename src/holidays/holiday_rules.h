@@ -81,7 +81,7 @@ struct RegionHeader {
 
 struct RegionRules : RegionHeader {
   std::vector<std::string> Sources, Notes;
-  std::vector<std::string> Omits;   // rule ids of included regions it does not have
+  std::vector<std::string> Omits;   // ids of included holidays it does not have
   NamesByLanguage SubstituteNames;  // "{} (substitute day)" by language
   NamesByLanguage BridgeNames;      // set: a day between two holidays is one
   std::vector<HolidayRule> Holidays;
