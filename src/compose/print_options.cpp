@@ -316,7 +316,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMonthSheets,
        ValueList::None,
        {PanelGroup::Pictures, T("Month photos"), T("Month photos:"),
-        T("Months' own photos, in place of the folder's; drop a photo on a sheet to give it one")}},
+        T("Photos chosen for single months, used instead of the folder's; drop a photo on a "
+          "month's sheet to choose it")}},
       {Opt::PictureFit,
        "picture-fit",
        "",
@@ -327,8 +328,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        kWallSheets,
        ValueList::PictureFits,
        {PanelGroup::Pictures, T("Photo size"), T("Photo si&ze:"),
-        T("The wall's photos: fill their box, with the edges cut off (drag a photo on the sheet "
-          "to choose what shows), or the whole photo inside the box")},
+        T("For the wall style: fill the photo's box and cut off what overflows (drag a photo on "
+          "the sheet to choose what shows), or show the whole photo inside the box")},
        "cover"},
       {Opt::Focus, "focus", "",
        "wall: the point of a month's photo (or the cover's, with cover=) kept as near the "
@@ -384,7 +385,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::Calendars,
        {PanelGroup::Days, T("Dates in another calendar"), T("Dates in another &calendar:"),
         T("Each day's date in another calendar too, such as the Hebrew or the Chinese one, "
-          "small beside its number (month sheets)"),
+          "small beside its number, on sheets that show one month"),
         T("None")}},
       {Opt::Moon,
        "moon",
@@ -461,7 +462,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        kWallSheets,
        ValueList::None,
        {PanelGroup::Shop, T("Photo to the edge"), T("Photo to the paper's edge"),
-        T("The wall's photo runs to the top and the sides, below a binding at the top")}},
+        T("For the wall style: the photo runs to the top and the sides of the paper, stopping "
+          "below a binding at the top")}},
       {Opt::Pages,
        "pages",
        "",
@@ -470,9 +472,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::PageLayouts,
-       {PanelGroup::Shop, T("Pages"), T("Pages:"),
+       {PanelGroup::Shop, T("Print as"), T("Print as:"),
         T("Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded "
-          "and stapled in the middle, its pages made up to a multiple of four (saddle "
+          "and stapled in the middle, with blank pages added to make a multiple of four (saddle "
           "stitching)")},
        "single"},
       {Opt::Check, "check", "",

@@ -29,11 +29,11 @@ QString Filter() {
 // The short dialog of File → New: the style, the first month, the region.
 std::optional<NewCalendarChoice> AskNewCalendar(QWidget* window, const NewCalendarChoice& offered) {
   QDialog dialog(window);
-  dialog.setWindowTitle(Words::tr("New Calendar"));
+  dialog.setWindowTitle(Words::tr("New calendar"));
   auto* form = new QFormLayout(&dialog);
   auto* kind = new QComboBox;
-  kind->addItem(Words::tr("Wall calendar: a month a sheet, with a photo"), "wall");
-  kind->addItem(Words::tr("Planner: the months on one sheet"), "planner");
+  kind->addItem(Words::tr("Wall calendar: one month on each sheet, with a photo"), "wall");
+  kind->addItem(Words::tr("Planner: the whole year on one sheet"), "planner");
   kind->addItem(Words::tr("Classic: small month boxes, the year on one sheet"), "classic");
   kind->setCurrentIndex(std::max(0, kind->findData(QString::fromStdString(offered.Style))));
   form->addRow(Words::tr("&Style:"), kind);
@@ -41,7 +41,7 @@ std::optional<NewCalendarChoice> AskNewCalendar(QWidget* window, const NewCalend
   const QLocale locale;
   for (int m = 1; m <= 12; ++m) month->addItem(locale.standaloneMonthName(m), m);
   month->setCurrentIndex(std::clamp(offered.StartMonth, 1, 12) - 1);
-  form->addRow(Words::tr("&First month:"), month);
+  form->addRow(Words::tr("S&tart month:"), month);
   auto* region = new QComboBox;
   region->addItem(Words::tr("No holidays"), QString());
   std::vector<RegionInfo> regions =
@@ -83,7 +83,7 @@ DocumentAsks SystemDocumentAsks() {
                                             QFileDialog::DontUseNativeDialog);
       },
       [](QWidget* window, const QString& suggested) {
-        return QFileDialog::getSaveFileName(window, Words::tr("Save As"), suggested, Filter(),
+        return QFileDialog::getSaveFileName(window, Words::tr("Save as"), suggested, Filter(),
                                             nullptr, QFileDialog::DontUseNativeDialog);
       },
       [](QWidget* window, const QString& fileName) {
@@ -97,7 +97,7 @@ DocumentAsks SystemDocumentAsks() {
                       "here), or save this calendar under another name?"));
         QPushButton* overwrite = box.addButton(Words::tr("&Overwrite"), QMessageBox::AcceptRole);
         QPushButton* reload = box.addButton(Words::tr("&Reload"), QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(Words::tr("Save &As…"), QMessageBox::ActionRole);
+        QPushButton* saveAs = box.addButton(Words::tr("Save &as…"), QMessageBox::ActionRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(saveAs);
         box.exec();

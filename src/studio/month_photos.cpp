@@ -69,8 +69,8 @@ void MonthPhotos::Remove(int sheet) {
   const StudioSettings settings = calls_.Settings();
   if (settings.MonthPictures.count(month->Key) == 0) {
     if (!month->Picture.empty()) {
-      calls_.Say(Words::tr("%1's photo is the folder's: take it out of the folder, or choose "
-                           "another photo for the month")
+      calls_.Say(Words::tr("%1's photo comes from the photo folder: take it out of the folder, or "
+                           "choose another photo for the month")
                      .arg(QString::fromStdString(month->Name)));
     }
     return;

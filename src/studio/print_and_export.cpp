@@ -76,14 +76,13 @@ void PrintAndExport::Ended(const Delivered& outcome) {
   if (!outcome.Failure.empty()) {
     QString why = QString::fromStdString(outcome.Failure);
     if (why.endsWith('.')) why.chop(1);  // the sentence goes on
-    calls_.Say(MessageKind::Error,
-               queue_.isEmpty()
-                   ? tr("Could not export to %1: %2. Put right what this names, or export to "
-                        "another file.")
-                         .arg(file_, why)
-                   : tr("Could not print on %1: %2. Put right what this names, check that the "
-                        "printer is on, then print again.")
-                         .arg(queue_, why));
+    calls_.Say(
+        MessageKind::Error,
+        queue_.isEmpty()
+            ? tr("Could not export to %1: %2. Fix this, or export to another file.").arg(file_, why)
+            : tr("Could not print on %1: %2. Fix this, check that the printer is on, then "
+                 "print again.")
+                  .arg(queue_, why));
     return;
   }
   if (queue_.isEmpty()) {
@@ -93,7 +92,7 @@ void PrintAndExport::Ended(const Delivered& outcome) {
   // Said until the next message: when it went, and what became of the
   // sheets on the way (scaled to the printer's paper).
   QString done =
-      tr("Handed to the printer %1 at %2").arg(queue_, QTime::currentTime().toString("HH:mm"));
+      tr("Sent to the printer %1 at %2").arg(queue_, QTime::currentTime().toString("HH:mm"));
   for (const std::string& warning : outcome.Warnings) {
     if (IsScaledToFitNote(warning)) done += "; " + QString::fromStdString(warning);
   }

@@ -55,9 +55,9 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
   copies_->setToolTip("How many copies");
   copies_->setRange(1, 999);
   pages_ = new QLineEdit;
-  pages_->setAccessibleName("Pages");
+  pages_->setAccessibleName("Sheets");
   pages_->setPlaceholderText("All");
-  pages_->setToolTip("The pages to print, such as 1-3, 6; empty for all");
+  pages_->setToolTip("The sheets to print, counted from the first, such as 1-3, 6; empty for all");
   pages_->setValidator(new QRegularExpressionValidator(Ranges(), pages_));
   note_ = new QLabel;
   note_->setWordWrap(true);
@@ -65,7 +65,7 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
   form->addRow("&Printer:", queue_);
   form->addRow("P&aper:", paper_);
   form->addRow("&Copies:", copies_);
-  form->addRow("Pa&ges:", pages_);
+  form->addRow("&Sheets:", pages_);
   form->addRow(note_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   print_ = buttons->button(QDialogButtonBox::Ok);
@@ -100,7 +100,7 @@ void PrintDialog::Listed(const CupsQueues& queues, const std::string& failure) {
   queue_->clear();
   if (!failure.empty() || queues.Names.empty()) {
     queue_->addItem("No printer");
-    note_->setText(failure.empty() ? "There is no printer; Export… writes a PDF instead."
+    note_->setText(failure.empty() ? "No printer was found; File > Export… saves a PDF instead."
                                    : QString::fromStdString(failure));
     return;
   }

@@ -550,7 +550,7 @@ QStringList SettingsPanel::Explained(const std::vector<std::string>& messages) c
     for (const QListWidget* list : fileLists_) {
       if (!names(message, Files(list))) continue;
       todo = QCoreApplication::translate("SettingsPanel",
-                                         "Remove the file from %1, or mend it and choose it again.")
+                                         "Remove the file from %1, or fix it and add it again.")
                  .arg(list->accessibleName());
       break;
     }
@@ -598,8 +598,8 @@ void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::stri
   const auto said = [](const std::string& line) {
     return Q(line).replace(" ppi", " pixels per inch (ppi)");
   };
-  for (const std::string& line : report.Refused) lines << "Refused: " + said(line);
-  for (const std::string& line : report.Questioned) lines << "Questioned: " + said(line);
+  for (const std::string& line : report.Refused) lines << "Would be refused: " + said(line);
+  for (const std::string& line : report.Questioned) lines << "May be questioned: " + said(line);
   if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
   if (lines.isEmpty()) lines << "Nothing a print shop would question.";
   shopCheck_->setText(lines.join('\n'));

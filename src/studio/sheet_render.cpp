@@ -114,7 +114,7 @@ void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, st
                      std::vector<SheetMonth>& months) {
   const auto problem = [](const std::string& why) {
     return why +
-           ". Choose another photo for this month, or put the file right and open the "
+           ". Choose another photo for this month, or fix the file and open the "
            "calendar again.";
   };
   std::map<MonthKey, std::string> own;

@@ -124,9 +124,9 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   QMenu* file = menuBar()->addMenu("&File");
   file->addAction(tr("&New…"), QKeySequence::New, this, [this] { NewCalendar(); });
   file->addAction("&Open…", QKeySequence::Open, this, [this] { OpenChosen(); });
-  recent_ = file->addMenu("Open &Recent");
+  recent_ = file->addMenu("Open &recent");
   file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
-  file->addAction("Save &As…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addAction("Save &as…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
   file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this,
                   [this] { output_->Export(Options(), ExportName()); });

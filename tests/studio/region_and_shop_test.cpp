@@ -160,7 +160,7 @@ TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
     check = Named<QLabel>(*window_, "Print shop check");
     return check != nullptr && check->isVisible();
   })) << "no shop check was shown";
-  EXPECT_TRUE(check->text().startsWith("Refused: 2027 · January: the photo"))
+  EXPECT_TRUE(check->text().startsWith("Would be refused: 2027 · January: the photo"))
       << check->text().toStdString();
   // The unit in words a reader knows, the trade's beside them.
   EXPECT_TRUE(check->text().contains(" pixels per inch (ppi), under the 150"))

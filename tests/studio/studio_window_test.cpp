@@ -886,8 +886,7 @@ TEST(Export, AFailureIsNamedInTheBar) {
   ASSERT_TRUE(RunUntil([&] { return said().startsWith("Could not export to " + target); }))
       << said().toStdString();
   EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDeliveryTopic), velmora::MessageKind::Error);
-  EXPECT_TRUE(said().endsWith("Put right what this names, or export to another file."))
-      << said().toStdString();
+  EXPECT_TRUE(said().endsWith("Fix this, or export to another file.")) << said().toStdString();
   EXPECT_TRUE(Bar(window)->isVisible());
 }
 
@@ -898,7 +897,7 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   Action(*window_, "&Print…")->trigger();
   // The calendar's paper is offered first: the locale's, as drawn.
   EXPECT_EQ(paper_, velmora::DefaultPaper());
-  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Handed to the printer "); }))
+  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Sent to the printer "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(QString::fromStdString(queue_)));
   // The bar stands whole within the screen.
