@@ -63,9 +63,12 @@ PhotoAsks SystemPhotoAsks() {
   return {[](QWidget* window, const QString& title) {
             PhotoDialog dialog(window, title);
             dialog.setFileMode(QFileDialog::ExistingFile);
-            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                       ? dialog.selectedFiles().first()
-                       : QString();
+            const bool chosen =
+                dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+            // The keys go back to the window, with or without a window
+            // manager to hand them back: Ctrl+S next saves.
+            window->activateWindow();
+            return chosen ? dialog.selectedFiles().first() : QString();
           },
           [](QWidget* window) {
             PhotoDialog dialog(window, Words::tr("Add photos to the tray"));
@@ -80,7 +83,9 @@ PhotoAsks SystemPhotoAsks() {
               chosen = {dialog.directory().absolutePath()};
               static_cast<QDialog&>(dialog).done(QDialog::Accepted);
             });
-            if (dialog.exec() != QDialog::Accepted) return QStringList();
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            window->activateWindow();
+            if (!accepted) return QStringList();
             return chosen.isEmpty() ? dialog.selectedFiles() : chosen;
           }};
 }
