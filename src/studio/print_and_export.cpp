@@ -15,8 +15,9 @@ namespace velmora {
 DeliveryAsks SystemAsks() {
   return {[](QWidget* window, const QString& suggested) {
             return QFileDialog::getSaveFileName(
-                window, "Export", suggested, "PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)",
-                nullptr, QFileDialog::DontUseNativeDialog);
+                window, PrintAndExport::tr("Export"), suggested,
+                PrintAndExport::tr("PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)"), nullptr,
+                QFileDialog::DontUseNativeDialog);
           },
           [](QWidget* window, const std::string& paper) -> std::optional<PrintChoice> {
             PrintDialog dialog(
@@ -60,14 +61,14 @@ void PrintAndExport::Print(GivenOptions options, const std::string& paper) {
   options.Set(Opt::Paper, choice->Paper);
   if (choice->Copies > 1) options.Set(Opt::Copies, std::to_string(choice->Copies));
   const QString queue = QString::fromStdString(choice->Queue);
-  Deliver(options, "Sending to " + queue + "…", queue, choice->Pages);
+  Deliver(options, tr("Sending to %1…").arg(queue), queue, choice->Pages);
 }
 
 bool PrintAndExport::Deliver(GivenOptions options, const QString& doing, const QString& queue,
                              const std::string& pages) {
   // At the photos' own pixels: the preview's are the screen's.
   if (!delivery_->Start(options, pictures_, pages)) {
-    calls_.Status("Wait: " + doing_, 3000);
+    calls_.Status(tr("Wait: %1").arg(doing_), 3000);
     return false;
   }
   doing_ = doing;
@@ -80,7 +81,7 @@ void PrintAndExport::Ended(const Delivered& outcome) {
   for (const std::string& warning : outcome.Warnings) calls_.Tell(warning);
   if (!outcome.Failure.empty()) {
     calls_.Status("", 0);
-    QMessageBox::critical(window_, "Velmora Studio", QString::fromStdString(outcome.Failure));
+    QMessageBox::critical(window_, tr("Velmora Studio"), QString::fromStdString(outcome.Failure));
     return;
   }
   if (queue_.isEmpty()) {
@@ -90,7 +91,7 @@ void PrintAndExport::Ended(const Delivered& outcome) {
   // Said until the next message: when it went, and what became of the
   // sheets on the way (scaled to the printer's paper).
   QString done =
-      "Handed to the printer " + queue_ + " at " + QTime::currentTime().toString("HH:mm");
+      tr("Handed to the printer %1 at %2").arg(queue_, QTime::currentTime().toString("HH:mm"));
   for (const std::string& warning : outcome.Warnings) {
     if (IsScaledToFitNote(warning)) done += "; " + QString::fromStdString(warning);
   }

@@ -24,6 +24,7 @@
 #include "engine/month_run.h"
 #include "engine/print_shop.h"
 #include "output/locale_names.h"
+#include "output/paper.h"
 
 namespace velmora {
 
@@ -43,7 +44,7 @@ Widget* Named(Widget* widget, const QString& name, const QString& tip) {
 
 // The panel's words of the option table, translated.
 QString Text(const char* words) {
-  return QCoreApplication::translate("SettingsPanel", words);
+  return QCoreApplication::translate("velmora::SettingsPanel", words);
 }
 
 QString Label(Opt key) {
@@ -59,8 +60,12 @@ Widget* Of(Opt key, Widget* widget) {
 
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
+  // The other calendars' names in a context of their own (studio_settings.cpp).
+  const char* context =
+      key == Opt::SecondCalendar ? "velmora::CalendarNames" : "velmora::SettingsPanel";
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(QString::fromStdString(choice.Text), QString::fromStdString(choice.Value));
+    box->addItem(QCoreApplication::translate(context, choice.Text.c_str()),
+                 QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -93,7 +98,7 @@ void ShowLines(QLabel* label, const QStringList& lines) {
 // A colour option shown on its button, "#rrggbb" or "" for the style's own.
 void ShowColor(QPushButton* button, const std::string& color) {
   button->setProperty("colorOption", QString::fromStdString(color));
-  button->setText(color.empty() ? "Style's own" : QString::fromStdString(color));
+  button->setText(color.empty() ? SettingsPanel::tr("Style's own") : QString::fromStdString(color));
   button->setStyleSheet(color.empty() ? QString()
                                       : "color: " + QString::fromStdString(color) + ";");
 }
@@ -120,7 +125,7 @@ class MillimetreBox : public QDoubleSpinBox {
     setDecimals(3);
     setRange(0, most);
     setSingleStep(0.5);
-    setSuffix(" mm");
+    setSuffix(SettingsPanel::tr(" mm"));
     setSpecialValueText(zero);
   }
   QString textFromValue(double value) const override { return locale().toString(value, 'g', 6); }
@@ -136,11 +141,11 @@ QLabel* Heading(const QString& text) {
 
 SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move(changed)) {
   auto* outer = new QVBoxLayout(this);
-  messages_ = MessageLabel("Messages");
+  messages_ = MessageLabel(tr("Messages"));
   outer->addWidget(messages_);
-  holidayMessages_ = MessageLabel("Holiday messages");
-  eventMessages_ = MessageLabel("Event messages");
-  pictureMessages_ = MessageLabel("Picture messages");
+  holidayMessages_ = MessageLabel(tr("Holiday messages"));
+  eventMessages_ = MessageLabel(tr("Event messages"));
+  pictureMessages_ = MessageLabel(tr("Picture messages"));
   auto* form = new QFormLayout;
   outer->addLayout(form);
   AddCalendarRows(form);
@@ -149,7 +154,7 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   AddPictureRows(form);
   AddShopRows(form);
   shopCheck_ = new QLabel;
-  shopCheck_->setAccessibleName("Print shop check");
+  shopCheck_->setAccessibleName(tr("Print shop check"));
   shopCheck_->setWordWrap(true);
   shopCheck_->setTextFormat(Qt::PlainText);
   shopCheck_->setStyleSheet("background: #f1f1ec; padding: 6px; border-radius: 3px");
@@ -157,10 +162,10 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   // Below the form, whose rows give a long wrapped text too little height.
   outer->addWidget(shopCheck_);
   untold_ = new QListWidget;
-  untold_->setAccessibleName("What the sheets do not show");
+  untold_->setAccessibleName(tr("What the sheets do not show"));
   untold_->setToolTip(
-      "Events and holidays a day shows only by its \"+N\", and names cut short with \"…\". "
-      "Choose one to see its sheet.");
+      tr("Events and holidays a day shows only by its \"+N\", and names cut short with \"…\". "
+         "Choose one to see its sheet."));
   untold_->setMaximumHeight(160);
   untold_->hide();
   connect(untold_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -207,12 +212,13 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   kind_ = Of(Opt::Kind, Choices(Opt::Kind));
   Row(form, Opt::Kind, kind_);
   months_ = Field(Opt::Months, new QLineEdit);
-  months_->setPlaceholderText("all");
+  months_->setPlaceholderText(tr("all"));
   Row(form, Opt::Months, months_);
   paper_ = Field(Opt::Paper, Choices(Opt::Paper));
+  paper_->setItemText(0, tr("%1 (your language's)").arg(Q(DefaultPaper())));
   Row(form, Opt::Paper, paper_);
-  orientation_ =
-      Field(Opt::Landscape, Choices({{"As the style has it", ""}, {"Landscape", "landscape"}}));
+  orientation_ = Field(Opt::Landscape,
+                       Choices({{tr("As the style has it"), ""}, {tr("Landscape"), "landscape"}}));
   Row(form, Opt::Landscape, orientation_);
   locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
@@ -223,11 +229,12 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   weekNumbers_ = Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers)));
   form->addRow(weekNumbers_);
   startMonth_ = Of(Opt::Start, new QComboBox);
-  const QLocale english(QLocale::English);
-  for (int m = 1; m <= 12; ++m) startMonth_->addItem(english.standaloneMonthName(m), m);
+  // The months in the panel's own language, not the calendar's.
+  const QLocale names(tr("en_US", "the locale whose month names the panel lists"));
+  for (int m = 1; m <= 12; ++m) startMonth_->addItem(names.standaloneMonthName(m), m);
   count_ = Of(Opt::MonthCount, new QSpinBox);
   count_->setRange(1, kMostMonths);
-  count_->setSuffix(" months");
+  count_->setSuffix(tr(" months"));
   connect(count_, &QSpinBox::valueChanged, this, [this] { Changed(); });
   for (QComboBox* box :
        {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
@@ -238,14 +245,14 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
 }
 
 void SettingsPanel::AddLookRows(QFormLayout* form) {
-  font_ = Of(Opt::Font, new QPushButton("Style's own"));
+  font_ = Of(Opt::Font, new QPushButton(SettingsPanel::tr("Style's own")));
   Row(form, Opt::Font, font_);
   connect(font_, &QPushButton::clicked, this, [this] {
     bool chosen = false;
     const QString now = font_->property("fontOption").toString();
     QFont start(now.section(',', 0, 0),
                 now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
-    const QFont font = QFontDialog::getFont(&chosen, start, this, "Font");
+    const QFont font = QFontDialog::getFont(&chosen, start, this, tr("Font"));
     if (!chosen) return;
     const QString value = font.family() + "," + QString::number(std::max(1, font.pointSize()));
     font_->setProperty("fontOption", value);
@@ -275,13 +282,13 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   // Holidays by region: a country, and one of its subdivisions or all of
   // it; the language's country when a calendar is new (the window says so).
   country_ = Of(Opt::HolidaysFor, new QComboBox);
-  subdivision_ =
-      Named(new QComboBox, "Region", "A state, province or canton, which adds its own holidays");
+  subdivision_ = Named(new QComboBox, tr("Region"),
+                       tr("A state, province or canton, which adds its own holidays"));
   auto* regionBox = new QVBoxLayout;
   regionBox->addWidget(country_);
   regionBox->addWidget(subdivision_);
   otherRegionsLabel_ = new QLabel;
-  otherRegionsLabel_->setAccessibleName("Other regions");
+  otherRegionsLabel_->setAccessibleName(tr("Other regions"));
   otherRegionsLabel_->setWordWrap(true);
   otherRegionsLabel_->hide();
   regionBox->addWidget(otherRegionsLabel_);
@@ -312,9 +319,10 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
   const QString name = Text(InfoOf(key).Panel.Name);
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
-  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), "Add iCalendar files");
-  auto* remove =
-      Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
+  auto* add = Named(new QPushButton(tr("Add…")), tr("Add %1").arg(name.toLower()),
+                    tr("Add iCalendar files"));
+  auto* remove = Named(new QPushButton(tr("Remove")), tr("Remove %1").arg(name.toLower()),
+                       tr("Remove the chosen file"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
@@ -333,21 +341,22 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
   pictures_ = Field(Opt::Pictures, new QLineEdit);
-  auto* choose =
-      Named(new QPushButton("Choose…"), "Choose pictures", "Choose a folder of pictures");
+  auto* choose = Named(new QPushButton(tr("Choose…")), tr("Choose pictures"),
+                       tr("Choose a folder of pictures"));
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   Row(form, Opt::Pictures, pictureRow, pictures_);
   form->addRow(pictureMessages_);
   connect(choose, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Pictures", pictures_->text());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Pictures"), pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   monthPictures_ = Of(Opt::Picture, new QListWidget);
   monthPictures_->setMaximumHeight(70);
-  auto* removePicture = Named(new QPushButton("Remove"), "Remove month photo",
-                              "The chosen month takes the folder's photo again");
+  auto* removePicture = Named(new QPushButton(tr("Remove")), tr("Remove month photo"),
+                              tr("The chosen month takes the folder's photo again"));
   auto* monthPictureBox = new QVBoxLayout;
   monthPictureBox->addWidget(monthPictures_);
   monthPictureBox->addWidget(removePicture, 0, Qt::AlignLeft);
@@ -363,19 +372,20 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   Row(form, Opt::Start, startMonth_);
   Row(form, Opt::MonthCount, count_);
   cover_ = Field(Opt::Cover, new QLineEdit);
-  chooseCover_ =
-      Named(new QPushButton("Choose…"), "Choose cover photo", "Choose the cover's photo");
+  chooseCover_ = Named(new QPushButton(tr("Choose…")), tr("Choose cover photo"),
+                       tr("Choose the cover's photo"));
   auto* coverRow = new QHBoxLayout;
   coverRow->addWidget(cover_);
   coverRow->addWidget(chooseCover_);
   Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
-    const QString file = QFileDialog::getOpenFileName(
-        this, "Cover photo", cover_->text(), "Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)");
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Cover photo"), cover_->text(),
+                                     tr("Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)"));
     if (!file.isEmpty()) cover_->setText(file);
   });
   title_ = Of(Opt::Title, new QLineEdit);
-  title_->setPlaceholderText("the year");
+  title_->setPlaceholderText(tr("the year"));
   Row(form, Opt::Title, title_);
   Tell(pictures_);
   Tell(cover_);
@@ -385,16 +395,16 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
 void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
-  form->addRow(Heading("Print shop"));
-  bleed_ = Of(Opt::Bleed, new MillimetreBox(kMaxBleedMm, "None"));
+  form->addRow(Heading(tr("Print shop")));
+  bleed_ = Of(Opt::Bleed, new MillimetreBox(kMaxBleedMm, tr("None")));
   Row(form, Opt::Bleed, bleed_);
-  safe_ = Of(Opt::Safe, new MillimetreBox(kMostSafeMm, "Default"));
+  safe_ = Of(Opt::Safe, new MillimetreBox(kMostSafeMm, tr("Default")));
   Row(form, Opt::Safe, safe_);
   binding_ = Of(Opt::Binding, Choices(Opt::Binding));
-  bindingBand_ = Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
-                       "Binding band",
-                       "How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
-                       "20 mm");
+  bindingBand_ =
+      Named(new MillimetreBox(kMaxBindingMm, tr("%1 mm").arg(kHangerBindingMm)), tr("Binding band"),
+            tr("How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
+               "20 mm"));
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
@@ -437,7 +447,7 @@ void SettingsPanel::Show(const StudioSettings& s) {
   Choose(pictureFit_, s.PictureFit);
   framing_ = s.Framing;
   font_->setProperty("fontOption", Q(s.Font));
-  font_->setText(s.Font.empty() ? "Style's own" : Q(s.Font));
+  font_->setText(s.Font.empty() ? SettingsPanel::tr("Style's own") : Q(s.Font));
 
   // The first code is picked; the others, and a first one the catalog does
   // not have, are kept as given.
@@ -567,7 +577,7 @@ void SettingsPanel::Changed() {
                              : locale_->currentData().toString().toStdString()));
   // Beside a region picked, or alone when the first code is not one the
   // catalog has.
-  otherRegionsLabel_->setText((country_->currentIndex() > 0 ? "Also: " : "As given: ") +
+  otherRegionsLabel_->setText((country_->currentIndex() > 0 ? tr("Also: ") : tr("As given: ")) +
                               otherRegions_.join(", "));
   otherRegionsLabel_->setVisible(!otherRegions_.isEmpty());
   subdivision_->setEnabled(subdivision_->count() > 1);
@@ -629,10 +639,10 @@ QWidget* SettingsPanel::FirstField() const {
 
 void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::string& failure) {
   QStringList lines;
-  for (const std::string& line : report.Refused) lines << "Refused: " + Q(line);
-  for (const std::string& line : report.Questioned) lines << "Questioned: " + Q(line);
-  if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
-  if (lines.isEmpty()) lines << "Nothing a print shop would question.";
+  for (const std::string& line : report.Refused) lines << tr("Refused: %1").arg(Q(line));
+  for (const std::string& line : report.Questioned) lines << tr("Questioned: %1").arg(Q(line));
+  if (!failure.empty()) lines = QStringList{tr("Not checked: %1").arg(Q(failure))};
+  if (lines.isEmpty()) lines << tr("Nothing a print shop would question.");
   shopCheck_->setText(lines.join('\n'));
   shopCheck_->setVisible(true);
   // What the calendar does not show, after the shop's word, each line
@@ -659,7 +669,7 @@ void SettingsPanel::ShowRegions(const std::string& language) {
   const bool wasShowing = showing_;
   showing_ = true;
   country_->clear();
-  country_->addItem("None", QString());
+  country_->addItem(tr("None"), QString());
   for (const RegionInfo& region : regions_) {
     country_->addItem(Q(region.Name) + " (" + Q(region.Code) + ")", Q(region.Code));
   }
@@ -673,7 +683,7 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
   const bool wasShowing = showing_;
   showing_ = true;
   subdivision_->clear();
-  subdivision_->addItem(code.isEmpty() ? "—" : "The whole country", QString());
+  subdivision_->addItem(code.isEmpty() ? "—" : tr("The whole country"), QString());
   for (const RegionInfo& region : regions_) {
     if (Q(region.Code) != code) continue;
     for (const RegionInfo& part : region.Subdivisions) {
@@ -686,8 +696,8 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
 }
 
 void SettingsPanel::AddFiles(QListWidget* list) {
-  for (const QString& file :
-       QFileDialog::getOpenFileNames(this, "Add files", QString(), "iCalendar files (*.ics)")) {
+  for (const QString& file : QFileDialog::getOpenFileNames(this, tr("Add files"), QString(),
+                                                           tr("iCalendar files (*.ics)"))) {
     list->addItem(file);
   }
   Changed();

@@ -51,10 +51,10 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setAlignment(Qt::AlignCenter);
   view_->setBackgroundRole(QPalette::Dark);
   sheet_ = new QLabel;
-  sheet_->setAccessibleName("Sheet");
+  sheet_->setAccessibleName(tr("Sheet"));
   sheet_->setToolTip(
-      "Drop a photo here to make it this month's. Drag the photo to move its crop; the wheel, "
-      "or + and −, enlarge it");
+      tr("Drop a photo here to make it this month's. Drag the photo to move its crop; the "
+         "wheel, or + and −, enlarge it"));
   sheet_->setMouseTracking(true);
   sheet_->installEventFilter(this);
   view_->setFocusPolicy(Qt::StrongFocus);
@@ -69,10 +69,10 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setWidget(sheet_);
   view_->setWidgetResizable(false);
   strip_ = new QListWidget;
-  strip_->setAccessibleName("Sheets");
+  strip_->setAccessibleName(tr("Sheets"));
   strip_->setToolTip(
-      "Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag "
-      "one month onto another to swap their photos");
+      tr("Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or "
+         "drag one month onto another to swap their photos"));
   strip_->setViewMode(QListView::IconMode);
   strip_->setMovement(QListView::Static);
   strip_->setFlow(QListView::LeftToRight);

@@ -1,5 +1,6 @@
 #include "studio/sheet_render.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -44,7 +45,10 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   const CalendarSpec& spec = job.Spec;
   if (!spec.YearOnPage) {
     // The cover first; then each month by its place in the run.
-    if (!spec.Cover.empty()) months.push_back({0, "Cover", spec.Cover});
+    if (!spec.Cover.empty())
+      months.push_back({0,
+                        QCoreApplication::translate("velmora::SheetRender", "Cover").toStdString(),
+                        spec.Cover});
     const MonthRun run = spec.Run();
     for (std::int32_t place = 0; place < run.Count; ++place) {
       const auto at = static_cast<std::size_t>(place);

@@ -1,5 +1,6 @@
 #include "studio/studio_settings.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -152,9 +153,24 @@ std::vector<Choice> PaperChoices() {
   return choices;
 }
 
-// Every calendar the days are converted to, by their titles.
+// Every calendar the days are converted to, by their titles: those of
+// holidays' table, which is free of Qt, marked here for the translations,
+// in a context of their own ("Hebrew" the calendar, not the language).
+[[maybe_unused]] constexpr const char* kCalendarTitles[] = {
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Hebrew"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic (civil)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic (Umm al-Qura)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Persian"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Chinese"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Korean (Dangi)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Indian national"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Coptic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Ethiopic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Julian")};
+
 std::vector<Choice> CalendarChoices() {
-  std::vector<Choice> choices = {{"None", ""}};
+  std::vector<Choice> choices = {{QT_TRANSLATE_NOOP("velmora::CalendarNames", "None"), ""}};
   for (const CalendarSystemName& system : CalendarSystems()) {
     choices.push_back({system.Title, system.Name});
   }
@@ -165,42 +181,52 @@ std::vector<Choice> CalendarChoices() {
 
 const std::vector<Choice>& ChoicesOf(Opt key) {
   static const std::map<Opt, std::vector<Choice>> choices = {
-      {Opt::Style, {{"Classic", "classic"}, {"Wall", "wall"}, {"Planner", "planner"}}},
-      {Opt::Kind, {{"A year on one sheet", "year"}, {"A month a sheet", "month"}}},
+      {Opt::Style,
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Classic"), "classic"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wall"), "wall"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Planner"), "planner"}}},
+      {Opt::Kind,
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "A year on one sheet"), "year"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "A month a sheet"), "month"}}},
       {Opt::Paper, PaperChoices()},
       {Opt::Locale,
-       {{"Your own", ""},
-        {"English (US)", "en_US"},
-        {"German", "de_DE"},
-        {"French", "fr_FR"},
-        {"Spanish", "es_ES"},
-        {"Italian", "it_IT"},
-        {"Swedish", "sv_SE"},
-        {"Russian", "ru_RU"},
-        {"Greek", "el_GR"},
-        {"Hebrew", "he_IL"},
-        {"Arabic", "ar_EG"},
-        {"Japanese", "ja_JP"},
-        {"Chinese", "zh_CN"},
-        {"Korean", "ko_KR"}}},
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your own"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "English (US)"), "en_US"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "German"), "de_DE"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "French"), "fr_FR"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Spanish"), "es_ES"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Italian"), "it_IT"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Swedish"), "sv_SE"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Russian"), "ru_RU"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Greek"), "el_GR"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Hebrew"), "he_IL"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Arabic"), "ar_EG"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Japanese"), "ja_JP"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Chinese"), "zh_CN"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Korean"), "ko_KR"}}},
       {Opt::WeekStart,
-       {{"As the language has it", ""},
-        {"Monday", "monday"},
-        {"Saturday", "saturday"},
-        {"Sunday", "sunday"}}},
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "As the language has it"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Monday"), "monday"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saturday"), "saturday"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sunday"), "sunday"}}},
       {Opt::PictureFit,
-       {{"Fill the box (cropped)", ""}, {"Whole photo (inside the box)", "contain"}}},
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fill the box (cropped)"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole photo (inside the box)"), "contain"}}},
       {Opt::WeekdayNames,
-       {{"As the style has it", ""},
-        {"Narrow (M)", "narrow"},
-        {"Short (Mon)", "short"},
-        {"Long (Monday)", "long"}}},
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "As the style has it"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Narrow (M)"), "narrow"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Short (Mon)"), "short"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Long (Monday)"), "long"}}},
       {Opt::SecondCalendar, CalendarChoices()},
       // The binding's edge; its band is a number of its own.
-      {Opt::Binding, {{"None", ""}, {"Top", "top"}, {"Left", "left"}}},
+      {Opt::Binding,
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Top"), "top"},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Left"), "left"}}},
       {Opt::Pages,
-       {{"One-sided sheets (wire-O)", ""},
-        {"Saddle stitched (pages to a multiple of 4)", "saddle"}}},
+       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One-sided sheets (wire-O)"), ""},
+        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saddle stitched (pages to a multiple of 4)"),
+         "saddle"}}},
   };
   static const std::vector<Choice> none;
   const auto found = choices.find(key);
