@@ -1,13 +1,13 @@
 // The Studio's translations as main installs them: the built .qm files for
 // the locale's first language that has them, with Qt's own of it, and none
 // where English comes first or no language is shipped.
-#include "studio/translations.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include "studio/translations.h"
 
 namespace {
 

@@ -69,7 +69,9 @@ def main():
             shutil.copy(ts, fresh_path)
             subprocess.run([lupdate, "-silent", "-I", include, *LUPDATE_OPTIONS, *sources,
                             "-ts", str(fresh_path)], check=True)
-            fresh = messages(fresh_path)
+            # A word gone from the sources stays in the copy as vanished.
+            fresh = {key: value for key, value in messages(fresh_path).items()
+                     if value[1] not in ("vanished", "obsolete")}
         for context, source in sorted(fresh.keys() - shipped.keys()):
             faults.append(f"{ts.name}: not in the file, so untranslated: {context}: {source!r}")
         for context, source in sorted(shipped.keys() - fresh.keys()):

@@ -36,11 +36,12 @@ using velmora::Opt;
 using velmora::test::Named;
 using velmora::test::RunUntil;
 
-// The Studio's own words bracketed; Qt's (its contexts start with Q) left.
+// Every word bracketed, the Studio's and Qt's own (a dialog's Cancel, which
+// qtbase's translations give).
 class Bracketing : public QTranslator {
  public:
-  QString translate(const char* context, const char* source, const char*, int) const override {
-    if (source == nullptr || !QByteArray(context).startsWith("velmora::")) return {};
+  QString translate(const char*, const char* source, const char*, int) const override {
+    if (source == nullptr) return {};
     return QString::fromUtf8("‹") + QString::fromUtf8(source) + QString::fromUtf8("›");
   }
   bool isEmpty() const override { return false; }
@@ -56,8 +57,8 @@ QString Untranslated(QString text) {
   return text.contains(QRegularExpression("\\p{L}{2,}")) ? text : QString();
 }
 
-// A combo box's entry that names the user's data: a region ("Bayern
-// (DE-BY)"), a paper, a month of the locale.
+// An entry that names the user's data: a region ("Bayern (DE-BY)"), a
+// paper, a month of the locale, a recent calendar file.
 bool IsData(const QString& item) {
   static const std::set<QString> data = [] {
     std::set<QString> names;
@@ -68,7 +69,8 @@ bool IsData(const QString& item) {
     return names;
   }();
   return data.count(item) > 0 ||
-         QRegularExpression("^.+ \\([A-Z]{2}(-[A-Z0-9]{1,3})?\\)$").match(item).hasMatch();
+         QRegularExpression("^.+ \\([A-Z]{2}(-[A-Z0-9]{1,3})?\\)$").match(item).hasMatch() ||
+         item.endsWith(".velmora");
 }
 
 // Every text the widget and those inside it show, each with where it is.
@@ -102,7 +104,9 @@ std::vector<std::pair<QString, QString>> Texts(QWidget& top) {
     if (auto* bar = qobject_cast<QStatusBar*>(widget)) add(bar, "message", bar->currentMessage());
     // A list's entries are the user's files, sheets and events.
   }
-  for (QAction* action : top.findChildren<QAction*>()) add(action, "text", action->text());
+  for (QAction* action : top.findChildren<QAction*>()) {
+    if (!IsData(action->text())) add(action, "text", action->text());
+  }
   return texts;
 }
 
