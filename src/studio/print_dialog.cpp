@@ -102,6 +102,9 @@ void PrintDialog::Listed(const CupsQueues& queues, const std::string& failure) {
     queue_->addItem(tr("No printer"));
     note_->setText(failure.empty() ? tr("There is no printer; Export… writes a PDF instead.")
                                    : QString::fromStdString(failure));
+    // Made before the note had words: grown to show them whole (a
+    // translation's, or the print server's reason, may be long).
+    adjustSize();
     return;
   }
   for (const std::string& name : queues.Names) queue_->addItem(QString::fromStdString(name));
