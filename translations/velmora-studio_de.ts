@@ -400,20 +400,12 @@
         <translation>Hinzufügen…</translation>
     </message>
     <message>
-        <source>Add %1</source>
-        <translation>%1 hinzufügen</translation>
-    </message>
-    <message>
         <source>Add iCalendar files</source>
         <translation>iCalendar-Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Remove the chosen file</source>
@@ -1030,6 +1022,22 @@
     <message>
         <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
         <translation>Einseitige Blätter für Wire-O-Bindung oder Seiten für Rückendrahtheftung</translation>
+    </message>
+    <message>
+        <source>Add holidays</source>
+        <translation>Feiertage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add events</source>
+        <translation>Termine hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove holidays</source>
+        <translation>Feiertage entfernen</translation>
+    </message>
+    <message>
+        <source>Remove events</source>
+        <translation>Termine entfernen</translation>
     </message>
 </context>
 <context>

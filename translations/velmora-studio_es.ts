@@ -400,20 +400,12 @@
         <translation>Añadir…</translation>
     </message>
     <message>
-        <source>Add %1</source>
-        <translation>Añadir: %1</translation>
-    </message>
-    <message>
         <source>Add iCalendar files</source>
         <translation>Añadir archivos iCalendar</translation>
     </message>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Quitar: %1</translation>
     </message>
     <message>
         <source>Remove the chosen file</source>
@@ -1030,6 +1022,22 @@
     <message>
         <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
         <translation>Hojas por una cara, como las encuaderna el wire-o, o páginas para grapado a caballete</translation>
+    </message>
+    <message>
+        <source>Add holidays</source>
+        <translation>Añadir festivos</translation>
+    </message>
+    <message>
+        <source>Add events</source>
+        <translation>Añadir eventos</translation>
+    </message>
+    <message>
+        <source>Remove holidays</source>
+        <translation>Quitar festivos</translation>
+    </message>
+    <message>
+        <source>Remove events</source>
+        <translation>Quitar eventos</translation>
     </message>
 </context>
 <context>

@@ -400,20 +400,12 @@
         <translation>Ajouter…</translation>
     </message>
     <message>
-        <source>Add %1</source>
-        <translation>Ajouter : %1</translation>
-    </message>
-    <message>
         <source>Add iCalendar files</source>
         <translation>Ajouter des fichiers iCalendar</translation>
     </message>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Retirer : %1</translation>
     </message>
     <message>
         <source>Remove the chosen file</source>
@@ -1030,6 +1022,22 @@
     <message>
         <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
         <translation>Des feuilles recto, pour une reliure wire-o, ou des pages pour une piqûre à cheval</translation>
+    </message>
+    <message>
+        <source>Add holidays</source>
+        <translation>Ajouter des jours fériés</translation>
+    </message>
+    <message>
+        <source>Add events</source>
+        <translation>Ajouter des événements</translation>
+    </message>
+    <message>
+        <source>Remove holidays</source>
+        <translation>Retirer des jours fériés</translation>
+    </message>
+    <message>
+        <source>Remove events</source>
+        <translation>Retirer des événements</translation>
     </message>
 </context>
 <context>

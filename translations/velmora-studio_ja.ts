@@ -400,20 +400,12 @@
         <translation>追加…</translation>
     </message>
     <message>
-        <source>Add %1</source>
-        <translation>%1を追加</translation>
-    </message>
-    <message>
         <source>Add iCalendar files</source>
         <translation>iCalendar ファイルを追加</translation>
     </message>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1を削除</translation>
     </message>
     <message>
         <source>Remove the chosen file</source>
@@ -1030,6 +1022,22 @@
     <message>
         <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
         <translation>リング綴じ用の片面のシート、または中綴じ用のページ</translation>
+    </message>
+    <message>
+        <source>Add holidays</source>
+        <translation>祝日を追加</translation>
+    </message>
+    <message>
+        <source>Add events</source>
+        <translation>予定を追加</translation>
+    </message>
+    <message>
+        <source>Remove holidays</source>
+        <translation>祝日を削除</translation>
+    </message>
+    <message>
+        <source>Remove events</source>
+        <translation>予定を削除</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
 }
 
 void SettingsPanel::AddLookRows(QFormLayout* form) {
-  font_ = Of(Opt::Font, new QPushButton(SettingsPanel::tr("Style's own")));
+  font_ = Of(Opt::Font, new QPushButton(tr("Style's own")));
   Row(form, Opt::Font, font_);
   connect(font_, &QPushButton::clicked, this, [this] {
     bool chosen = false;
@@ -316,13 +316,15 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
 }
 
 QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
-  const QString name = Text(InfoOf(key).Panel.Name);
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
-  auto* add = Named(new QPushButton(tr("Add…")), tr("Add %1").arg(name.toLower()),
+  // Whole names, as a language writes them ("Termine hinzufügen").
+  const bool holidays = key == Opt::Holidays;
+  auto* add = Named(new QPushButton(tr("Add…")), holidays ? tr("Add holidays") : tr("Add events"),
                     tr("Add iCalendar files"));
-  auto* remove = Named(new QPushButton(tr("Remove")), tr("Remove %1").arg(name.toLower()),
-                       tr("Remove the chosen file"));
+  auto* remove =
+      Named(new QPushButton(tr("Remove")), holidays ? tr("Remove holidays") : tr("Remove events"),
+            tr("Remove the chosen file"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);

@@ -149,7 +149,7 @@ class StudioWindow : public QMainWindow {
   const PictureCache cache_{files_};
   std::unique_ptr<RenderQueue> renders_;
   std::unique_ptr<PrintAndExport> output_;
-  std::string calendarTitle_;  // of the last drawing, "Calendar" translated before
+  std::string calendarTitle_;  // of the last drawing; "Calendar", translated, before it
   QMenu* recent_;
   QPushButton* openFolder_;
   QString exportedLine_;  // what the status line says of the last export
