@@ -1067,6 +1067,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::StudioSettings</name>
+    <message>
+        <source>not a colour</source>
+        <translation>keine Farbe</translation>
+    </message>
+    <message>
+        <source>the panel has no setting for it</source>
+        <translation>dafür gibt es keine Einstellung</translation>
+    </message>
+    <message>
+        <source>not a region&apos;s code</source>
+        <translation>kein Regionskürzel</translation>
+    </message>
+    <message>
+        <source>not one of the panel&apos;s choices</source>
+        <translation>keine der angebotenen Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting</source>
+        <translation>„%1“ ist keine Einstellung</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StudioWindow</name>
     <message>
         <source>Calendar</source>

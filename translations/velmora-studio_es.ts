@@ -1067,6 +1067,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::StudioSettings</name>
+    <message>
+        <source>not a colour</source>
+        <translation>no es un color</translation>
+    </message>
+    <message>
+        <source>the panel has no setting for it</source>
+        <translation>no hay ningún ajuste para ello</translation>
+    </message>
+    <message>
+        <source>not a region&apos;s code</source>
+        <translation>no es un código de región</translation>
+    </message>
+    <message>
+        <source>not one of the panel&apos;s choices</source>
+        <translation>no es una de las opciones disponibles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting</source>
+        <translation>«%1» no es un ajuste</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 no tiene valor</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StudioWindow</name>
     <message>
         <source>Calendar</source>

@@ -1067,6 +1067,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::StudioSettings</name>
+    <message>
+        <source>not a colour</source>
+        <translation>ce n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>the panel has no setting for it</source>
+        <translation>aucun réglage ne le permet</translation>
+    </message>
+    <message>
+        <source>not a region&apos;s code</source>
+        <translation>ce n&apos;est pas un code de région</translation>
+    </message>
+    <message>
+        <source>not one of the panel&apos;s choices</source>
+        <translation>ne fait pas partie des choix proposés</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting</source>
+        <translation>« %1 » n&apos;est pas un réglage</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StudioWindow</name>
     <message>
         <source>Calendar</source>

@@ -1067,6 +1067,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::StudioSettings</name>
+    <message>
+        <source>not a colour</source>
+        <translation>色ではありません</translation>
+    </message>
+    <message>
+        <source>the panel has no setting for it</source>
+        <translation>対応する設定がありません</translation>
+    </message>
+    <message>
+        <source>not a region&apos;s code</source>
+        <translation>地域コードではありません</translation>
+    </message>
+    <message>
+        <source>not one of the panel&apos;s choices</source>
+        <translation>選べる項目にありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting</source>
+        <translation>「%1」という設定はありません</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 に値がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StudioWindow</name>
     <message>
         <source>Calendar</source>

@@ -1,6 +1,5 @@
 #include "compose/preflight.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "compose/translated.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
 #include "output/faces.h"
@@ -66,18 +66,10 @@ bool ReachesEdge(const TRect& box, const TRect& trim) {
          box.Bottom >= trim.Bottom - 1;
 }
 
-// The findings' words, English unless the program installed a translation
-// (the Studio does; velmora-print does not). Safe on any thread once the
-// translators are installed. The values fill %1, %2… in one pass, so that a
-// file name's own "%1" stays.
+// A finding's words, in the program's language (translated.h).
 template <typename... Values>
 std::string Tr(const char* text, const Values&... values) {
-  const QString line = QCoreApplication::translate("velmora::Preflight", text);
-  if constexpr (sizeof...(Values) == 0) {
-    return line.toStdString();
-  } else {
-    return line.arg(QString::fromStdString(values)...).toStdString();
-  }
+  return Translated("velmora::Preflight", text, values...);
 }
 
 TRect DotsBox(const PtBox& box, const QPoint& corner, int dpi) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "compose/option_values.h"
+#include "compose/translated.h"
 #include "holidays/other_calendars.h"
 #include "output/color_names.h"
 #include "output/paper.h"
@@ -49,6 +50,12 @@ double MmOf(const std::string& text) {
   return mm;
 }
 
+// Why a remembered setting was not taken, in the Studio's language.
+template <typename... Values>
+std::string Reason(const char* text, const Values&... values) {
+  return Translated("velmora::StudioSettings", text, values...);
+}
+
 // Whether the panel can show the value of the option, and why not.
 std::string RefusalOf(Opt key, const std::string& value) {
   try {
@@ -72,11 +79,16 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Color:
       case Opt::HolidayColor:
       case Opt::EventColor:
-        return ParseColorName(value) ? "" : "not a colour";
+        return ParseColorName(value)
+                   ? ""
+                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "not a colour"));
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        return KeyedPathOf(value).Month >= 1 ? "" : "the panel has no setting for it";
+        return KeyedPathOf(value).Month >= 1
+                   ? ""
+                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings",
+                                              "the panel has no setting for it"));
       case Opt::Focus:
         ReadFocus(value);
         return "";
@@ -90,7 +102,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
       // at here: the catalog is not loaded before the window is on the
       // screen, and the drawing names an unknown code.
       case Opt::HolidaysFor:
-        return LooksLikeRegionCode(value) ? "" : "not a region's code";
+        return LooksLikeRegionCode(value)
+                   ? ""
+                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "not a region's code"));
       case Opt::Bleed:
         ReadMillimetres(value, kMaxBleedMm, "--bleed");
         return "";
@@ -123,10 +137,13 @@ std::string RefusalOf(Opt key, const std::string& value) {
     return failure.what();
   }
   const std::vector<Choice>& choices = ChoicesOf(key);
-  if (choices.empty()) return "the panel has no setting for it";
+  if (choices.empty())
+    return Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "the panel has no setting for it"));
   const bool listed = std::any_of(choices.begin(), choices.end(),
                                   [&](const Choice& choice) { return value == choice.Value; });
-  return listed ? "" : "not one of the panel's choices";
+  return listed ? ""
+                : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings",
+                                           "not one of the panel's choices"));
 }
 
 // A share or a zoom as --focus and --zoom take it: four places at most, no
@@ -423,19 +440,22 @@ Remembered ReadRemembered(const std::vector<std::string>& words) {
     if (!key) {
       // An unknown setting's value goes with it.
       const bool valued = i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0;
-      remembered.NotTaken.push_back("\"" + word + (valued ? " " + words[++i] : "") +
-                                    "\" is no setting");
+      remembered.NotTaken.push_back(
+          Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "\"%1\" is no setting"),
+                 word + (valued ? " " + words[++i] : "")));
       continue;
     }
     const bool takesValue = *InfoOf(*key).ValueName != '\0';
     if (takesValue && i + 1 >= words.size()) {
-      remembered.NotTaken.push_back(word + " has no value");
+      remembered.NotTaken.push_back(
+          Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "%1 has no value"), word));
       continue;
     }
     const std::string value = takesValue ? words[++i] : "";
     const std::string refusal = RefusalOf(*key, value);
     if (!refusal.empty()) {
-      remembered.NotTaken.push_back(word + (takesValue ? " " + value : "") + ": " + refusal);
+      remembered.NotTaken.push_back(Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "%1: %2"),
+                                           word + (takesValue ? " " + value : ""), refusal));
       continue;
     }
     remembered.Options.Add(*key, value);

@@ -1,9 +1,12 @@
 // Every word the Studio's windows show goes through the translations: under
-// a translator that brackets each of the Studio's words ("‹Open…›"), a text
-// with letters outside the brackets was never handed to tr() and stays
-// English in every language. What the texts show of the user's data (region
-// names, papers, sheets, files) is passed over. translations_test.py checks
-// that each word handed to tr() is translated in every shipped language.
+// a translator that brackets each translated word ("‹Open…›"), a text with
+// letters outside the brackets was never handed to tr() and stays English in
+// every language. The brackets leave a sentence's placeholders out
+// ("‹Questioned: ›%1"), so that a sentence put into another (a finding's)
+// is checked too. What the texts show of the user's data (region names,
+// papers, months, files, option words) is passed over. translations_test.py
+// checks that each word handed to tr() is translated in every shipped
+// language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 #include <set>
@@ -26,6 +31,7 @@
 #include "compose/command_line.h"
 #include "output/paper.h"
 #include "studio/print_dialog.h"
+#include "studio/studio_settings.h"
 #include "studio/studio_window.h"
 #include "window_events.h"
 
@@ -37,24 +43,45 @@ using velmora::test::Named;
 using velmora::test::RunUntil;
 
 // Every word bracketed, the Studio's and Qt's own (a dialog's Cancel, which
-// qtbase's translations give).
+// qtbase's translations give), each stretch between placeholders alone.
 class Bracketing : public QTranslator {
  public:
   QString translate(const char*, const char* source, const char*, int) const override {
     if (source == nullptr) return {};
-    return QString::fromUtf8("‹") + QString::fromUtf8(source) + QString::fromUtf8("›");
+    QString bracketed;
+    for (const QString& piece :
+         QString::fromUtf8(source).split(QRegularExpression("(?=%\\d)|(?<=%\\d)"))) {
+      const bool placeholder = QRegularExpression("^%\\d$").match(piece).hasMatch();
+      bracketed += placeholder || piece.isEmpty() ? piece : "‹" + piece + "›";
+    }
+    return bracketed;
   }
   bool isEmpty() const override { return false; }
 };
 
-// A text's letters outside the brackets, and outside the program's names,
-// which no language translates: "" when every word was translated.
+// A month of the calendar's language (the window's are English), whose names
+// the sheets carry.
+bool IsMonth(const QString& word) {
+  const QLocale c(QLocale::C);
+  for (int m = 1; m <= 12; ++m) {
+    if (word == c.standaloneMonthName(m)) return true;
+  }
+  return false;
+}
+
+// A text's letters outside the brackets, the program's names, which no
+// language translates, and the user's data: "" when every word was
+// translated.
 QString Untranslated(QString text) {
   text.remove(QRegularExpression("<[^>]*>"));  // a label's markup
   text.remove("Velmora Studio").remove("velmora-print");
-  const QRegularExpression bracketed("‹[^‹›]*›");
-  while (text.contains(bracketed)) text.remove(bracketed);
-  return text.contains(QRegularExpression("\\p{L}{2,}")) ? text : QString();
+  text.remove(QRegularExpression("‹[^‹›]*›"));
+  text.remove(QRegularExpression("/[^\\s\"]+"));  // a file's path
+  text.remove(QRegularExpression("--[a-z-]+"));   // an option's word
+  for (const QString& word : text.split(QRegularExpression("\\W+"))) {
+    if (word.contains(QRegularExpression("\\p{L}{2,}")) && !IsMonth(word)) return text;
+  }
+  return {};
 }
 
 // An entry that names the user's data: a region ("Bayern (DE-BY)"), a
@@ -64,11 +91,9 @@ bool IsData(const QString& item) {
     std::set<QString> names;
     for (const std::string& paper : velmora::KnownPapers())
       names.insert(QString::fromStdString(paper));
-    const QLocale c(QLocale::C);
-    for (int m = 1; m <= 12; ++m) names.insert(c.standaloneMonthName(m));
     return names;
   }();
-  return data.count(item) > 0 ||
+  return data.count(item) > 0 || IsMonth(item) ||
          QRegularExpression("^.+ \\([A-Z]{2}(-[A-Z0-9]{1,3})?\\)$").match(item).hasMatch() ||
          item.endsWith(".velmora");
 }
@@ -129,17 +154,34 @@ class Bracketed : public ::testing::Test {
 };
 
 TEST_F(Bracketed, TheWindowShowsNoWordUntranslated) {
-  // A wall calendar with a region's holidays and a bleed, so that the
-  // regions, the print shop's rows and its check are filled in.
+  // A wall calendar with a region's holidays and a photo a shop would ask
+  // about (about 200 pixels per inch; under 150 the engine's own English
+  // warning would show), so that the regions, the print shop's rows and its
+  // findings are filled in, with remembered settings it did not take among
+  // the messages.
+  QTemporaryDir folder;
+  const QString photo = folder.filePath("photo.png");
+  QImage image(1800, 1200, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  image.save(photo);
+  const velmora::Remembered remembered =
+      velmora::ReadRemembered({"--bogus", "--color", "#12345", "--locale"});
+  ASSERT_EQ(remembered.NotTaken.size(), 3u);
   velmora::StudioWindow window(GivenOptions{{Opt::Year, {"2027"}},
                                             {Opt::Style, {"wall"}},
+                                            {Opt::Locale, {"en_US"}},
                                             {Opt::HolidaysFor, {"DE-BY"}},
-                                            {Opt::Bleed, {"3"}}});
+                                            {Opt::Bleed, {"3"}},
+                                            {Opt::Picture, {"1=" + photo.toStdString()}}},
+                               remembered.NotTaken);
   window.show();
-  ASSERT_TRUE(RunUntil([&window] {
-    auto* check = Named<QLabel>(window, QString::fromUtf8("‹Print shop check›"));
+  QLabel* check = nullptr;
+  ASSERT_TRUE(RunUntil([&window, &check] {
+    check = Named<QLabel>(window, QString::fromUtf8("‹Print shop check›"));
     return check != nullptr && check->isVisible();
   })) << "the window was not drawn and checked, or its check is not translated";
+  // The findings are there to be seen: the photo's resolution.
+  EXPECT_TRUE(check->text().contains("ppi")) << check->text().toStdString();
   const std::vector<std::string> left = Untranslated(window);
   EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
 }
