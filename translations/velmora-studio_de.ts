@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>&amp;Holidays of:</source>
-        <translation>&amp;Feiertage von:</translation>
+        <translation>Feiertage &amp;von:</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>S&amp;tart month:</source>
-        <translation>Erster &amp;Monat:</translation>
+        <translation>Erster M&amp;onat:</translation>
     </message>
     <message>
         <source>The calendar&apos;s first month, in the year above; a school year starts in September</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>&amp;Orientation:</source>
-        <translation>&amp;Ausrichtung:</translation>
+        <translation>A&amp;usrichtung:</translation>
     </message>
     <message>
         <source>Turn the paper sideways (the planner is landscape already)</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Sprache:</translation>
+        <translation>Sp&amp;rache:</translation>
     </message>
     <message>
         <source>The language of the names, and the locale&apos;s first day and weekend</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Holi&amp;days of:</source>
-        <translation>&amp;Feiertage von:</translation>
+        <translation>Feiertage &amp;von:</translation>
     </message>
     <message>
         <source>The country whose public holidays are printed in the holiday colour</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>B&amp;leed:</source>
-        <translation>Besc&amp;hnittzugabe:</translation>
+        <translation>Beschnitt&amp;zugabe:</translation>
     </message>
     <message>
         <source>Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>

@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>P&amp;hoto fit:</source>
-        <translation>Ajuste de la &amp;foto:</translation>
+        <translation>A&amp;juste de la foto:</translation>
     </message>
     <message>
         <source>The wall&apos;s photos: fill the box, cropped (drag a photo in the preview to move the crop), or show the whole photo inside it</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation>Tít&amp;ulo:</translation>
+        <translation>Títu&amp;lo:</translation>
     </message>
     <message>
         <source>The cover&apos;s title; empty for the calendar&apos;s years</source>

@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>S&amp;tart month:</source>
-        <translation>Premier &amp;mois :</translation>
+        <translation>P&amp;remier mois :</translation>
     </message>
     <message>
         <source>The calendar&apos;s first month, in the year above; a school year starts in September</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>&amp;First weekday:</source>
-        <translation>&amp;Premier jour :</translation>
+        <translation>Premi&amp;er jour :</translation>
     </message>
     <message>
         <source>The day of the first column</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>ISO &amp;week numbers</source>
-        <translation>Numéros de &amp;semaine ISO</translation>
+        <translation>Num&amp;éros de semaine ISO</translation>
     </message>
     <message>
         <source>ISO 8601 week numbers; weeks begin on Monday</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>O&amp;bservances</source>
-        <translation>Fêtes et &amp;célébrations</translation>
+        <translation>Fêtes et célé&amp;brations</translation>
     </message>
     <message>
         <source>Eves, Mother&apos;s Day and the like, written quieter than the holidays</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>B&amp;leed:</source>
-        <translation>Fond &amp;perdu :</translation>
+        <translation>&amp;Fond perdu :</translation>
     </message>
     <message>
         <source>Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
