@@ -24,12 +24,15 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 #include <set>
 
 #include "compose/command_line.h"
+#include "holidays/holiday_catalog.h"
 #include "output/paper.h"
+#include "studio/document_asks.h"
 #include "studio/print_dialog.h"
 #include "studio/studio_settings.h"
 #include "studio/studio_window.h"
@@ -59,12 +62,13 @@ class Bracketing : public QTranslator {
   bool isEmpty() const override { return false; }
 };
 
-// A month of the calendar's language (the window's are English), whose names
-// the sheets carry.
+// A month of the calendar's language (the window's are English) or the
+// system's (the New dialog's), whose names the sheets and lists carry.
 bool IsMonth(const QString& word) {
-  const QLocale c(QLocale::C);
-  for (int m = 1; m <= 12; ++m) {
-    if (word == c.standaloneMonthName(m)) return true;
+  for (const QLocale& locale : {QLocale(QLocale::C), QLocale()}) {
+    for (int m = 1; m <= 12; ++m) {
+      if (word == locale.standaloneMonthName(m)) return true;
+    }
   }
   return false;
 }
@@ -76,21 +80,26 @@ QString Untranslated(QString text) {
   text.remove(QRegularExpression("<[^>]*>"));  // a label's markup
   text.remove("Velmora Studio").remove("velmora-print");
   text.remove(QRegularExpression("‹[^‹›]*›"));
-  text.remove(QRegularExpression("/[^\\s\"]+"));  // a file's path
-  text.remove(QRegularExpression("--[a-z-]+"));   // an option's word
+  text.remove(QRegularExpression("/[^\\s\"]+"));         // a file's path
+  text.remove(QRegularExpression("[\\w-]+\\.velmora"));  // a calendar file's name
+  text.remove(QRegularExpression("--[a-z-]+"));          // an option's word
   for (const QString& word : text.split(QRegularExpression("\\W+"))) {
     if (word.contains(QRegularExpression("\\p{L}{2,}")) && !IsMonth(word)) return text;
   }
   return {};
 }
 
-// An entry that names the user's data: a region ("Bayern (DE-BY)"), a
-// paper, a month of the locale, a recent calendar file.
+// An entry that names the user's data: a region ("Bayern (DE-BY)", or by
+// its name alone in the system's language), a paper, a month of the locale,
+// a recent calendar file.
 bool IsData(const QString& item) {
   static const std::set<QString> data = [] {
     std::set<QString> names;
     for (const std::string& paper : velmora::KnownPapers())
       names.insert(QString::fromStdString(paper));
+    const std::string language = QLocale().name().section('_', 0, 0).toStdString();
+    for (const velmora::RegionInfo& region : velmora::HolidayCatalog::BuiltIn().Regions(language))
+      names.insert(QString::fromStdString(region.Name));
     return names;
   }();
   return data.count(item) > 0 || IsMonth(item) ||
@@ -196,6 +205,30 @@ TEST_F(Bracketed, ThePrintDialogShowsNoWordUntranslated) {
   })) << "the printers were not listed, or that there is none is not translated";
   const std::vector<std::string> left = Untranslated(dialog);
   EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+}
+
+TEST_F(Bracketed, TheCalendarFilesQuestionsShowNoWordUntranslated) {
+  // Each dialog walked once it is up, then closed unanswered.
+  const velmora::DocumentAsks asks = velmora::SystemDocumentAsks();
+  const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
+      {"New", [&asks] { asks.NewCalendar(nullptr, {}); }},
+      {"Unsaved", [&asks] { asks.Unsaved(nullptr, "family.velmora"); }},
+      {"Changed on disk", [&asks] { asks.ChangedOnDisk(nullptr, "family.velmora"); }},
+      {"Open", [&asks] { asks.OpenFile(nullptr); }}};
+  for (const auto& [name, ask] : dialogs) {
+    std::vector<std::string> left;
+    bool walked = false;
+    QTimer::singleShot(0, [&left, &walked] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      left = Untranslated(*dialog);
+      walked = true;
+      dialog->close();
+    });
+    ask();
+    EXPECT_TRUE(walked) << name << ": no dialog came up";
+    EXPECT_TRUE(left.empty()) << name << ": " << ::testing::PrintToString(left);
+  }
 }
 
 }  // namespace
