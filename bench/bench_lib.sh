@@ -15,3 +15,7 @@ start_display() {
   export DISPLAY=:$number
   unset QT_QPA_PLATFORM
 }
+# The first and third quartiles of numbers, one a line: "Q1–Q3".
+quartiles() {
+  sort -n | awk '{a[NR]=$1} END {q1 = int((NR + 3) / 4); q3 = int((3 * NR + 3) / 4); print a[q1] "–" a[q3]}'
+}

@@ -1,7 +1,8 @@
 // What --holidays-for, --second-calendar and --moon add to a calendar: the
-// rules read from the data compiled in (done once, at the first use), a
-// country's holidays with every subdivision's into a year's calendar, and a
-// year of another calendar's days and of the moon's phases. Goals: under
+// codes and names read from the data compiled in, or all the rules (a
+// program reads a region's at its first use, once), a country's holidays
+// with every subdivision's into a year's calendar, and a year of another
+// calendar's days and of the moon's phases. Goals: under
 // 20 ms for a whole country, under 10 ms for the other two.
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,30 @@ std::vector<std::string> WithSubdivisions(const std::string& country) {
   return codes;
 }
 
-void ReadAllRules(benchmark::State& state) {
+// The files as a catalog of its own is given them: copied each time (a few
+// hundred KB, little beside the reading).
+std::vector<std::pair<std::string, std::string>> Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& [name, text] : velmora::BuiltInHolidayFiles()) files.emplace_back(name, text);
+  return files;
+}
+
+// What a region picker pays: the codes and names, no rules.
+void ReadCodesAndNames(benchmark::State& state) {
+  const auto files = Files();
   for (auto _ : state) {
-    velmora::HolidayCatalog catalog(velmora::BuiltInHolidayFiles());
-    benchmark::DoNotOptimize(catalog);
+    velmora::HolidayCatalog catalog(files);
+    benchmark::DoNotOptimize(catalog.Regions("en"));
+  }
+}
+BENCHMARK(ReadCodesAndNames)->Unit(benchmark::kMillisecond);
+
+void ReadAllRules(benchmark::State& state) {
+  const auto files = Files();
+  for (auto _ : state) {
+    velmora::HolidayCatalog catalog(files);
+    for (const std::string& code : catalog.Codes())
+      benchmark::DoNotOptimize(catalog.Resolved(code));
   }
 }
 BENCHMARK(ReadAllRules)->Unit(benchmark::kMillisecond);

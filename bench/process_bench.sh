@@ -71,7 +71,7 @@ done
 for _ in $(seq "$runs"); do
   "$build/bench/map_timer" 300 "$build/src/app/velmora" >>ours.txt
   "$build/bench/map_timer" 300 "$build/bench/empty_window" >>floor.txt
-  "$build/bench/map_timer" 300 "$build/bench/empty_window" --label >>label.txt
+  "$build/bench/map_timer" 300 "$build/bench/label_window" >>label.txt
   wall "$build/src/print/velmora-print" -y 2015 -o year.pdf >>print.txt
   wall "$build/bench/print_floor" steps.txt floor.pdf >>pfloor.txt
   wall "$build/src/print/velmora-print" -y 2015 --events events.ics -o events.pdf >>events.txt

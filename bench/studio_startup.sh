@@ -24,7 +24,7 @@ for _ in $(seq "$runs"); do
   rm -rf "$work/fresh"; mkdir "$work/fresh"
   studio "$work/fresh" >>"$work/fresh.txt"
   studio "$work/remembered" >>"$work/kept.txt"
-  "$build/bench/map_timer" 300 "$build/bench/empty_window" --label >>"$work/label.txt"
+  "$build/bench/map_timer" 300 "$build/bench/label_window" >>"$work/label.txt"
 done
 for case in fresh kept label; do
   eval "${case}_t=$(cut -d' ' -f1 "$work/$case.txt" | median)"

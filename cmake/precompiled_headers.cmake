@@ -31,18 +31,33 @@ function(velmora_precompile set)
   endforeach()
 endfunction()
 
-velmora_precompile(std velmora_engine velmora_holidays)
-velmora_precompile(gui velmora_output velmora_compose velmora_window)
-velmora_precompile(widgets velmora_platform velmora_studio)
-velmora_precompile(std TESTS engine_tests holidays_tests)
-velmora_precompile(gui TESTS output_tests compose_tests)
-velmora_precompile(widgets TESTS studio_tests window_support)
-# The window's suites are built as their support library is: they share its
-# headers (a target of one or two files gains nothing from one of its own).
-if(VELMORA_PCH AND TARGET window_support)
-  foreach(target app_tests platform_tests print_tests)
+# One target of each set makes the headers; the others of that set, built
+# with the same flags, use its file (making one costs as much as compiling
+# several of the files that use it).
+function(velmora_share_precompiled from)
+  if(NOT VELMORA_PCH OR NOT TARGET ${from})
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
     if(TARGET ${target})
-      target_precompile_headers(${target} REUSE_FROM window_support)
+      target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
   endforeach()
-endif()
+endfunction()
+
+# GCC takes a target's precompiled headers only where every macro they were
+# made with is defined alike, so each set is made by the target with the
+# fewest: the window framework's (with Qt's print support) and the Studio's
+# (without) share the Studio's, and the engine (position-independent, for the
+# modules) and the holidays (not) each have their own.
+velmora_precompile(std velmora_engine velmora_holidays)
+velmora_precompile(gui velmora_output velmora_compose)
+velmora_precompile(widgets velmora_studio)
+velmora_precompile(std TESTS engine_tests)
+velmora_precompile(gui TESTS compose_tests)
+velmora_precompile(widgets TESTS window_support)
+velmora_share_precompiled(velmora_compose velmora_window)
+velmora_share_precompiled(velmora_studio velmora_platform)
+velmora_share_precompiled(engine_tests holidays_tests)
+velmora_share_precompiled(compose_tests output_tests)
+velmora_share_precompiled(window_support studio_tests app_tests platform_tests print_tests)

@@ -47,10 +47,6 @@
         <source>Julian</source>
         <translation>Julianischer Kalender</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
 </context>
 <context>
     <name>velmora::DocumentAsks</name>
@@ -59,36 +55,8 @@
         <translation>Velmora-Kalender (*.velmora)</translation>
     </message>
     <message>
-        <source>New Calendar</source>
-        <translation>Neuer Kalender</translation>
-    </message>
-    <message>
-        <source>Wall calendar: a month a sheet, with a photo</source>
-        <translation>Wandkalender: ein Monat pro Blatt, mit Foto</translation>
-    </message>
-    <message>
-        <source>Planner: the months on one sheet</source>
-        <translation>Jahresplaner: alle Monate auf einem Blatt</translation>
-    </message>
-    <message>
-        <source>Classic: the year in month frames</source>
-        <translation>Klassisch: das Jahr in Monatsrahmen</translation>
-    </message>
-    <message>
-        <source>&amp;Kind:</source>
-        <translation>&amp;Art:</translation>
-    </message>
-    <message>
-        <source>&amp;First month:</source>
-        <translation>&amp;Erster Monat:</translation>
-    </message>
-    <message>
         <source>No holidays</source>
         <translation>Keine Feiertage</translation>
-    </message>
-    <message>
-        <source>&amp;Holidays of:</source>
-        <translation>Feiertage &amp;von:</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -107,10 +75,6 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was changed on disk since you opened or saved it here, perhaps in another window.</source>
         <translation>„%1“ wurde geändert, seit Sie die Datei hier geöffnet oder gespeichert haben – vielleicht in einem anderen Fenster.</translation>
     </message>
@@ -127,8 +91,148 @@
         <translation>&amp;Neu laden</translation>
     </message>
     <message>
-        <source>Save &amp;As…</source>
+        <source>New calendar</source>
+        <translation>Neuer Kalender</translation>
+    </message>
+    <message>
+        <source>Wall calendar: one month on each sheet, with a photo</source>
+        <translation>Wandkalender: ein Monat pro Blatt, mit Foto</translation>
+    </message>
+    <message>
+        <source>Planner: the whole year on one sheet</source>
+        <translation>Jahresplaner: das ganze Jahr auf einem Blatt</translation>
+    </message>
+    <message>
+        <source>Classic: small month boxes, the year on one sheet</source>
+        <translation>Klassisch: kleine Monatskästen, das Jahr auf einem Blatt</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart month:</source>
+        <translation>&amp;Erster Monat:</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays of:</source>
+        <translation>&amp;Feiertage von:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
         <translation>Speichern &amp;unter…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MessageBar</name>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>…and %1 more: point here to read them all.</source>
+        <translation>…und %1 weitere: zeigen Sie hierher, um alle zu lesen.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Dismiss this message</source>
+        <translation>Diese Meldung schließen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MonthPhotos</name>
+    <message>
+        <source>Choose the photo for %1</source>
+        <translation>Foto für %1 auswählen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s photo comes from the photo folder: take it out of the folder, or choose another photo for the month</source>
+        <translation>Das Foto für %1 kommt aus dem Fotoordner: nehmen Sie es aus dem Ordner oder wählen Sie ein anderes Foto für den Monat</translation>
+    </message>
+    <message>
+        <source>Every month has a photo already</source>
+        <translation>Jeder Monat hat schon ein Foto</translation>
+    </message>
+    <message>
+        <source>1 month was given a photo from the tray</source>
+        <translation>1 Monat hat ein Foto aus der Ablage bekommen</translation>
+    </message>
+    <message>
+        <source>%1 months were given photos from the tray</source>
+        <translation>%1 Monate haben Fotos aus der Ablage bekommen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PhotoAsks</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Photo preview</source>
+        <translation>Fotovorschau</translation>
+    </message>
+    <message>
+        <source>Photos (%1)</source>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <source>Add photos to the tray</source>
+        <translation>Fotos zur Ablage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the whole &amp;folder</source>
+        <translation>Den ganzen &amp;Ordner hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PhotoTray</name>
+    <message>
+        <source>Add photos…</source>
+        <translation>Fotos hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Put photos in the tray: several files at once, or a whole folder</source>
+        <translation>Fotos in die Ablage legen: mehrere Dateien auf einmal oder einen ganzen Ordner</translation>
+    </message>
+    <message>
+        <source>Fill empty months</source>
+        <translation>Leere Monate füllen</translation>
+    </message>
+    <message>
+        <source>Give the months without a photo the tray&apos;s photos, in the tray&apos;s order</source>
+        <translation>Den Monaten ohne Foto die Fotos aus der Ablage geben, in ihrer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Photo tray</source>
+        <translation>Fotoablage</translation>
+    </message>
+    <message>
+        <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
+        <translation>Fotos, die auf einen Monat warten: eines auf ein Blatt ziehen oder Fotos hierher ziehen, um sie hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>No photos</source>
+        <translation>Keine Fotos</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 Foto</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 Fotos</translation>
     </message>
 </context>
 <context>
@@ -221,24 +325,28 @@
         <translation>Wird exportiert nach %1…</translation>
     </message>
     <message>
-        <source>Sending to %1…</source>
-        <translation>Wird an %1 gesendet…</translation>
-    </message>
-    <message>
-        <source>Wait: %1</source>
-        <translation>Bitte warten: %1</translation>
-    </message>
-    <message>
-        <source>Velmora Studio</source>
-        <translation>Velmora Studio</translation>
-    </message>
-    <message>
         <source>Exported to %1</source>
         <translation>Exportiert nach %1</translation>
     </message>
     <message>
-        <source>Handed to the printer %1 at %2</source>
-        <translation>Um %2 an den Drucker %1 übergeben</translation>
+        <source>Sending to the printer %1…</source>
+        <translation>Wird an den Drucker %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>Wait until it is done, then try again.</source>
+        <translation>Warten Sie, bis es fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2. Fix this, or export to another file.</source>
+        <translation>Export nach %1 nicht möglich: %2. Beheben Sie das oder exportieren Sie in eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
+        <translation>Drucken auf %1 nicht möglich: %2. Beheben Sie das, prüfen Sie, ob der Drucker eingeschaltet ist, und drucken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1 at %2</source>
+        <translation>Um %2 an den Drucker %1 gesendet</translation>
     </message>
 </context>
 <context>
@@ -276,16 +384,8 @@
         <translation>Wie viele Exemplare</translation>
     </message>
     <message>
-        <source>Pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>The pages to print, such as 1-3, 6; empty for all</source>
-        <translation>Die zu druckenden Seiten, z. B. 1-3, 6; leer für alle</translation>
     </message>
     <message>
         <source>Printers</source>
@@ -304,43 +404,31 @@
         <translation>&amp;Exemplare:</translation>
     </message>
     <message>
-        <source>Pa&amp;ges:</source>
-        <translation>&amp;Seiten:</translation>
-    </message>
-    <message>
         <source>No printer</source>
         <translation>Kein Drucker</translation>
     </message>
     <message>
-        <source>There is no printer; Export… writes a PDF instead.</source>
-        <translation>Es gibt keinen Drucker; mit „Exportieren…“ erhalten Sie stattdessen eine PDF-Datei.</translation>
+        <source>Sheets</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <source>The sheets to print, counted from the first, such as 1-3, 6; empty for all</source>
+        <translation>Die zu druckenden Blätter, ab dem ersten gezählt, z. B. 1-3, 6; leer für alle</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets:</source>
+        <translation>&amp;Blätter:</translation>
+    </message>
+    <message>
+        <source>No printer was found; File &gt; Export… saves a PDF instead.</source>
+        <translation>Kein Drucker gefunden; mit Datei &gt; Exportieren… speichern Sie stattdessen eine PDF-Datei.</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsPanel</name>
     <message>
-        <source>Style&apos;s own</source>
-        <translation>Wie im Stil</translation>
-    </message>
-    <message>
         <source> mm</source>
         <translation> mm</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Meldungen</translation>
-    </message>
-    <message>
-        <source>Holiday messages</source>
-        <translation>Meldungen zu Feiertagen</translation>
-    </message>
-    <message>
-        <source>Event messages</source>
-        <translation>Meldungen zu Terminen</translation>
-    </message>
-    <message>
-        <source>Picture messages</source>
-        <translation>Meldungen zu Bildern</translation>
     </message>
     <message>
         <source>Print shop check</source>
@@ -357,18 +445,6 @@
     <message>
         <source>all</source>
         <translation>alle</translation>
-    </message>
-    <message>
-        <source>%1 (your language&apos;s)</source>
-        <translation>%1 (wie in Ihrer Sprache üblich)</translation>
-    </message>
-    <message>
-        <source>As the style has it</source>
-        <translation>Wie im Stil</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Querformat</translation>
     </message>
     <message>
         <source>en_US</source>
@@ -400,10 +476,6 @@
         <translation>Hinzufügen…</translation>
     </message>
     <message>
-        <source>Add iCalendar files</source>
-        <translation>iCalendar-Dateien hinzufügen</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -414,18 +486,6 @@
     <message>
         <source>Choose…</source>
         <translation>Auswählen…</translation>
-    </message>
-    <message>
-        <source>Choose pictures</source>
-        <translation>Bilder auswählen</translation>
-    </message>
-    <message>
-        <source>Choose a folder of pictures</source>
-        <translation>Einen Ordner mit Bildern auswählen</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Bilder</translation>
     </message>
     <message>
         <source>Remove month photo</source>
@@ -448,36 +508,16 @@
         <translation>Titelfoto</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</source>
-        <translation>Bilder (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</translation>
-    </message>
-    <message>
         <source>the year</source>
         <translation>das Jahr</translation>
-    </message>
-    <message>
-        <source>Print shop</source>
-        <translation>Druckerei</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
-    </message>
-    <message>
-        <source>Binding band</source>
-        <translation>Bindungsrand</translation>
-    </message>
-    <message>
-        <source>How wide the band kept free is: 11 mm for wire-O with a hanger, up to 20 mm</source>
-        <translation>Wie breit der frei gehaltene Rand ist: 11 mm für Wire-O mit Aufhänger, bis zu 20 mm</translation>
     </message>
     <message>
         <source>Also: </source>
@@ -486,14 +526,6 @@
     <message>
         <source>As given: </source>
         <translation>Wie angegeben: </translation>
-    </message>
-    <message>
-        <source>Refused: %1</source>
-        <translation>Abgelehnt: %1</translation>
-    </message>
-    <message>
-        <source>Questioned: %1</source>
-        <translation>Rückfrage: %1</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
@@ -506,14 +538,6 @@
     <message>
         <source>The whole country</source>
         <translation>Das ganze Land</translation>
-    </message>
-    <message>
-        <source>Add files</source>
-        <translation>Dateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>Hebrew</source>
@@ -534,18 +558,6 @@
     <message>
         <source>Planner</source>
         <translation>Jahresplaner</translation>
-    </message>
-    <message>
-        <source>A year on one sheet</source>
-        <translation>Ein Jahr auf einem Blatt</translation>
-    </message>
-    <message>
-        <source>A month a sheet</source>
-        <translation>Ein Monat pro Blatt</translation>
-    </message>
-    <message>
-        <source>Your own</source>
-        <translation>Ihre eigene</translation>
     </message>
     <message>
         <source>English (US)</source>
@@ -592,10 +604,6 @@
         <translation>Koreanisch</translation>
     </message>
     <message>
-        <source>As the language has it</source>
-        <translation>Wie in der Sprache üblich</translation>
-    </message>
-    <message>
         <source>Monday</source>
         <translation>Montag</translation>
     </message>
@@ -608,24 +616,12 @@
         <translation>Sonntag</translation>
     </message>
     <message>
-        <source>Fill the box (cropped)</source>
-        <translation>Rahmen füllen (beschnitten)</translation>
-    </message>
-    <message>
         <source>Whole photo (inside the box)</source>
         <translation>Ganzes Foto (im Rahmen)</translation>
     </message>
     <message>
-        <source>Narrow (M)</source>
-        <translation>Sehr kurz (M)</translation>
-    </message>
-    <message>
         <source>Short (Mon)</source>
         <translation>Kurz (Mo)</translation>
-    </message>
-    <message>
-        <source>Long (Monday)</source>
-        <translation>Lang (Montag)</translation>
     </message>
     <message>
         <source>Top</source>
@@ -634,14 +630,6 @@
     <message>
         <source>Left</source>
         <translation>Links</translation>
-    </message>
-    <message>
-        <source>One-sided sheets (wire-O)</source>
-        <translation>Einseitige Blätter (Wire-O)</translation>
-    </message>
-    <message>
-        <source>Saddle stitched (pages to a multiple of 4)</source>
-        <translation>Rückendrahtheftung (Seitenzahl durch 4 teilbar)</translation>
     </message>
     <message>
         <source>Year</source>
@@ -664,22 +652,6 @@
         <translation>&amp;Stil:</translation>
     </message>
     <message>
-        <source>Classic: the window&apos;s month frames. Wall: a month a sheet with a picture. Planner: the year on one sheet</source>
-        <translation>Klassisch: die Monatsrahmen des Fensters. Wandkalender: ein Monat pro Blatt mit Bild. Jahresplaner: das Jahr auf einem Blatt</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>&amp;Kind:</source>
-        <translation>&amp;Art:</translation>
-    </message>
-    <message>
-        <source>For the classic style: twelve months on one sheet, or a month a sheet</source>
-        <translation>Für den klassischen Stil: zwölf Monate auf einem Blatt oder ein Monat pro Blatt</translation>
-    </message>
-    <message>
         <source>Months</source>
         <translation>Monate</translation>
     </message>
@@ -688,28 +660,12 @@
         <translation>&amp;Monate:</translation>
     </message>
     <message>
-        <source>The months to print, such as 3 or 1,3-5; empty for all</source>
-        <translation>Die zu druckenden Monate, z. B. 3 oder 1,3-5; leer für alle</translation>
-    </message>
-    <message>
         <source>Start month</source>
         <translation>Erster Monat</translation>
     </message>
     <message>
         <source>S&amp;tart month:</source>
         <translation>Erster M&amp;onat:</translation>
-    </message>
-    <message>
-        <source>The calendar&apos;s first month, in the year above; a school year starts in September</source>
-        <translation>Der erste Monat des Kalenders im oben gewählten Jahr; ein Schuljahr beginnt im September</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Le&amp;ngth:</source>
-        <translation>&amp;Dauer:</translation>
     </message>
     <message>
         <source>How many months the calendar has, 1 to 24</source>
@@ -724,124 +680,28 @@
         <translation>&amp;Papier:</translation>
     </message>
     <message>
-        <source>The paper of the sheets</source>
-        <translation>Das Papier der Blätter</translation>
-    </message>
-    <message>
         <source>Orientation</source>
         <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>&amp;Orientation:</source>
-        <translation>A&amp;usrichtung:</translation>
-    </message>
-    <message>
-        <source>Turn the paper sideways (the planner is landscape already)</source>
-        <translation>Das Papier quer legen (der Jahresplaner ist schon im Querformat)</translation>
-    </message>
-    <message>
-        <source>F&amp;ont:</source>
-        <translation>Sc&amp;hrift:</translation>
-    </message>
-    <message>
-        <source>The calendar&apos;s font; the classic frame takes its size too</source>
-        <translation>Die Schrift des Kalenders; der klassische Rahmen übernimmt auch ihre Größe</translation>
     </message>
     <message>
         <source>Colour</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>Colou&amp;r:</source>
-        <translation>&amp;Farbe:</translation>
-    </message>
-    <message>
-        <source>The classic calendar&apos;s colour</source>
-        <translation>Die Farbe des klassischen Kalenders</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>&amp;Language:</source>
-        <translation>Sp&amp;rache:</translation>
-    </message>
-    <message>
-        <source>The language of the names, and the locale&apos;s first day and weekend</source>
-        <translation>Die Sprache der Namen, dazu der erste Wochentag und das Wochenende des Landes</translation>
-    </message>
-    <message>
-        <source>First weekday</source>
-        <translation>Erster Wochentag</translation>
-    </message>
-    <message>
-        <source>&amp;First weekday:</source>
-        <translation>&amp;Erster Wochentag:</translation>
-    </message>
-    <message>
-        <source>The day of the first column</source>
-        <translation>Der Tag in der ersten Spalte</translation>
     </message>
     <message>
         <source>Week numbers</source>
         <translation>Kalenderwochen</translation>
     </message>
     <message>
-        <source>ISO &amp;week numbers</source>
-        <translation>&amp;Kalenderwochen (ISO)</translation>
-    </message>
-    <message>
-        <source>ISO 8601 week numbers; weeks begin on Monday</source>
-        <translation>Kalenderwochen nach ISO 8601; Wochen beginnen am Montag</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Termine</translation>
-    </message>
-    <message>
-        <source>Events:</source>
-        <translation>Termine:</translation>
-    </message>
-    <message>
-        <source>Events from iCalendar files (.ics); drop files here from the file manager</source>
-        <translation>Termine aus iCalendar-Dateien (.ics); Dateien aus dem Dateimanager hierher ziehen</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>Feiertage</translation>
-    </message>
-    <message>
-        <source>Holiday files:</source>
-        <translation>Feiertagsdateien:</translation>
-    </message>
-    <message>
-        <source>Holidays from iCalendar files (.ics); drop files here from the file manager</source>
-        <translation>Feiertage aus iCalendar-Dateien (.ics); Dateien aus dem Dateimanager hierher ziehen</translation>
-    </message>
-    <message>
         <source>Holidays of</source>
         <translation>Feiertage von</translation>
     </message>
     <message>
-        <source>Holi&amp;days of:</source>
-        <translation>Feiertage &amp;von:</translation>
-    </message>
-    <message>
         <source>The country whose public holidays are printed in the holiday colour</source>
         <translation>Das Land, dessen gesetzliche Feiertage in der Feiertagsfarbe gedruckt werden</translation>
-    </message>
-    <message>
-        <source>Observances</source>
-        <translation>Gedenktage</translation>
-    </message>
-    <message>
-        <source>O&amp;bservances</source>
-        <translation>&amp;Gedenktage</translation>
-    </message>
-    <message>
-        <source>Eves, Mother&apos;s Day and the like, written quieter than the holidays</source>
-        <translation>Heiligabend, Muttertag und Ähnliches, dezenter geschrieben als die Feiertage</translation>
     </message>
     <message>
         <source>Holiday colour</source>
@@ -868,40 +728,12 @@
         <translation>Die Farbe Ihrer Termine</translation>
     </message>
     <message>
-        <source>Pictures:</source>
-        <translation>Bilder:</translation>
-    </message>
-    <message>
-        <source>A folder of pictures, one a month in name order; drop a folder here</source>
-        <translation>Ein Ordner mit Bildern, eines pro Monat in der Reihenfolge der Namen; einen Ordner hierher ziehen</translation>
-    </message>
-    <message>
         <source>Month photos</source>
         <translation>Monatsfotos</translation>
     </message>
     <message>
         <source>Month photos:</source>
         <translation>Monatsfotos:</translation>
-    </message>
-    <message>
-        <source>Months&apos; own photos, in place of the folder&apos;s; drop a photo on a sheet to give it one</source>
-        <translation>Eigene Fotos einzelner Monate statt der aus dem Ordner; ein Foto auf ein Blatt ziehen, um es ihm zu geben</translation>
-    </message>
-    <message>
-        <source>Picture fit</source>
-        <translation>Bildeinpassung</translation>
-    </message>
-    <message>
-        <source>P&amp;hoto fit:</source>
-        <translation>&amp;Bildeinpassung:</translation>
-    </message>
-    <message>
-        <source>The wall&apos;s photos: fill the box, cropped (drag a photo in the preview to move the crop), or show the whole photo inside it</source>
-        <translation>Fotos des Wandkalenders: den Rahmen füllen, beschnitten (ein Foto in der Vorschau ziehen, um den Ausschnitt zu verschieben), oder das ganze Foto im Rahmen zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Cover photo:</source>
-        <translation>&amp;Titelfoto:</translation>
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
@@ -920,30 +752,6 @@
         <translation>Der Titel auf dem Titelblatt; leer für die Jahre des Kalenders</translation>
     </message>
     <message>
-        <source>Weekday names</source>
-        <translation>Wochentagsnamen</translation>
-    </message>
-    <message>
-        <source>&amp;Weekday names:</source>
-        <translation>&amp;Wochentagsnamen:</translation>
-    </message>
-    <message>
-        <source>How the weekdays are headed</source>
-        <translation>Wie die Wochentage überschrieben werden</translation>
-    </message>
-    <message>
-        <source>Second calendar</source>
-        <translation>Zweiter Kalender</translation>
-    </message>
-    <message>
-        <source>Second calendar:</source>
-        <translation>Zweiter Kalender:</translation>
-    </message>
-    <message>
-        <source>Each day of month sheets in another calendar too, small beside its number</source>
-        <translation>Jeder Tag der Monatsblätter zusätzlich in einem anderen Kalender, klein neben der Zahl</translation>
-    </message>
-    <message>
         <source>Moon</source>
         <translation>Mond</translation>
     </message>
@@ -956,48 +764,12 @@
         <translation>Neumond, erstes Viertel, Vollmond und letztes Viertel an ihren Tagen</translation>
     </message>
     <message>
-        <source>Bleed</source>
-        <translation>Beschnittzugabe</translation>
-    </message>
-    <message>
-        <source>B&amp;leed:</source>
-        <translation>Beschnitt&amp;zugabe:</translation>
-    </message>
-    <message>
-        <source>Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
-        <translation>Papier, das an jeder Seite hinzukommt und abgeschnitten wird: Druckereien verlangen 2 mm, 3 mm oder 1/8 Zoll (3,175 mm)</translation>
-    </message>
-    <message>
-        <source>Safe margin</source>
-        <translation>Sicherheitsabstand</translation>
-    </message>
-    <message>
-        <source>Safe margin:</source>
-        <translation>Sicherheitsabstand:</translation>
-    </message>
-    <message>
-        <source>No text or rule nearer the cut edge; by default 4 mm with a bleed, else the printer&apos;s margin</source>
-        <translation>Kein Text und keine Linie näher an der Schnittkante; standardmäßig 4 mm mit Beschnittzugabe, sonst der Rand des Druckers</translation>
-    </message>
-    <message>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
         <source>Binding:</source>
         <translation>Bindung:</translation>
-    </message>
-    <message>
-        <source>The edge kept free for the binding</source>
-        <translation>Die Kante, die für die Bindung frei bleibt</translation>
-    </message>
-    <message>
-        <source>Crop marks</source>
-        <translation>Schnittmarken</translation>
-    </message>
-    <message>
-        <source>Marks at the corners, outside the bleed, where the shop cuts (PDF only)</source>
-        <translation>Marken an den Ecken, außerhalb der Beschnittzugabe, wo die Druckerei schneidet (nur PDF)</translation>
     </message>
     <message>
         <source>Photo to the edge</source>
@@ -1008,36 +780,455 @@
         <translation>Foto bis zum Papierrand</translation>
     </message>
     <message>
-        <source>The wall&apos;s photo runs to the top and the sides, below a top binding</source>
-        <translation>Das Foto des Wandkalenders reicht bis oben und an die Seiten, unterhalb einer Bindung oben</translation>
+        <source>Usual colour</source>
+        <translation>Übliche Farbe</translation>
     </message>
     <message>
-        <source>Pages</source>
-        <translation>Seiten</translation>
+        <source>Usual font</source>
+        <translation>Übliche Schrift</translation>
     </message>
     <message>
-        <source>Pages:</source>
-        <translation>Seiten:</translation>
+        <source>Usual here (%1)</source>
+        <translation>Hier üblich (%1)</translation>
     </message>
     <message>
-        <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
-        <translation>Einseitige Blätter für Wire-O-Bindung oder Seiten für Rückendrahtheftung</translation>
+        <source>Usual for the style</source>
+        <translation>Wie im Stil üblich</translation>
     </message>
     <message>
-        <source>Add holidays</source>
-        <translation>Feiertage hinzufügen</translation>
+        <source>Sideways (landscape)</source>
+        <translation>Quer (Querformat)</translation>
     </message>
     <message>
-        <source>Add events</source>
-        <translation>Termine hinzufügen</translation>
+        <source>Choose a font</source>
+        <translation>Schrift auswählen</translation>
     </message>
     <message>
-        <source>Remove holidays</source>
-        <translation>Feiertage entfernen</translation>
+        <source>Add holiday files</source>
+        <translation>Feiertagsdateien hinzufügen</translation>
     </message>
     <message>
-        <source>Remove events</source>
-        <translation>Termine entfernen</translation>
+        <source>Add event files</source>
+        <translation>Termindateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add birthday files</source>
+        <translation>Geburtstagsdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add more holidays</source>
+        <translation>Weitere Feiertage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add your events</source>
+        <translation>Ihre Termine hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add birthdays</source>
+        <translation>Geburtstage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove more holidays</source>
+        <translation>Weitere Feiertage entfernen</translation>
+    </message>
+    <message>
+        <source>Remove your events</source>
+        <translation>Ihre Termine entfernen</translation>
+    </message>
+    <message>
+        <source>Remove birthdays</source>
+        <translation>Geburtstage entfernen</translation>
+    </message>
+    <message>
+        <source>Choose photo folder</source>
+        <translation>Fotoordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Einen Ordner mit Fotos auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the cover photo</source>
+        <translation>Titelfoto auswählen</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>For a print shop</source>
+        <translation>Für die Druckerei</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Width kept free for binding</source>
+        <translation>Frei gehaltene Breite für die Bindung</translation>
+    </message>
+    <message>
+        <source>Remove the file from %1, or fix it and add it again.</source>
+        <translation>Entfernen Sie die Datei aus „%1“ oder reparieren Sie sie und fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose another photo.</source>
+        <translation>Wählen Sie ein anderes Foto.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source> pixels per inch (ppi)</source>
+        <translation> Pixel pro Zoll (ppi)</translation>
+    </message>
+    <message>
+        <source>Would be refused: %1</source>
+        <translation>Würde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>May be questioned: %1</source>
+        <translation>Könnte beanstandet werden: %1</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Classic: small month boxes, as the Velmora window prints them. Wall: a month on each sheet, with a photo. Planner: the whole year on one sheet</source>
+        <translation>Klassisch: kleine Monatskästen, wie das Velmora-Fenster sie druckt. Wandkalender: ein Monat pro Blatt, mit Foto. Jahresplaner: das ganze Jahr auf einem Blatt</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aufteilung</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Aufteilung:</translation>
+    </message>
+    <message>
+        <source>For the classic style: the whole year on one sheet, or one month on each sheet</source>
+        <translation>Für den klassischen Stil: das ganze Jahr auf einem Blatt oder ein Monat pro Blatt</translation>
+    </message>
+    <message>
+        <source>Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; empty for all</source>
+        <translation>Welche Monate gedruckt werden, z. B. 3 oder 1,3-5 für den ersten, dritten, vierten und fünften; leer für alle</translation>
+    </message>
+    <message>
+        <source>The month the calendar begins with, in the year above; a school year begins in September</source>
+        <translation>Der Monat, mit dem der Kalender beginnt, im oben gewählten Jahr; ein Schuljahr beginnt im September</translation>
+    </message>
+    <message>
+        <source>Number of months</source>
+        <translation>Anzahl der Monate</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber of months:</source>
+        <translation>An&amp;zahl der Monate:</translation>
+    </message>
+    <message>
+        <source>The size of the paper to print on</source>
+        <translation>Das Format des Papiers, auf das gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Upright, or the paper turned sideways (landscape); the planner is sideways already</source>
+        <translation>Hochkant oder das Papier quer gedreht (Querformat); der Jahresplaner ist schon quer</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt:</source>
+        <translation>Sc&amp;hrift:</translation>
+    </message>
+    <message>
+        <source>The typeface of the calendar&apos;s words and numbers; the classic style takes its size too</source>
+        <translation>Die Schrift der Wörter und Zahlen des Kalenders; der klassische Stil übernimmt auch ihre Größe</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>The colour of the classic calendar</source>
+        <translation>Die Farbe des klassischen Kalenders</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>Sp&amp;rache:</translation>
+    </message>
+    <message>
+        <source>The language of the month and day names; it also gives the week&apos;s first day and the weekend</source>
+        <translation>Die Sprache der Monats- und Tagesnamen; sie bestimmt auch den ersten Wochentag und das Wochenende</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s</source>
+        <translation>Die Ihres Computers</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>Woche beginnt am</translation>
+    </message>
+    <message>
+        <source>&amp;Week starts on:</source>
+        <translation>&amp;Woche beginnt am:</translation>
+    </message>
+    <message>
+        <source>The day in the first column of each week</source>
+        <translation>Der Tag in der ersten Spalte jeder Woche</translation>
+    </message>
+    <message>
+        <source>Usual for the language</source>
+        <translation>Wie in der Sprache üblich</translation>
+    </message>
+    <message>
+        <source>Number the wee&amp;ks</source>
+        <translation>&amp;Kalenderwochen anzeigen</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s number, as used at work in Europe: week 1 has the year&apos;s first Thursday, and weeks begin on Monday (ISO 8601 week numbers)</source>
+        <translation>Die Nummer jeder Woche, wie im Berufsleben in Europa üblich: Woche 1 enthält den ersten Donnerstag des Jahres, und Wochen beginnen am Montag (Kalenderwochen nach ISO 8601)</translation>
+    </message>
+    <message>
+        <source>Your events</source>
+        <translation>Ihre Termine</translation>
+    </message>
+    <message>
+        <source>Your events:</source>
+        <translation>Ihre Termine:</translation>
+    </message>
+    <message>
+        <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
+        <translation>Termine und andere eigene Tage aus Kalenderdateien (.ics, iCalendar), die ein Kalenderprogramm gespeichert hat; Dateien aus dem Dateimanager hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <translation>Geburtstage</translation>
+    </message>
+    <message>
+        <source>Birthdays:</source>
+        <translation>Geburtstage:</translation>
+    </message>
+    <message>
+        <source>Birthdays from calendar files (.ics, iCalendar): each printed every year with the age reached, such as &quot;Anna (40)&quot;</source>
+        <translation>Geburtstage aus Kalenderdateien (.ics, iCalendar): jeder jedes Jahr mit dem erreichten Alter gedruckt, z. B. „Anna (40)“</translation>
+    </message>
+    <message>
+        <source>More holidays</source>
+        <translation>Weitere Feiertage</translation>
+    </message>
+    <message>
+        <source>More holidays:</source>
+        <translation>Weitere Feiertage:</translation>
+    </message>
+    <message>
+        <source>Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files here from the file manager</source>
+        <translation>Feiertage aus Kalenderdateien (.ics, iCalendar), etwa Schulferien; Dateien aus dem Dateimanager hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays of:</source>
+        <translation>&amp;Feiertage von:</translation>
+    </message>
+    <message>
+        <source>Special days</source>
+        <translation>Besondere Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Also special days</source>
+        <translation>Auch &amp;besondere Tage</translation>
+    </message>
+    <message>
+        <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
+        <translation>Tage, die keine freien Tage sind, wie Heiligabend und Muttertag, grau geschrieben (Gedenktage)</translation>
+    </message>
+    <message>
+        <source>Photo folder</source>
+        <translation>Fotoordner</translation>
+    </message>
+    <message>
+        <source>Photo folder:</source>
+        <translation>Fotoordner:</translation>
+    </message>
+    <message>
+        <source>A folder of photos, one for each month in the order of their names; drop a folder here</source>
+        <translation>Ein Ordner mit Fotos, eines pro Monat in der Reihenfolge ihrer Namen; einen Ordner hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Photos chosen for single months, used instead of the folder&apos;s; drop a photo on a month&apos;s sheet to choose it</source>
+        <translation>Fotos für einzelne Monate, statt der aus dem Ordner; ein Foto auf das Blatt eines Monats ziehen, um es zu wählen</translation>
+    </message>
+    <message>
+        <source>Photo size</source>
+        <translation>Fotogröße</translation>
+    </message>
+    <message>
+        <source>Photo si&amp;ze:</source>
+        <translation>Foto&amp;größe:</translation>
+    </message>
+    <message>
+        <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
+        <translation>Für den Wandkalender: den Fotorahmen füllen und Überstehendes abschneiden (ein Foto auf dem Blatt ziehen, um den Ausschnitt zu wählen) oder das ganze Foto im Rahmen zeigen</translation>
+    </message>
+    <message>
+        <source>Cove&amp;r photo:</source>
+        <translation>&amp;Titelfoto:</translation>
+    </message>
+    <message>
+        <source>Day names</source>
+        <translation>Tagesnamen</translation>
+    </message>
+    <message>
+        <source>&amp;Day names:</source>
+        <translation>Tages&amp;namen:</translation>
+    </message>
+    <message>
+        <source>How the days of the week are written above their columns</source>
+        <translation>Wie die Wochentage über ihren Spalten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Dates in another calendar</source>
+        <translation>Daten in einem anderen Kalender</translation>
+    </message>
+    <message>
+        <source>Dates in another &amp;calendar:</source>
+        <translation>Daten in anderem &amp;Kalender:</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
+        <translation>Das Datum jedes Tages auch in einem anderen Kalender, etwa dem jüdischen oder chinesischen, klein neben der Zahl, auf Blättern mit einem Monat</translation>
+    </message>
+    <message>
+        <source>Extra edge for trimming</source>
+        <translation>Beschnittzugabe</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra edge for trimming:</source>
+        <translation>Beschnitt&amp;zugabe:</translation>
+    </message>
+    <message>
+        <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
+        <translation>Papier, das an jeder Seite hinzukommt und von der Druckerei abgeschnitten wird, damit Farben bis zum Rand reichen: Druckereien verlangen 2 mm, 3 mm oder 1/8 Zoll (3,175 mm)</translation>
+    </message>
+    <message>
+        <source>Margin from the edge</source>
+        <translation>Abstand zum Rand</translation>
+    </message>
+    <message>
+        <source>Margin from the edge:</source>
+        <translation>Abstand zum Rand:</translation>
+    </message>
+    <message>
+        <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
+        <translation>Kein Text und keine Linie kommt der Schnittkante näher als das (Sicherheitsabstand); automatisch 4 mm mit Beschnittzugabe, sonst der Rand des Druckers</translation>
+    </message>
+    <message>
+        <source>The edge kept free for the spiral or rings that hold the sheets together</source>
+        <translation>Die Kante, die für die Spirale oder Ringe frei bleibt, die die Blätter zusammenhalten</translation>
+    </message>
+    <message>
+        <source>Cutting marks</source>
+        <translation>Schnittmarken</translation>
+    </message>
+    <message>
+        <source>Short lines at the corners, outside the extra edge, that show the shop where to cut (crop marks; PDF only)</source>
+        <translation>Kurze Linien an den Ecken, außerhalb der Beschnittzugabe, die der Druckerei zeigen, wo geschnitten wird (nur PDF)</translation>
+    </message>
+    <message>
+        <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
+        <translation>Für den Wandkalender: das Foto reicht bis oben und an die Seiten des Papiers, unterhalb einer Bindung oben</translation>
+    </message>
+    <message>
+        <source>Print as</source>
+        <translation>Drucken als</translation>
+    </message>
+    <message>
+        <source>Print as:</source>
+        <translation>Drucken als:</translation>
+    </message>
+    <message>
+        <source>Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded and stapled in the middle, with blank pages added to make a multiple of four (saddle stitching)</source>
+        <translation>Einzelne, einseitig bedruckte Blätter für eine Drahtspirale (Wire-O) oder ein in der Mitte gefaltetes und geheftetes Heft, mit leeren Seiten auf ein Vielfaches von vier ergänzt (Rückendrahtheftung)</translation>
+    </message>
+    <message>
+        <source>The whole year on one sheet</source>
+        <translation>Das ganze Jahr auf einem Blatt</translation>
+    </message>
+    <message>
+        <source>One month on each sheet</source>
+        <translation>Ein Monat pro Blatt</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <source>Heavy</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>One letter (M)</source>
+        <translation>Ein Buchstabe (M)</translation>
+    </message>
+    <message>
+        <source>Whole word (Monday)</source>
+        <translation>Ganzes Wort (Montag)</translation>
+    </message>
+    <message>
+        <source>Fill the box (edges cut off)</source>
+        <translation>Rahmen füllen (Ränder abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>Single sheets, for a spiral</source>
+        <translation>Einzelne Blätter, für eine Spirale</translation>
+    </message>
+    <message>
+        <source>Folded, stapled booklet</source>
+        <translation>Gefaltetes, geheftetes Heft</translation>
+    </message>
+    <message>
+        <source>%1 (.ics)</source>
+        <translation>%1 (.ics)</translation>
+    </message>
+    <message>
+        <source>How wide the strip kept free for the binding is: 11 mm for a wire spiral with a hanger (wire-O), up to 20 mm</source>
+        <translation>Wie breit der für die Bindung frei gehaltene Streifen ist: 11 mm für eine Drahtspirale mit Aufhänger (Wire-O), bis zu 20 mm</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SheetMenu</name>
+    <message>
+        <source>Sheet menu</source>
+        <translation>Blattmenü</translation>
+    </message>
+    <message>
+        <source>Choose photo…</source>
+        <translation>Foto auswählen…</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Reset framing</source>
+        <translation>Ausschnitt zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1047,16 +1238,20 @@
         <translation>Blatt</translation>
     </message>
     <message>
-        <source>Drop a photo here to make it this month&apos;s. Drag the photo to move its crop; the wheel, or + and −, enlarge it</source>
-        <translation>Ziehen Sie ein Foto hierher, um es diesem Monat zu geben. Ziehen Sie das Foto, um den Ausschnitt zu verschieben; mit dem Mausrad oder + und − vergrößern Sie es</translation>
-    </message>
-    <message>
         <source>Sheets</source>
         <translation>Blätter</translation>
     </message>
     <message>
-        <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos</source>
-        <translation>Alle Blätter des Kalenders; wählen Sie eines, um es groß zu sehen. Ziehen Sie ein Foto auf einen Monat oder einen Monat auf einen anderen, um ihre Fotos zu tauschen</translation>
+        <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
+        <translation>Ziehen Sie ein Foto hierher, um es diesem Monat zu geben. Ziehen Sie das Foto, um zu wählen, welcher Teil zu sehen ist; mit dem Mausrad oder + und − vergrößern Sie es. Rechtsklick für das Menü des Blatts</translation>
+    </message>
+    <message>
+        <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
+        <translation>Alle Blätter des Kalenders; wählen Sie eines, um es groß zu sehen. Ziehen Sie ein Foto auf einen Monat oder einen Monat auf einen anderen, um ihre Fotos zu tauschen. Rechtsklick für das Menü eines Blatts</translation>
+    </message>
+    <message>
+        <source>Add a photo</source>
+        <translation>Foto hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1259,10 @@
     <message>
         <source>Cover</source>
         <translation>Titelblatt</translation>
+    </message>
+    <message>
+        <source>%1. Choose another photo for this month, or fix the file and open the calendar again.</source>
+        <translation>%1. Wählen Sie ein anderes Foto für diesen Monat oder reparieren Sie die Datei und öffnen Sie den Kalender erneut.</translation>
     </message>
 </context>
 <context>
@@ -1116,16 +1315,8 @@
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -1134,10 +1325,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy as command line</source>
-        <translation>Als &amp;Befehlszeile kopieren</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1188,22 +1375,58 @@
         <translation>Wird gezeichnet…</translation>
     </message>
     <message>
-        <source>A remembered setting was not taken: %1</source>
-        <translation>Eine gespeicherte Einstellung wurde nicht übernommen: %1</translation>
-    </message>
-    <message>
         <source>%1 names files outside its own folder. Read them into the calendar?
 %2</source>
         <translation>%1 verweist auf Dateien außerhalb seines Ordners. Sollen sie in den Kalender übernommen werden?
 %2</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 gespeichert</translation>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>The velmora-print command is on the clipboard</source>
-        <translation>Der velmora-print-Befehl ist in der Zwischenablage</translation>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;terminal command</source>
+        <translation>Als &amp;Terminalbefehl kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Next sheet</source>
+        <translation>&amp;Nächstes Blatt</translation>
+    </message>
+    <message>
+        <source>&amp;Previous sheet</source>
+        <translation>&amp;Vorheriges Blatt</translation>
+    </message>
+    <message>
+        <source>Ph&amp;otos</source>
+        <translation>F&amp;otos</translation>
+    </message>
+    <message>
+        <source>&amp;Choose photo…</source>
+        <translation>Foto &amp;auswählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Add photos to the tray…</source>
+        <translation>Fotos zur &amp;Ablage hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Fill empty months</source>
+        <translation>&amp;Leere Monate füllen</translation>
+    </message>
+    <message>
+        <source>Some settings remembered from last time could not be used and were left out: %1. Check the panel before printing.</source>
+        <translation>Einige Einstellungen vom letzten Mal konnten nicht verwendet werden und wurden weggelassen: %1. Prüfen Sie die Einstellungen vor dem Drucken.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Copied: the velmora-print command that prints this calendar, to paste in a terminal.</source>
+        <translation>Kopiert: der velmora-print-Befehl, der diesen Kalender druckt, zum Einfügen in ein Terminal.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <source>Julian</source>
         <translation>Julien</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
 </context>
 <context>
     <name>velmora::DocumentAsks</name>
@@ -59,36 +55,8 @@
         <translation>Calendriers Velmora (*.velmora)</translation>
     </message>
     <message>
-        <source>New Calendar</source>
-        <translation>Nouveau calendrier</translation>
-    </message>
-    <message>
-        <source>Wall calendar: a month a sheet, with a photo</source>
-        <translation>Calendrier mural : un mois par feuille, avec une photo</translation>
-    </message>
-    <message>
-        <source>Planner: the months on one sheet</source>
-        <translation>Planning : les mois sur une seule feuille</translation>
-    </message>
-    <message>
-        <source>Classic: the year in month frames</source>
-        <translation>Classique : l&apos;année en cadres de mois</translation>
-    </message>
-    <message>
-        <source>&amp;Kind:</source>
-        <translation>&amp;Type :</translation>
-    </message>
-    <message>
-        <source>&amp;First month:</source>
-        <translation>&amp;Premier mois :</translation>
-    </message>
-    <message>
         <source>No holidays</source>
         <translation>Pas de jours fériés</translation>
-    </message>
-    <message>
-        <source>&amp;Holidays of:</source>
-        <translation>&amp;Jours fériés de :</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -107,10 +75,6 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was changed on disk since you opened or saved it here, perhaps in another window.</source>
         <translation>« %1 » a été modifié depuis que vous l&apos;avez ouvert ou enregistré ici, peut-être dans une autre fenêtre.</translation>
     </message>
@@ -127,8 +91,148 @@
         <translation>&amp;Recharger</translation>
     </message>
     <message>
-        <source>Save &amp;As…</source>
+        <source>New calendar</source>
+        <translation>Nouveau calendrier</translation>
+    </message>
+    <message>
+        <source>Wall calendar: one month on each sheet, with a photo</source>
+        <translation>Calendrier mural : un mois par feuille, avec une photo</translation>
+    </message>
+    <message>
+        <source>Planner: the whole year on one sheet</source>
+        <translation>Planning : toute l&apos;année sur une feuille</translation>
+    </message>
+    <message>
+        <source>Classic: small month boxes, the year on one sheet</source>
+        <translation>Classique : petits cadres de mois, l&apos;année sur une feuille</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Style :</translation>
+    </message>
+    <message>
+        <source>S&amp;tart month:</source>
+        <translation>&amp;Premier mois :</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays of:</source>
+        <translation>&amp;Jours fériés de :</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
         <translation>Enregistrer &amp;sous…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MessageBar</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>…and %1 more: point here to read them all.</source>
+        <translation>…et %1 autres : pointez ici pour tout lire.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Dismiss this message</source>
+        <translation>Fermer ce message</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MonthPhotos</name>
+    <message>
+        <source>Choose the photo for %1</source>
+        <translation>Choisir la photo de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s photo comes from the photo folder: take it out of the folder, or choose another photo for the month</source>
+        <translation>La photo de %1 vient du dossier de photos : retirez-la du dossier, ou choisissez une autre photo pour ce mois</translation>
+    </message>
+    <message>
+        <source>Every month has a photo already</source>
+        <translation>Chaque mois a déjà une photo</translation>
+    </message>
+    <message>
+        <source>1 month was given a photo from the tray</source>
+        <translation>1 mois a reçu une photo du bac</translation>
+    </message>
+    <message>
+        <source>%1 months were given photos from the tray</source>
+        <translation>%1 mois ont reçu des photos du bac</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PhotoAsks</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Photo preview</source>
+        <translation>Aperçu de la photo</translation>
+    </message>
+    <message>
+        <source>Photos (%1)</source>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <source>Add photos to the tray</source>
+        <translation>Ajouter des photos au bac</translation>
+    </message>
+    <message>
+        <source>Add the whole &amp;folder</source>
+        <translation>Ajouter tout le &amp;dossier</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PhotoTray</name>
+    <message>
+        <source>Add photos…</source>
+        <translation>Ajouter des photos…</translation>
+    </message>
+    <message>
+        <source>Put photos in the tray: several files at once, or a whole folder</source>
+        <translation>Mettre des photos dans le bac : plusieurs fichiers à la fois, ou un dossier entier</translation>
+    </message>
+    <message>
+        <source>Fill empty months</source>
+        <translation>Remplir les mois vides</translation>
+    </message>
+    <message>
+        <source>Give the months without a photo the tray&apos;s photos, in the tray&apos;s order</source>
+        <translation>Donner aux mois sans photo celles du bac, dans l&apos;ordre du bac</translation>
+    </message>
+    <message>
+        <source>Photo tray</source>
+        <translation>Bac à photos</translation>
+    </message>
+    <message>
+        <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
+        <translation>Photos en attente d&apos;un mois : faites-en glisser une sur une feuille, ou déposez des photos ici pour les ajouter</translation>
+    </message>
+    <message>
+        <source>No photos</source>
+        <translation>Aucune photo</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 photo</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
     </message>
 </context>
 <context>
@@ -221,23 +325,27 @@
         <translation>Exportation vers %1…</translation>
     </message>
     <message>
-        <source>Sending to %1…</source>
-        <translation>Envoi à %1…</translation>
-    </message>
-    <message>
-        <source>Wait: %1</source>
-        <translation>Patientez : %1</translation>
-    </message>
-    <message>
-        <source>Velmora Studio</source>
-        <translation>Velmora Studio</translation>
-    </message>
-    <message>
         <source>Exported to %1</source>
         <translation>Exporté vers %1</translation>
     </message>
     <message>
-        <source>Handed to the printer %1 at %2</source>
+        <source>Sending to the printer %1…</source>
+        <translation>Envoi à l&apos;imprimante %1…</translation>
+    </message>
+    <message>
+        <source>Wait until it is done, then try again.</source>
+        <translation>Attendez que ce soit terminé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2. Fix this, or export to another file.</source>
+        <translation>Impossible d&apos;exporter vers %1 : %2. Corrigez ce problème, ou exportez vers un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
+        <translation>Impossible d&apos;imprimer sur %1 : %2. Corrigez ce problème, vérifiez que l&apos;imprimante est allumée, puis imprimez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1 at %2</source>
         <translation>Envoyé à l&apos;imprimante %1 à %2</translation>
     </message>
 </context>
@@ -276,16 +384,8 @@
         <translation>Nombre de copies</translation>
     </message>
     <message>
-        <source>Pages</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Toutes</translation>
-    </message>
-    <message>
-        <source>The pages to print, such as 1-3, 6; empty for all</source>
-        <translation>Les pages à imprimer, par exemple 1-3, 6 ; vide pour toutes</translation>
     </message>
     <message>
         <source>Printers</source>
@@ -304,43 +404,31 @@
         <translation>&amp;Copies :</translation>
     </message>
     <message>
-        <source>Pa&amp;ges:</source>
-        <translation>Pa&amp;ges :</translation>
-    </message>
-    <message>
         <source>No printer</source>
         <translation>Aucune imprimante</translation>
     </message>
     <message>
-        <source>There is no printer; Export… writes a PDF instead.</source>
-        <translation>Aucune imprimante n&apos;est disponible ; « Exporter… » crée un PDF à la place.</translation>
+        <source>Sheets</source>
+        <translation>Feuilles</translation>
+    </message>
+    <message>
+        <source>The sheets to print, counted from the first, such as 1-3, 6; empty for all</source>
+        <translation>Les feuilles à imprimer, comptées depuis la première, par exemple 1-3, 6 ; vide pour toutes</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets:</source>
+        <translation>&amp;Feuilles :</translation>
+    </message>
+    <message>
+        <source>No printer was found; File &gt; Export… saves a PDF instead.</source>
+        <translation>Aucune imprimante trouvée ; Fichier &gt; Exporter… enregistre un PDF à la place.</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsPanel</name>
     <message>
-        <source>Style&apos;s own</source>
-        <translation>Celle du style</translation>
-    </message>
-    <message>
         <source> mm</source>
         <translation> mm</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Holiday messages</source>
-        <translation>Messages sur les jours fériés</translation>
-    </message>
-    <message>
-        <source>Event messages</source>
-        <translation>Messages sur les événements</translation>
-    </message>
-    <message>
-        <source>Picture messages</source>
-        <translation>Messages sur les images</translation>
     </message>
     <message>
         <source>Print shop check</source>
@@ -357,18 +445,6 @@
     <message>
         <source>all</source>
         <translation>tous</translation>
-    </message>
-    <message>
-        <source>%1 (your language&apos;s)</source>
-        <translation>%1 (celui de votre langue)</translation>
-    </message>
-    <message>
-        <source>As the style has it</source>
-        <translation>Selon le style</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Paysage</translation>
     </message>
     <message>
         <source>en_US</source>
@@ -400,10 +476,6 @@
         <translation>Ajouter…</translation>
     </message>
     <message>
-        <source>Add iCalendar files</source>
-        <translation>Ajouter des fichiers iCalendar</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
@@ -414,18 +486,6 @@
     <message>
         <source>Choose…</source>
         <translation>Choisir…</translation>
-    </message>
-    <message>
-        <source>Choose pictures</source>
-        <translation>Choisir les images</translation>
-    </message>
-    <message>
-        <source>Choose a folder of pictures</source>
-        <translation>Choisir un dossier d&apos;images</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Images</translation>
     </message>
     <message>
         <source>Remove month photo</source>
@@ -448,36 +508,16 @@
         <translation>Photo de couverture</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</source>
-        <translation>Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</translation>
-    </message>
-    <message>
         <source>the year</source>
         <translation>l&apos;année</translation>
-    </message>
-    <message>
-        <source>Print shop</source>
-        <translation>Imprimeur</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
-    </message>
-    <message>
-        <source>Binding band</source>
-        <translation>Marge de reliure</translation>
-    </message>
-    <message>
-        <source>How wide the band kept free is: 11 mm for wire-O with a hanger, up to 20 mm</source>
-        <translation>Largeur de la bande laissée libre : 11 mm pour une reliure wire-o avec crochet, jusqu&apos;à 20 mm</translation>
     </message>
     <message>
         <source>Also: </source>
@@ -486,14 +526,6 @@
     <message>
         <source>As given: </source>
         <translation>Tel qu&apos;indiqué : </translation>
-    </message>
-    <message>
-        <source>Refused: %1</source>
-        <translation>Refusé : %1</translation>
-    </message>
-    <message>
-        <source>Questioned: %1</source>
-        <translation>À vérifier : %1</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
@@ -506,14 +538,6 @@
     <message>
         <source>The whole country</source>
         <translation>Tout le pays</translation>
-    </message>
-    <message>
-        <source>Add files</source>
-        <translation>Ajouter des fichiers</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>Hebrew</source>
@@ -534,18 +558,6 @@
     <message>
         <source>Planner</source>
         <translation>Planning</translation>
-    </message>
-    <message>
-        <source>A year on one sheet</source>
-        <translation>Une année sur une feuille</translation>
-    </message>
-    <message>
-        <source>A month a sheet</source>
-        <translation>Un mois par feuille</translation>
-    </message>
-    <message>
-        <source>Your own</source>
-        <translation>La vôtre</translation>
     </message>
     <message>
         <source>English (US)</source>
@@ -592,10 +604,6 @@
         <translation>Coréen</translation>
     </message>
     <message>
-        <source>As the language has it</source>
-        <translation>Selon la langue</translation>
-    </message>
-    <message>
         <source>Monday</source>
         <translation>Lundi</translation>
     </message>
@@ -608,24 +616,12 @@
         <translation>Dimanche</translation>
     </message>
     <message>
-        <source>Fill the box (cropped)</source>
-        <translation>Remplir le cadre (recadrée)</translation>
-    </message>
-    <message>
         <source>Whole photo (inside the box)</source>
         <translation>Photo entière (dans le cadre)</translation>
     </message>
     <message>
-        <source>Narrow (M)</source>
-        <translation>Très court (L)</translation>
-    </message>
-    <message>
         <source>Short (Mon)</source>
         <translation>Court (lun.)</translation>
-    </message>
-    <message>
-        <source>Long (Monday)</source>
-        <translation>Long (lundi)</translation>
     </message>
     <message>
         <source>Top</source>
@@ -634,14 +630,6 @@
     <message>
         <source>Left</source>
         <translation>À gauche</translation>
-    </message>
-    <message>
-        <source>One-sided sheets (wire-O)</source>
-        <translation>Feuilles recto (wire-o)</translation>
-    </message>
-    <message>
-        <source>Saddle stitched (pages to a multiple of 4)</source>
-        <translation>Piqûre à cheval (pages par multiple de 4)</translation>
     </message>
     <message>
         <source>Year</source>
@@ -664,22 +652,6 @@
         <translation>&amp;Style :</translation>
     </message>
     <message>
-        <source>Classic: the window&apos;s month frames. Wall: a month a sheet with a picture. Planner: the year on one sheet</source>
-        <translation>Classique : les cadres de mois de la fenêtre. Mural : un mois par feuille avec une image. Planning : l&apos;année sur une feuille</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>&amp;Kind:</source>
-        <translation>&amp;Type :</translation>
-    </message>
-    <message>
-        <source>For the classic style: twelve months on one sheet, or a month a sheet</source>
-        <translation>Pour le style classique : douze mois sur une feuille, ou un mois par feuille</translation>
-    </message>
-    <message>
         <source>Months</source>
         <translation>Mois</translation>
     </message>
@@ -688,28 +660,12 @@
         <translation>&amp;Mois :</translation>
     </message>
     <message>
-        <source>The months to print, such as 3 or 1,3-5; empty for all</source>
-        <translation>Les mois à imprimer, par exemple 3 ou 1,3-5 ; vide pour tous</translation>
-    </message>
-    <message>
         <source>Start month</source>
         <translation>Premier mois</translation>
     </message>
     <message>
         <source>S&amp;tart month:</source>
         <translation>P&amp;remier mois :</translation>
-    </message>
-    <message>
-        <source>The calendar&apos;s first month, in the year above; a school year starts in September</source>
-        <translation>Le premier mois du calendrier, dans l&apos;année ci-dessus ; une année scolaire commence en septembre</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Le&amp;ngth:</source>
-        <translation>&amp;Durée :</translation>
     </message>
     <message>
         <source>How many months the calendar has, 1 to 24</source>
@@ -724,124 +680,28 @@
         <translation>&amp;Papier :</translation>
     </message>
     <message>
-        <source>The paper of the sheets</source>
-        <translation>Le papier des feuilles</translation>
-    </message>
-    <message>
         <source>Orientation</source>
         <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>&amp;Orientation:</source>
-        <translation>&amp;Orientation :</translation>
-    </message>
-    <message>
-        <source>Turn the paper sideways (the planner is landscape already)</source>
-        <translation>Tourner le papier (le planning est déjà en paysage)</translation>
-    </message>
-    <message>
-        <source>F&amp;ont:</source>
-        <translation>P&amp;olice :</translation>
-    </message>
-    <message>
-        <source>The calendar&apos;s font; the classic frame takes its size too</source>
-        <translation>La police du calendrier ; le cadre classique reprend aussi sa taille</translation>
     </message>
     <message>
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <source>Colou&amp;r:</source>
-        <translation>Coule&amp;ur :</translation>
-    </message>
-    <message>
-        <source>The classic calendar&apos;s colour</source>
-        <translation>La couleur du calendrier classique</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Langue</translation>
-    </message>
-    <message>
-        <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
-    </message>
-    <message>
-        <source>The language of the names, and the locale&apos;s first day and weekend</source>
-        <translation>La langue des noms, ainsi que le premier jour et le week-end du pays</translation>
-    </message>
-    <message>
-        <source>First weekday</source>
-        <translation>Premier jour</translation>
-    </message>
-    <message>
-        <source>&amp;First weekday:</source>
-        <translation>Premi&amp;er jour :</translation>
-    </message>
-    <message>
-        <source>The day of the first column</source>
-        <translation>Le jour de la première colonne</translation>
     </message>
     <message>
         <source>Week numbers</source>
         <translation>Numéros de semaine</translation>
     </message>
     <message>
-        <source>ISO &amp;week numbers</source>
-        <translation>Num&amp;éros de semaine ISO</translation>
-    </message>
-    <message>
-        <source>ISO 8601 week numbers; weeks begin on Monday</source>
-        <translation>Numéros de semaine ISO 8601 ; les semaines commencent le lundi</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Événements</translation>
-    </message>
-    <message>
-        <source>Events:</source>
-        <translation>Événements :</translation>
-    </message>
-    <message>
-        <source>Events from iCalendar files (.ics); drop files here from the file manager</source>
-        <translation>Événements de fichiers iCalendar (.ics) ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>Jours fériés</translation>
-    </message>
-    <message>
-        <source>Holiday files:</source>
-        <translation>Fichiers de jours fériés :</translation>
-    </message>
-    <message>
-        <source>Holidays from iCalendar files (.ics); drop files here from the file manager</source>
-        <translation>Jours fériés de fichiers iCalendar (.ics) ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
-    </message>
-    <message>
         <source>Holidays of</source>
         <translation>Jours fériés de</translation>
     </message>
     <message>
-        <source>Holi&amp;days of:</source>
-        <translation>&amp;Jours fériés de :</translation>
-    </message>
-    <message>
         <source>The country whose public holidays are printed in the holiday colour</source>
         <translation>Le pays dont les jours fériés sont imprimés dans la couleur des jours fériés</translation>
-    </message>
-    <message>
-        <source>Observances</source>
-        <translation>Fêtes et célébrations</translation>
-    </message>
-    <message>
-        <source>O&amp;bservances</source>
-        <translation>Fêtes et célé&amp;brations</translation>
-    </message>
-    <message>
-        <source>Eves, Mother&apos;s Day and the like, written quieter than the holidays</source>
-        <translation>Veilles de fêtes, fête des Mères et autres, écrites plus discrètement que les jours fériés</translation>
     </message>
     <message>
         <source>Holiday colour</source>
@@ -868,40 +728,12 @@
         <translation>La couleur de vos événements</translation>
     </message>
     <message>
-        <source>Pictures:</source>
-        <translation>Images :</translation>
-    </message>
-    <message>
-        <source>A folder of pictures, one a month in name order; drop a folder here</source>
-        <translation>Un dossier d&apos;images, une par mois dans l&apos;ordre des noms ; déposez un dossier ici</translation>
-    </message>
-    <message>
         <source>Month photos</source>
         <translation>Photos des mois</translation>
     </message>
     <message>
         <source>Month photos:</source>
         <translation>Photos des mois :</translation>
-    </message>
-    <message>
-        <source>Months&apos; own photos, in place of the folder&apos;s; drop a photo on a sheet to give it one</source>
-        <translation>Les photos propres à certains mois, à la place de celles du dossier ; déposez une photo sur une feuille pour la lui attribuer</translation>
-    </message>
-    <message>
-        <source>Picture fit</source>
-        <translation>Cadrage de la photo</translation>
-    </message>
-    <message>
-        <source>P&amp;hoto fit:</source>
-        <translation>Cadrage de la p&amp;hoto :</translation>
-    </message>
-    <message>
-        <source>The wall&apos;s photos: fill the box, cropped (drag a photo in the preview to move the crop), or show the whole photo inside it</source>
-        <translation>Les photos du calendrier mural : remplir le cadre, recadrées (faites glisser une photo dans l&apos;aperçu pour déplacer le recadrage), ou montrer la photo entière dans le cadre</translation>
-    </message>
-    <message>
-        <source>&amp;Cover photo:</source>
-        <translation>Photo de &amp;couverture :</translation>
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
@@ -920,30 +752,6 @@
         <translation>Le titre de la couverture ; vide pour les années du calendrier</translation>
     </message>
     <message>
-        <source>Weekday names</source>
-        <translation>Noms des jours</translation>
-    </message>
-    <message>
-        <source>&amp;Weekday names:</source>
-        <translation>&amp;Noms des jours :</translation>
-    </message>
-    <message>
-        <source>How the weekdays are headed</source>
-        <translation>Comment les jours de la semaine sont écrits en tête</translation>
-    </message>
-    <message>
-        <source>Second calendar</source>
-        <translation>Second calendrier</translation>
-    </message>
-    <message>
-        <source>Second calendar:</source>
-        <translation>Second calendrier :</translation>
-    </message>
-    <message>
-        <source>Each day of month sheets in another calendar too, small beside its number</source>
-        <translation>Chaque jour des feuilles de mois aussi dans un autre calendrier, en petit à côté de son numéro</translation>
-    </message>
-    <message>
         <source>Moon</source>
         <translation>Lune</translation>
     </message>
@@ -956,48 +764,12 @@
         <translation>Nouvelle lune, premier quartier, pleine lune et dernier quartier à leurs dates</translation>
     </message>
     <message>
-        <source>Bleed</source>
-        <translation>Fond perdu</translation>
-    </message>
-    <message>
-        <source>B&amp;leed:</source>
-        <translation>&amp;Fond perdu :</translation>
-    </message>
-    <message>
-        <source>Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
-        <translation>Papier ajouté sur chaque bord puis coupé : les imprimeurs demandent 2 mm, 3 mm ou 1/8 de pouce (3,175 mm)</translation>
-    </message>
-    <message>
-        <source>Safe margin</source>
-        <translation>Marge de sécurité</translation>
-    </message>
-    <message>
-        <source>Safe margin:</source>
-        <translation>Marge de sécurité :</translation>
-    </message>
-    <message>
-        <source>No text or rule nearer the cut edge; by default 4 mm with a bleed, else the printer&apos;s margin</source>
-        <translation>Aucun texte ni trait plus près du bord de coupe ; par défaut 4 mm avec un fond perdu, sinon la marge de l&apos;imprimante</translation>
-    </message>
-    <message>
         <source>Binding</source>
         <translation>Reliure</translation>
     </message>
     <message>
         <source>Binding:</source>
         <translation>Reliure :</translation>
-    </message>
-    <message>
-        <source>The edge kept free for the binding</source>
-        <translation>Le bord laissé libre pour la reliure</translation>
-    </message>
-    <message>
-        <source>Crop marks</source>
-        <translation>Traits de coupe</translation>
-    </message>
-    <message>
-        <source>Marks at the corners, outside the bleed, where the shop cuts (PDF only)</source>
-        <translation>Des repères aux coins, hors du fond perdu, là où l&apos;imprimeur coupe (PDF uniquement)</translation>
     </message>
     <message>
         <source>Photo to the edge</source>
@@ -1008,36 +780,455 @@
         <translation>Photo jusqu&apos;au bord du papier</translation>
     </message>
     <message>
-        <source>The wall&apos;s photo runs to the top and the sides, below a top binding</source>
-        <translation>La photo du calendrier mural va jusqu&apos;en haut et sur les côtés, sous une reliure en haut</translation>
+        <source>Usual colour</source>
+        <translation>Couleur habituelle</translation>
     </message>
     <message>
-        <source>Pages</source>
-        <translation>Pages</translation>
+        <source>Usual font</source>
+        <translation>Police habituelle</translation>
     </message>
     <message>
-        <source>Pages:</source>
-        <translation>Pages :</translation>
+        <source>Usual here (%1)</source>
+        <translation>Habituel ici (%1)</translation>
     </message>
     <message>
-        <source>One-sided sheets, as wire-O binds them, or pages for saddle stitching</source>
-        <translation>Des feuilles recto, pour une reliure wire-o, ou des pages pour une piqûre à cheval</translation>
+        <source>Usual for the style</source>
+        <translation>Selon le style</translation>
     </message>
     <message>
-        <source>Add holidays</source>
-        <translation>Ajouter des jours fériés</translation>
+        <source>Sideways (landscape)</source>
+        <translation>À l&apos;italienne (paysage)</translation>
     </message>
     <message>
-        <source>Add events</source>
-        <translation>Ajouter des événements</translation>
+        <source>Choose a font</source>
+        <translation>Choisir une police</translation>
     </message>
     <message>
-        <source>Remove holidays</source>
-        <translation>Retirer des jours fériés</translation>
+        <source>Add holiday files</source>
+        <translation>Ajouter des fichiers de jours fériés</translation>
     </message>
     <message>
-        <source>Remove events</source>
-        <translation>Retirer des événements</translation>
+        <source>Add event files</source>
+        <translation>Ajouter des fichiers d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Add birthday files</source>
+        <translation>Ajouter des fichiers d&apos;anniversaires</translation>
+    </message>
+    <message>
+        <source>Add more holidays</source>
+        <translation>Ajouter d&apos;autres jours fériés</translation>
+    </message>
+    <message>
+        <source>Add your events</source>
+        <translation>Ajouter vos événements</translation>
+    </message>
+    <message>
+        <source>Add birthdays</source>
+        <translation>Ajouter des anniversaires</translation>
+    </message>
+    <message>
+        <source>Remove more holidays</source>
+        <translation>Retirer d&apos;autres jours fériés</translation>
+    </message>
+    <message>
+        <source>Remove your events</source>
+        <translation>Retirer vos événements</translation>
+    </message>
+    <message>
+        <source>Remove birthdays</source>
+        <translation>Retirer des anniversaires</translation>
+    </message>
+    <message>
+        <source>Choose photo folder</source>
+        <translation>Choisir le dossier de photos</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisir un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Choose the cover photo</source>
+        <translation>Choisir la photo de couverture</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</source>
+        <translation>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>For a print shop</source>
+        <translation>Pour un imprimeur</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Width kept free for binding</source>
+        <translation>Largeur laissée libre pour la reliure</translation>
+    </message>
+    <message>
+        <source>Remove the file from %1, or fix it and add it again.</source>
+        <translation>Retirez le fichier de « %1 », ou corrigez-le et ajoutez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Choose another photo.</source>
+        <translation>Choisissez une autre photo.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source> pixels per inch (ppi)</source>
+        <translation> pixels par pouce (ppp)</translation>
+    </message>
+    <message>
+        <source>Would be refused: %1</source>
+        <translation>Serait refusé : %1</translation>
+    </message>
+    <message>
+        <source>May be questioned: %1</source>
+        <translation>Pourrait être remis en question : %1</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>Classic: small month boxes, as the Velmora window prints them. Wall: a month on each sheet, with a photo. Planner: the whole year on one sheet</source>
+        <translation>Classique : petits cadres de mois, comme les imprime la fenêtre Velmora. Mural : un mois par feuille, avec une photo. Planning : toute l&apos;année sur une feuille</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Disposition :</translation>
+    </message>
+    <message>
+        <source>For the classic style: the whole year on one sheet, or one month on each sheet</source>
+        <translation>Pour le style classique : toute l&apos;année sur une feuille, ou un mois par feuille</translation>
+    </message>
+    <message>
+        <source>Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; empty for all</source>
+        <translation>Les mois à imprimer, par exemple 3, ou 1,3-5 pour le premier, le troisième, le quatrième et le cinquième ; vide pour tous</translation>
+    </message>
+    <message>
+        <source>The month the calendar begins with, in the year above; a school year begins in September</source>
+        <translation>Le mois par lequel commence le calendrier, dans l&apos;année ci-dessus ; une année scolaire commence en septembre</translation>
+    </message>
+    <message>
+        <source>Number of months</source>
+        <translation>Nombre de mois</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber of months:</source>
+        <translation>No&amp;mbre de mois :</translation>
+    </message>
+    <message>
+        <source>The size of the paper to print on</source>
+        <translation>Le format du papier sur lequel imprimer</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>Upright, or the paper turned sideways (landscape); the planner is sideways already</source>
+        <translation>À la française, ou le papier tourné (paysage) ; le planning est déjà en paysage</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt:</source>
+        <translation>P&amp;olice :</translation>
+    </message>
+    <message>
+        <source>The typeface of the calendar&apos;s words and numbers; the classic style takes its size too</source>
+        <translation>La police des mots et des chiffres du calendrier ; le style classique reprend aussi sa taille</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur:</source>
+        <translation>Co&amp;uleur :</translation>
+    </message>
+    <message>
+        <source>The colour of the classic calendar</source>
+        <translation>La couleur du calendrier classique</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The language of the month and day names; it also gives the week&apos;s first day and the weekend</source>
+        <translation>La langue des noms de mois et de jours ; elle donne aussi le premier jour de la semaine et le week-end</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s</source>
+        <translation>Celle de votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>La semaine commence le</translation>
+    </message>
+    <message>
+        <source>&amp;Week starts on:</source>
+        <translation>La semaine &amp;commence le :</translation>
+    </message>
+    <message>
+        <source>The day in the first column of each week</source>
+        <translation>Le jour de la première colonne de chaque semaine</translation>
+    </message>
+    <message>
+        <source>Usual for the language</source>
+        <translation>Selon la langue</translation>
+    </message>
+    <message>
+        <source>Number the wee&amp;ks</source>
+        <translation>Numéroter les se&amp;maines</translation>
+    </message>
+    <message>
+        <source>Each week&apos;s number, as used at work in Europe: week 1 has the year&apos;s first Thursday, and weeks begin on Monday (ISO 8601 week numbers)</source>
+        <translation>Le numéro de chaque semaine, comme au travail en Europe : la semaine 1 contient le premier jeudi de l&apos;année, et les semaines commencent le lundi (numéros de semaine ISO 8601)</translation>
+    </message>
+    <message>
+        <source>Your events</source>
+        <translation>Vos événements</translation>
+    </message>
+    <message>
+        <source>Your events:</source>
+        <translation>Vos événements :</translation>
+    </message>
+    <message>
+        <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
+        <translation>Rendez-vous et autres dates personnelles, depuis des fichiers de calendrier (.ics, iCalendar) enregistrés par un agenda ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Birthdays</source>
+        <translation>Anniversaires</translation>
+    </message>
+    <message>
+        <source>Birthdays:</source>
+        <translation>Anniversaires :</translation>
+    </message>
+    <message>
+        <source>Birthdays from calendar files (.ics, iCalendar): each printed every year with the age reached, such as &quot;Anna (40)&quot;</source>
+        <translation>Anniversaires depuis des fichiers de calendrier (.ics, iCalendar) : chacun imprimé chaque année avec l&apos;âge atteint, par exemple « Anna (40) »</translation>
+    </message>
+    <message>
+        <source>More holidays</source>
+        <translation>Autres jours fériés</translation>
+    </message>
+    <message>
+        <source>More holidays:</source>
+        <translation>Autres jours fériés :</translation>
+    </message>
+    <message>
+        <source>Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files here from the file manager</source>
+        <translation>Jours fériés depuis des fichiers de calendrier (.ics, iCalendar), comme les vacances scolaires ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays of:</source>
+        <translation>&amp;Jours fériés de :</translation>
+    </message>
+    <message>
+        <source>Special days</source>
+        <translation>Jours particuliers</translation>
+    </message>
+    <message>
+        <source>&amp;Also special days</source>
+        <translation>Aussi les jours &amp;particuliers</translation>
+    </message>
+    <message>
+        <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
+        <translation>Jours qui ne sont pas chômés, comme la veille de Noël et la fête des Mères, écrits en gris</translation>
+    </message>
+    <message>
+        <source>Photo folder</source>
+        <translation>Dossier de photos</translation>
+    </message>
+    <message>
+        <source>Photo folder:</source>
+        <translation>Dossier de photos :</translation>
+    </message>
+    <message>
+        <source>A folder of photos, one for each month in the order of their names; drop a folder here</source>
+        <translation>Un dossier de photos, une par mois dans l&apos;ordre de leurs noms ; déposez un dossier ici</translation>
+    </message>
+    <message>
+        <source>Photos chosen for single months, used instead of the folder&apos;s; drop a photo on a month&apos;s sheet to choose it</source>
+        <translation>Photos choisies pour certains mois, à la place de celles du dossier ; déposez une photo sur la feuille d&apos;un mois pour la choisir</translation>
+    </message>
+    <message>
+        <source>Photo size</source>
+        <translation>Taille de la photo</translation>
+    </message>
+    <message>
+        <source>Photo si&amp;ze:</source>
+        <translation>Tai&amp;lle de la photo :</translation>
+    </message>
+    <message>
+        <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
+        <translation>Pour le calendrier mural : remplir le cadre de la photo et couper ce qui dépasse (faites glisser une photo sur la feuille pour choisir ce qui apparaît), ou montrer la photo entière dans le cadre</translation>
+    </message>
+    <message>
+        <source>Cove&amp;r photo:</source>
+        <translation>Photo de &amp;couverture :</translation>
+    </message>
+    <message>
+        <source>Day names</source>
+        <translation>Noms des jours</translation>
+    </message>
+    <message>
+        <source>&amp;Day names:</source>
+        <translation>&amp;Noms des jours :</translation>
+    </message>
+    <message>
+        <source>How the days of the week are written above their columns</source>
+        <translation>Comment les jours de la semaine sont écrits au-dessus de leurs colonnes</translation>
+    </message>
+    <message>
+        <source>Dates in another calendar</source>
+        <translation>Dates dans un autre calendrier</translation>
+    </message>
+    <message>
+        <source>Dates in another &amp;calendar:</source>
+        <translation>Dates dans un autre ca&amp;lendrier :</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
+        <translation>La date de chaque jour aussi dans un autre calendrier, comme l&apos;hébraïque ou le chinois, en petit à côté de son numéro, sur les feuilles d&apos;un mois</translation>
+    </message>
+    <message>
+        <source>Extra edge for trimming</source>
+        <translation>Fond perdu</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra edge for trimming:</source>
+        <translation>Fond &amp;perdu :</translation>
+    </message>
+    <message>
+        <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
+        <translation>Papier ajouté sur chaque bord, que l&apos;imprimeur coupe pour que les couleurs aillent jusqu&apos;au bord : les imprimeurs demandent 2 mm, 3 mm ou 1/8 de pouce (3,175 mm)</translation>
+    </message>
+    <message>
+        <source>Margin from the edge</source>
+        <translation>Marge depuis le bord</translation>
+    </message>
+    <message>
+        <source>Margin from the edge:</source>
+        <translation>Marge depuis le bord :</translation>
+    </message>
+    <message>
+        <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
+        <translation>Aucun texte ni trait ne vient plus près du bord de coupe (marge de sécurité) ; automatiquement 4 mm avec un fond perdu, sinon la marge de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>The edge kept free for the spiral or rings that hold the sheets together</source>
+        <translation>Le bord laissé libre pour la spirale ou les anneaux qui tiennent les feuilles</translation>
+    </message>
+    <message>
+        <source>Cutting marks</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>Short lines at the corners, outside the extra edge, that show the shop where to cut (crop marks; PDF only)</source>
+        <translation>De courts traits aux coins, hors du fond perdu, qui montrent à l&apos;imprimeur où couper (PDF uniquement)</translation>
+    </message>
+    <message>
+        <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
+        <translation>Pour le calendrier mural : la photo va jusqu&apos;en haut et sur les côtés du papier, en s&apos;arrêtant sous une reliure en haut</translation>
+    </message>
+    <message>
+        <source>Print as</source>
+        <translation>Imprimer en</translation>
+    </message>
+    <message>
+        <source>Print as:</source>
+        <translation>Imprimer en :</translation>
+    </message>
+    <message>
+        <source>Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded and stapled in the middle, with blank pages added to make a multiple of four (saddle stitching)</source>
+        <translation>Des feuilles imprimées au recto, pour une spirale (wire-o), ou un livret plié et agrafé au milieu, avec des pages blanches pour arriver à un multiple de quatre (piqûre à cheval)</translation>
+    </message>
+    <message>
+        <source>The whole year on one sheet</source>
+        <translation>Toute l&apos;année sur une feuille</translation>
+    </message>
+    <message>
+        <source>One month on each sheet</source>
+        <translation>Un mois par feuille</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Heavy</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>One letter (M)</source>
+        <translation>Une lettre (L)</translation>
+    </message>
+    <message>
+        <source>Whole word (Monday)</source>
+        <translation>Mot entier (lundi)</translation>
+    </message>
+    <message>
+        <source>Fill the box (edges cut off)</source>
+        <translation>Remplir le cadre (bords coupés)</translation>
+    </message>
+    <message>
+        <source>Single sheets, for a spiral</source>
+        <translation>Feuilles séparées, pour une spirale</translation>
+    </message>
+    <message>
+        <source>Folded, stapled booklet</source>
+        <translation>Livret plié et agrafé</translation>
+    </message>
+    <message>
+        <source>%1 (.ics)</source>
+        <translation>%1 (.ics)</translation>
+    </message>
+    <message>
+        <source>How wide the strip kept free for the binding is: 11 mm for a wire spiral with a hanger (wire-O), up to 20 mm</source>
+        <translation>Largeur de la bande laissée libre pour la reliure : 11 mm pour une spirale avec crochet (wire-o), jusqu&apos;à 20 mm</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SheetMenu</name>
+    <message>
+        <source>Sheet menu</source>
+        <translation>Menu de la feuille</translation>
+    </message>
+    <message>
+        <source>Choose photo…</source>
+        <translation>Choisir une photo…</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>Retirer la photo</translation>
+    </message>
+    <message>
+        <source>Reset framing</source>
+        <translation>Réinitialiser le cadrage</translation>
     </message>
 </context>
 <context>
@@ -1047,16 +1238,20 @@
         <translation>Feuille</translation>
     </message>
     <message>
-        <source>Drop a photo here to make it this month&apos;s. Drag the photo to move its crop; the wheel, or + and −, enlarge it</source>
-        <translation>Déposez une photo ici pour l&apos;attribuer à ce mois. Faites glisser la photo pour déplacer le recadrage ; la molette, ou + et −, l&apos;agrandissent</translation>
-    </message>
-    <message>
         <source>Sheets</source>
         <translation>Feuilles</translation>
     </message>
     <message>
-        <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos</source>
-        <translation>Toutes les feuilles du calendrier ; choisissez-en une pour la voir en grand. Déposez une photo sur un mois, ou faites glisser un mois sur un autre pour échanger leurs photos</translation>
+        <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
+        <translation>Déposez une photo ici pour l&apos;attribuer à ce mois. Faites glisser la photo pour choisir la partie visible ; la molette, ou + et −, l&apos;agrandissent. Clic droit pour le menu de la feuille</translation>
+    </message>
+    <message>
+        <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
+        <translation>Toutes les feuilles du calendrier ; choisissez-en une pour la voir en grand. Déposez une photo sur un mois, ou faites glisser un mois sur un autre pour échanger leurs photos. Clic droit pour le menu d&apos;une feuille</translation>
+    </message>
+    <message>
+        <source>Add a photo</source>
+        <translation>Ajouter une photo</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1259,10 @@
     <message>
         <source>Cover</source>
         <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>%1. Choose another photo for this month, or fix the file and open the calendar again.</source>
+        <translation>%1. Choisissez une autre photo pour ce mois, ou corrigez le fichier et rouvrez le calendrier.</translation>
     </message>
 </context>
 <context>
@@ -1116,16 +1315,8 @@
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -1134,10 +1325,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy as command line</source>
-        <translation>&amp;Copier en ligne de commande</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1188,22 +1375,58 @@
         <translation>Dessin en cours…</translation>
     </message>
     <message>
-        <source>A remembered setting was not taken: %1</source>
-        <translation>Un réglage mémorisé n&apos;a pas été repris : %1</translation>
-    </message>
-    <message>
         <source>%1 names files outside its own folder. Read them into the calendar?
 %2</source>
         <translation>%1 fait référence à des fichiers hors de son propre dossier. Les intégrer au calendrier ?
 %2</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 enregistré</translation>
+        <source>Open &amp;recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
-        <source>The velmora-print command is on the clipboard</source>
-        <translation>La commande velmora-print est dans le presse-papiers</translation>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;terminal command</source>
+        <translation>Copier comme commande de &amp;terminal</translation>
+    </message>
+    <message>
+        <source>&amp;Next sheet</source>
+        <translation>Feuille &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous sheet</source>
+        <translation>Feuille &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Ph&amp;otos</source>
+        <translation>Ph&amp;otos</translation>
+    </message>
+    <message>
+        <source>&amp;Choose photo…</source>
+        <translation>&amp;Choisir une photo…</translation>
+    </message>
+    <message>
+        <source>&amp;Add photos to the tray…</source>
+        <translation>&amp;Ajouter des photos au bac…</translation>
+    </message>
+    <message>
+        <source>&amp;Fill empty months</source>
+        <translation>&amp;Remplir les mois vides</translation>
+    </message>
+    <message>
+        <source>Some settings remembered from last time could not be used and were left out: %1. Check the panel before printing.</source>
+        <translation>Certains réglages de la dernière fois n&apos;ont pas pu être repris et ont été laissés de côté : %1. Vérifiez les réglages avant d&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Copied: the velmora-print command that prints this calendar, to paste in a terminal.</source>
+        <translation>Copié : la commande velmora-print qui imprime ce calendrier, à coller dans un terminal.</translation>
     </message>
 </context>
 </TS>

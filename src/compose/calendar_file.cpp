@@ -30,16 +30,14 @@ int LineAt(const QByteArray& text, qsizetype offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
-// A path as the option holds it, "FILE" or "3=FILE" (a month's), read
-// relative to folder, or written relative to it.
+// A path as the option holds it, "FILE" or a month's ("3=FILE",
+// "2027-03=FILE"), read relative to folder, or written relative to it. The
+// month is read as the options read it: "a=b.jpg" is a file's name.
 std::string MappedPath(const std::string& value, const std::function<QString(QString)>& map) {
-  const auto equals = value.find('=');
-  const bool keyed = equals != std::string::npos && equals > 0 &&
-                     value.find('/') > equals;  // "3=photos/dog.jpg", not "dir/a=b.jpg"
-  const std::string prefix = keyed ? value.substr(0, equals + 1) : "";
-  const std::string path = keyed ? value.substr(equals + 1) : value;
+  const std::string path = KeyedPathOf(value).Path;
   if (path.empty()) return value;
-  return prefix + map(QString::fromStdString(path)).toStdString();
+  return value.substr(0, value.size() - path.size()) +
+         map(QString::fromStdString(path)).toStdString();
 }
 
 // Whether path lies in folder or below it, both with their links followed

@@ -1,5 +1,6 @@
 #include "compose/option_values.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -115,25 +116,38 @@ double ReadMillimetres(const std::string& text, double high, const std::string& 
 
 namespace {
 
-// "MONTH=" before a framing's value: the place, or 0 for the cover.
-std::int32_t FramedPlace(const std::string& text, const std::string& option,
-                         const std::string& form) {
+// What MONTH= may be, for a usage error.
+std::string MonthKeyForms() {
+  return "MONTH a month such as 2027-03, a place of the run from 1 to " +
+         std::to_string(kMostMonths);
+}
+
+// "MONTH=" before a framing's value: the month, or no key for the cover.
+MonthKey FramedMonth(const std::string& text, const std::string& option, const std::string& form) {
   const auto equals = text.find('=');
-  std::int32_t place = 0;
   const std::string month = Lower(text.substr(0, equals == std::string::npos ? 0 : equals));
-  if (equals == std::string::npos ||
-      (month != "cover" && !(WholeNumber(month, place) && place >= 1 && place <= kMostMonths))) {
-    throw UsageError(option + " takes " + form + ", MONTH from 1 to " +
-                     std::to_string(kMostMonths) + " or cover, not \"" + text + "\"");
+  const MonthKey key = KeyedPathOf(text).Key;
+  if (equals == std::string::npos || (month != "cover" && key == MonthKey{})) {
+    throw UsageError(option + " takes " + form + ", " + MonthKeyForms() + " or cover, not \"" +
+                     text + "\"");
   }
-  return place;
+  if (month != "cover") CheckMonthKey(key, option, text);
+  return key;
 }
 
 }  // namespace
 
+void CheckMonthKey(MonthKey key, const std::string& option, const std::string& value) {
+  const bool place = key.Year == 0 && key.Month >= 1 && key.Month <= kMostMonths;
+  const bool month = key.Year >= 1 && key.Month >= 1 && key.Month <= 12;
+  if (place || month) return;
+  const std::string given = value.substr(0, value.find('='));
+  throw UsageError(option + " " + value + ": no month \"" + given + "\"; " + MonthKeyForms());
+}
+
 PlaceFraming ReadFocus(const std::string& text) {
-  const std::string form = "MONTH=X,Y such as 3=0.5,0";
-  const std::int32_t place = FramedPlace(text, "--focus", form);
+  const std::string form = "MONTH=X,Y such as 2027-03=0.5,0";
+  const MonthKey month = FramedMonth(text, "--focus", form);
   const std::string point = text.substr(text.find('=') + 1);
   const auto comma = point.find(',');
   double x = -1, y = -1;
@@ -143,12 +157,12 @@ PlaceFraming ReadFocus(const std::string& text) {
   }
   PictureFraming framing;
   framing.Focus = std::array<double, 2>{x, y};
-  return {place, framing};
+  return {month, framing};
 }
 
 PlaceFraming ReadZoom(const std::string& text) {
-  const std::string form = "MONTH=F such as 3=1.5";
-  const std::int32_t place = FramedPlace(text, "--zoom", form);
+  const std::string form = "MONTH=F such as 2027-03=1.5";
+  const MonthKey month = FramedMonth(text, "--zoom", form);
   double zoom = 0;
   if (!Decimal(text.substr(text.find('=') + 1), zoom) || zoom < 1 || zoom > kMostZoom) {
     throw UsageError("--zoom takes " + form + ", F from 1 to " + std::to_string(kMostZoom) +
@@ -156,7 +170,7 @@ PlaceFraming ReadZoom(const std::string& text) {
   }
   PictureFraming framing;
   framing.Zoom = zoom;
-  return {place, framing};
+  return {month, framing};
 }
 
 BindingText ReadBinding(const std::string& text) {
@@ -169,37 +183,69 @@ BindingText ReadBinding(const std::string& text) {
   return {edge == "top" ? BindingEdge::Top : BindingEdge::Left, band};
 }
 
-std::vector<std::string> ValuesOf(ValueList list) {
+// The words the Studio's panel shows for each value, in the tr() context
+// the panel translates them in.
+
+std::vector<ListedValue> ListOf(ValueList list) {
   switch (list) {
     case ValueList::None:
       return {};
     // In the order of what they are read as: a style's StyleKind, a
     // border's number, a width's NameWidth, a day's number from Sunday.
     case ValueList::Styles:
-      return {"classic", "wall", "planner"};
+      return {{"classic", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Classic")},
+              {"wall", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wall")},
+              {"planner", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Planner")}};
     case ValueList::Kinds:
-      return {"year", "month"};
-    case ValueList::Papers:
-      return KnownPapers();
+      return {{"year", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The whole year on one sheet")},
+              {"month", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One month on each sheet")}};
+    case ValueList::Papers: {
+      std::vector<ListedValue> papers;
+      for (const std::string& paper : KnownPapers()) papers.push_back({paper, paper});
+      return papers;
+    }
     case ValueList::Borders:
-      return {"none", "thin", "heavy"};
+      return {{"none", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")},
+              {"thin", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Thin")},
+              {"heavy", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Heavy")}};
     case ValueList::WeekDays:
-      return {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+      return {{"sunday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sunday")},
+              {"monday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Monday")},
+              {"tuesday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Tuesday")},
+              {"wednesday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wednesday")},
+              {"thursday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Thursday")},
+              {"friday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Friday")},
+              {"saturday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saturday")}};
     case ValueList::NameWidths:
-      return {"narrow", "short", "long"};
+      return {{"narrow", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One letter (M)")},
+              {"short", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Short (Mon)")},
+              {"long", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole word (Monday)")}};
     case ValueList::PictureFits:
-      return {"cover", "contain"};
+      return {
+          {"cover", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fill the box (edges cut off)")},
+          {"contain", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole photo (inside the box)")}};
     case ValueList::Calendars: {
-      std::vector<std::string> names;
-      for (const CalendarSystemName& system : CalendarSystems()) names.push_back(system.Name);
-      return names;
+      std::vector<ListedValue> calendars;
+      for (const CalendarSystemName& system : CalendarSystems()) {
+        calendars.push_back({system.Name, system.Title});
+      }
+      return calendars;
     }
     case ValueList::BindingEdges:
-      return {"top", "left"};
+      return {{"top", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Top")},
+              {"left", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Left")}};
     case ValueList::PageLayouts:
-      return {"single", "saddle"};
+      return {
+          {"single", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Single sheets, for a spiral")},
+          {"saddle", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Folded, stapled booklet")}};
   }
   return {};
+}
+
+std::vector<std::string> ValuesOf(ValueList list) {
+  std::vector<std::string> values;
+  for (const ListedValue& listed : ListOf(list)) values.push_back(listed.Value);
+  return values;
 }
 
 std::string ValueAlternatives(ValueList list) {

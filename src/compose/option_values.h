@@ -29,7 +29,13 @@ class UsageError : public std::runtime_error {
 };
 
 // The values of a list, as options take them (in any case), in the order
-// lists show them; and as a message lists them: "a, b or c".
+// lists show them, each with the words the Studio shows for it ("wall",
+// "Wall"); the values alone; and as a message lists them: "a, b or c".
+struct ListedValue {
+  std::string Value;
+  std::string Text;
+};
+std::vector<ListedValue> ListOf(ValueList list);
 std::vector<std::string> ValuesOf(ValueList list);
 std::string ValueAlternatives(ValueList list);
 
@@ -78,14 +84,19 @@ NameWidth ReadNameWidth(const std::string& text);
 // "cover" (true) or "contain" (false).
 bool ReadPictureFitIsCover(const std::string& text);
 
-// A photo's framing for one place: --focus "MONTH=X,Y" (shares from 0 to 1)
-// or --zoom "MONTH=F" (F from 1 to kMostZoom), MONTH a place of the run from 1 or
-// "cover" (place 0). Only the framed part is set: no focus for --zoom, a
-// zoom of 1 for --focus.
+// A photo's framing for one month: --focus "MONTH=X,Y" (shares from 0 to 1)
+// or --zoom "MONTH=F" (F from 1 to kMostZoom), MONTH a calendar month
+// ("2027-03"), a place of the run from 1, or "cover" (no key). Only the
+// framed part is set: no focus for --zoom, a zoom of 1 for --focus.
 struct PlaceFraming {
-  std::int32_t Place;
+  MonthKey Month;
   PictureFraming Framing;
 };
+
+// A month's key as --picture, --focus and --zoom take it checked: a place
+// from 1 to kMostMonths, or a calendar month of a year from 1 to 9999 and
+// a month from 01 to 12. A UsageError names option and the value given.
+void CheckMonthKey(MonthKey key, const std::string& option, const std::string& value);
 PlaceFraming ReadFocus(const std::string& text);
 PlaceFraming ReadZoom(const std::string& text);
 

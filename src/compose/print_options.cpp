@@ -1,6 +1,7 @@
 #include "compose/print_options.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -33,10 +34,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::Styles,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Style"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Style:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "Classic: the window's month frames. Wall: a month a sheet with a "
-                          "picture. Planner: the "
-                          "year on one sheet")}},
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Classic: small month boxes, as the Velmora window prints them. Wall: a month on each "
+            "sheet, with a photo. Planner: the whole year on one sheet")},
+       "classic"},
       {Opt::Kind,
        "kind",
        "k",
@@ -45,11 +47,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::Kinds,
-       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Kind"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Kind:"),
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Layout"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Layout:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "For the classic style: twelve months on one sheet, or a month a sheet")}},
+            "For the classic style: the whole year on one sheet, or one month on each sheet")},
+       "year"},
       {Opt::Months,
        "months",
        "m",
@@ -61,8 +64,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::None,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Months"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Months:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "The months to print, such as 3 or 1,3-5; empty for all")}},
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; "
+            "empty for all")}},
       {Opt::Start,
        "start",
        "",
@@ -76,7 +81,8 @@ const std::vector<OptionInfo>& PrintOptions() {
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "S&tart month:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "The calendar's first month, in the year above; a school year starts in September")}},
+            "The month the calendar begins with, in the year above; a school year begins in "
+            "September")}},
       {Opt::MonthCount,
        "count",
        "",
@@ -85,14 +91,33 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMeansMonths,
        kMonthSheets | kPlannerSheet,
        ValueList::None,
-       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Count"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Le&ngth:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "How many months the calendar has, 1 to 24")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Number of months"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Num&ber of months:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "How many months the calendar has, 1 to 24")},
+       "12"},
       {Opt::Output, "output", "o", "Write FILE: .pdf, .png or .svg (default: calendar-YEAR.pdf).",
        "FILE"},
       {Opt::Printer, "printer", "P", "Print on the CUPS queue NAME instead.", "NAME"},
-      {Opt::Copies, "copies", "", "Copies on the printer (default 1).", "N"},
-      {Opt::Dpi, "dpi", "", "Dots per inch of PNG and SVG files (default 300).", "N"},
+      {Opt::Copies,
+       "copies",
+       "",
+       "Copies on the printer (default 1).",
+       "N",
+       0,
+       kEverySheet,
+       ValueList::None,
+       {},
+       "1"},
+      {Opt::Dpi,
+       "dpi",
+       "",
+       "Dots per inch of PNG and SVG files (default 300).",
+       "N",
+       0,
+       kEverySheet,
+       ValueList::None,
+       {},
+       "300"},
       {Opt::Paper,
        "paper",
        "",
@@ -103,7 +128,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::Papers,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Paper"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Paper:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The paper of the sheets")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The size of the paper to print on")}},
       {Opt::Landscape,
        "landscape",
        "",
@@ -113,15 +138,24 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::None,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Orientation"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Orientation:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "Turn the paper sideways (the planner is landscape already)")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Orientation:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Upright, or the paper turned sideways (landscape); the planner is sideways already")}},
       {Opt::Size, "size", "",
        "The frame of one month, W,H in inches in steps of 1/16, or fit (default: as the window "
        "starts).",
        "W,H|fit", 0, kClassic, ValueList::None},
-      {Opt::Border, "border", "", "none, thin (default) or heavy.", "STYLE", 0, kClassic,
-       ValueList::Borders},
+      {Opt::Border,
+       "border",
+       "",
+       "none, thin (default) or heavy.",
+       "STYLE",
+       0,
+       kClassic,
+       ValueList::Borders,
+       {},
+       "thin"},
       {Opt::Font,
        "font",
        "",
@@ -132,9 +166,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::None,
        {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Font"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "F&ont:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "The calendar's font; the classic frame takes its size too")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fo&nt:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The typeface of the calendar's words and numbers; the classic style takes its size "
+            "too")}},
       {Opt::Color,
        "color",
        "",
@@ -144,8 +180,8 @@ const std::vector<OptionInfo>& PrintOptions() {
        kClassic,
        ValueList::None,
        {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Colour"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Colou&r:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The classic calendar's colour")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Colo&ur:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The colour of the classic calendar")}},
       {Opt::Heading, "heading", "", "Print the year above a year sheet.", "", 0, kClassicYear,
        ValueList::None},
       {Opt::HeadingFont, "heading-font", "", "The heading's font.", "FAMILY,SIZE", 0, kClassicYear,
@@ -163,9 +199,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::None,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Language"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Language:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "The language of the names, and the locale's first day and weekend")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Lan&guage:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The language of the month and day names; it also gives the week's first day and the "
+            "weekend"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your computer's")}},
       {Opt::MonthsFile, "months-file", "", "Month names from a file in the format of months.txt.",
        "FILE", kInput},
       {Opt::WeekStart,
@@ -176,9 +215,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::WeekDays,
-       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "First weekday"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&First weekday:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The day of the first column")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Week starts on"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Week starts on:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The day in the first column of each week"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the language")}},
       {Opt::WeekNumbers,
        "week-numbers",
        "",
@@ -188,9 +228,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::None,
        {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Week numbers"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "ISO &week numbers"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "ISO 8601 week numbers; weeks begin on Monday")}},
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Number the wee&ks"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Each week's number, as used at work in Europe: week 1 has the year's first Thursday, "
+            "and weeks begin on Monday (ISO 8601 week numbers)")}},
       {Opt::Events,
        "events",
        "",
@@ -200,16 +242,28 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Events"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Events:"),
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your events"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your events:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "Events from iCalendar files (.ics); drop files here from the file manager")}},
-      {Opt::Birthdays, "birthdays", "",
+            "Appointments and other days of your own, from calendar files (.ics, iCalendar) saved "
+            "from a calendar program; drop files here from the file manager")}},
+      {Opt::Birthdays,
+       "birthdays",
+       "",
        "Birthdays from an iCalendar file (may be given more than once): as --events, each "
        "yearly event's name with the age reached that year, counted from the year it starts, "
        "such as \"Anna (40)\".",
-       "FILE", kRepeats | kInput},
+       "FILE",
+       kRepeats | kInput,
+       kEverySheet,
+       ValueList::None,
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Birthdays"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Birthdays:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Birthdays from calendar files (.ics, iCalendar): each printed every year with the age "
+            "reached, such as \"Anna (40)\"")}},
       {Opt::Holidays,
        "holidays",
        "",
@@ -219,11 +273,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holidays"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holiday files:"),
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "More holidays"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "More holidays:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "Holidays from iCalendar files (.ics); drop files here from the file manager")}},
+            "Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files "
+            "here from the file manager")}},
       {Opt::HolidaysFor,
        "holidays-for",
        "",
@@ -235,7 +290,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        kEverySheet,
        ValueList::None,
        {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holidays of"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holi&days of:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Public &holidays of:"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel",
                           "The country whose public holidays are printed in the holiday colour")}},
       {Opt::Observances,
@@ -246,10 +301,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Observances"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "O&bservances"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "Eves, Mother's Day and the like, written quieter than the holidays")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Special days"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Also special days"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Days that are not days off, such as Christmas Eve and Mother's Day, written in grey "
+            "(observances)")}},
       {Opt::ListRegions, "list-regions", "",
        "Print the codes --holidays-for takes, with their names, and no calendar.", "", kListing},
       {Opt::ListHolidays, "list-holidays", "",
@@ -294,24 +351,30 @@ const std::vector<OptionInfo>& PrintOptions() {
        kInput | kMeansMonths,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Pictures"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Pictures:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "A folder of pictures, one a month in name order; drop a folder here")}},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo folder"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo folder:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "A folder of photos, one for each month in the order of their names; drop a folder "
+            "here")}},
       {Opt::Picture,
        "picture",
        "",
        "For a month calendar: one image above every month, or with MONTH= (repeatable) the image "
-       "of one month, such as 3=dog.jpg, in place of the --pictures folder's.",
+       "of one month in place of the --pictures folder's: a calendar month, such as "
+       "2027-03=dog.jpg, which keeps it on March wherever the run starts, or the month's place "
+       "in the run from 1, such as 3=dog.jpg. A calendar month outside the run is left out, "
+       "with a warning.",
        "[MONTH=]FILE",
        kRepeats | kInput | kMeansMonths,
        kMonthSheets,
        ValueList::None,
        {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Month photos"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Month photos:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "Months' own photos, in place of the folder's; drop a photo on a sheet "
-                          "to give it one")}},
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Photos chosen for single months, used instead of the folder's; drop a photo on a "
+            "month's sheet to choose it")}},
       {Opt::PictureFit,
        "picture-fit",
        "",
@@ -321,20 +384,22 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kWallSheets,
        ValueList::PictureFits,
-       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Picture fit"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "P&hoto fit:"),
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo size"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo si&ze:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "The wall's photos: fill the box, cropped (drag a photo in the preview to move the "
-            "crop), or show the whole photo inside it")}},
+            "For the wall style: fill the photo's box and cut off what overflows (drag a photo on "
+            "the sheet to choose what shows), or show the whole photo inside the box")},
+       "cover"},
       {Opt::Focus, "focus", "",
        "wall: the point of a month's photo (or the cover's, with cover=) kept as near the "
        "middle of its box as the crop allows, as shares of its width and height from 0 to 1, "
-       "such as 3=0.5,0 for the top edge (repeatable).",
+       "such as 2027-03=0.5,0 for the top edge (repeatable). MONTH is a calendar month or a "
+       "place in the run, as for --picture.",
        "MONTH=X,Y", kRepeats},
       {Opt::Zoom, "zoom", "",
        "wall: enlarge a month's photo (or the cover's, with cover=) F times about its focus, F "
-       "from 1, such as 3=1.5 (repeatable).",
+       "from 1, such as 2027-03=1.5 (repeatable). MONTH as for --focus.",
        "MONTH=F", kRepeats},
       {Opt::Cover,
        "cover",
@@ -345,7 +410,7 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMonthSheets,
        ValueList::None,
        {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cover photo"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Cover photo:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cove&r photo:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
             "A photo for a first sheet, above the calendar's title; empty for no cover")}},
@@ -371,9 +436,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::NameWidths,
-       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Weekday names"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Weekday names:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "How the weekdays are headed")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Day names"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Day names:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                          "How the days of the week are written above their columns"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the style")}},
       {Opt::Portrait, "portrait", "", "planner: an upright sheet instead of a landscape one.", "",
        0, kPlannerSheet, ValueList::None},
       {Opt::SecondCalendar,
@@ -384,11 +451,13 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kMonthSheets,
        ValueList::Calendars,
-       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Second calendar"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Second calendar:"),
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Dates in another calendar"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Dates in another &calendar:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "Each day of month sheets in another calendar too, small beside its number")}},
+            "Each day's date in another calendar too, such as the Hebrew or the Chinese one, "
+            "small beside its number, on sheets that show one month"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")}},
       {Opt::Moon,
        "moon",
        "",
@@ -417,29 +486,29 @@ const std::vector<OptionInfo>& PrintOptions() {
        "For a print shop: the paper plus MM (0 to 10, such as 3) on every side, cut away after "
        "printing; the PDF gets a trim box and a bleed box. Not for --printer.",
        "MM",
-       0,
+       kMillimetres,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Bleed"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "B&leed:"),
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Extra edge for trimming"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "E&xtra edge for trimming:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "Paper added on every side and cut away: shops ask for 2 mm, 3 mm or 1/8 inch (3.175 "
-            "mm)")}},
+            "Paper added on every side, which the print shop cuts away so that colours reach the "
+            "edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)")}},
       {Opt::Safe,
        "safe",
        "",
        "No text or rule nearer than MM to the paper's edge (default 4 with --bleed).",
        "MM",
-       0,
+       kMillimetres,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Safe margin"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Safe margin:"),
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Margin from the edge"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Margin from the edge:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "No text or rule nearer the cut edge; by default 4 mm with a bleed, else the printer's "
-            "margin")}},
+            "No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm "
+            "with an extra edge for trimming, else the printer's margin")}},
       {Opt::Binding,
        "binding",
        "",
@@ -451,7 +520,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::BindingEdges,
        {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Binding"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Binding:"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The edge kept free for the binding")}},
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The edge kept free for the spiral or rings that hold the sheets together"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")}},
       {Opt::Marks,
        "marks",
        "",
@@ -461,11 +533,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Crop marks"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Crop marks"),
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cutting marks"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cutting marks"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "Marks at the corners, outside the bleed, where the shop cuts (PDF only)")}},
+            "Short lines at the corners, outside the extra edge, that show the shop where to cut "
+            "(crop marks; PDF only)")}},
       {Opt::PictureBleed,
        "picture-bleed",
        "",
@@ -476,8 +549,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        ValueList::None,
        {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo to the edge"),
         QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo to the paper's edge"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
-                          "The wall's photo runs to the top and the sides, below a top binding")}},
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "For the wall style: the photo runs to the top and the sides of the paper, stopping "
+            "below a binding at the top")}},
       {Opt::Pages,
        "pages",
        "",
@@ -486,11 +561,14 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::PageLayouts,
-       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Pages"),
-        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Pages:"),
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Print as"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Print as:"),
         QT_TRANSLATE_NOOP(
             "velmora::SettingsPanel",
-            "One-sided sheets, as wire-O binds them, or pages for saddle stitching")}},
+            "Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded "
+            "and stapled in the middle, with blank pages added to make a multiple of four (saddle "
+            "stitching)")},
+       "single"},
       {Opt::Check, "check", "",
        "Write nothing; say what a print shop would question, then each event the sheets hide "
        "(\"Hidden:\") or cut (\"Cut:\"). Exit 3 when a shop would refuse the file.",
@@ -567,17 +645,37 @@ std::string NotForSheets(Opt key, unsigned sheets) {
   return Flag(key) + " is for --style " + Alternatives(styles) + ", not " + StyleName(sheets);
 }
 
+std::string ValueOrDefault(const GivenOptions& options, Opt key) {
+  return options.Has(key) ? options.Value(key) : InfoOf(key).Default;
+}
+
 std::int32_t DefaultYear(std::int32_t thisYear, std::int32_t month) {
   return month >= 11 ? thisYear + 1 : thisYear;
 }
 
+std::string MonthKeyText(MonthKey key) {
+  if (key.Year == 0) return std::to_string(key.Month);
+  const std::string year = std::to_string(key.Year);
+  return std::string(4 - std::min<std::size_t>(4, year.size()), '0') + year +
+         (key.Month < 10 ? "-0" : "-") + std::to_string(key.Month);
+}
+
 KeyedPath KeyedPathOf(const std::string& value) {
   const auto equals = value.find('=');
-  if (equals == std::string::npos || equals == 0 || equals > 2 ||
-      value.find_first_not_of("0123456789") != equals) {
-    return {0, value};
+  if (equals == std::string::npos) return {{}, value};
+  const std::string key = value.substr(0, equals), path = value.substr(equals + 1);
+  const auto digits = [&key](std::size_t from, std::size_t to) {
+    return std::all_of(key.begin() + static_cast<std::ptrdiff_t>(from),
+                       key.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  if (!key.empty() && key.size() <= 2 && digits(0, key.size())) return {{0, std::stoi(key)}, path};
+  // "2027-03": four digits of a year from 1, two of the month.
+  if (key.size() == 7 && key[4] == '-' && digits(0, 4) && digits(5, 7) &&
+      key.rfind("0000", 0) != 0) {
+    return {{std::stoi(key.substr(0, 4)), std::stoi(key.substr(5))}, path};
   }
-  return {std::stoi(value.substr(0, equals)), value.substr(equals + 1)};
+  return {{}, value};
 }
 
 GivenOptions::GivenOptions(std::initializer_list<std::pair<Opt, std::vector<std::string>>> given) {

@@ -82,6 +82,8 @@ inline constexpr unsigned kInput = 2;    // its values name files or folders the
 inline constexpr unsigned kListing = 4;  // velmora-print's alone: prints a list, no calendar
 // Given to the classic style without --kind, it asks for a month a sheet.
 inline constexpr unsigned kMeansMonths = 8;
+// Its value is millimetres: "3.0" and "3" are the same, and 0 is none.
+inline constexpr unsigned kMillimetres = 16;
 
 // The sheets a calendar is made of; an option is for some of them.
 inline constexpr unsigned kClassicYear = 1;    // the classic style, twelve months on a sheet
@@ -96,8 +98,9 @@ inline constexpr unsigned kEverySheet = kClassic | kWallSheets | kPlannerSheet;
 // sheet or months a sheet for the classic one.
 unsigned SheetsOf(std::string_view style, bool yearSheet);
 
-// The list of values an option takes, where it has one. The lists are kept
-// by the code that reads the values (compose's ValuesOf); the table names them.
+// The list of values an option takes, where it has one. The lists, with the
+// words the Studio shows for each value, are kept by the code that reads the
+// values (compose's ListOf); the table names them.
 enum class ValueList {
   None,  // any text its reader takes
   Styles,
@@ -113,8 +116,10 @@ enum class ValueList {
 };
 
 // Where the Studio's panel shows an option: its part of the panel, its
-// accessible name, its label (with its mnemonic) and its tooltip. The
-// words are English, to be translated with the panel's tr() context.
+// accessible name, its label (with its mnemonic) and its tooltip, and for
+// a list of values the choice that leaves the option out ("" for none: a
+// list with a default shows the default's own words). The words are
+// English, to be translated with the panel's tr() context.
 enum class PanelGroup {
   None,      // the panel has no setting for it
   Calendar,  // year, style, kind, months, run, paper, language and weeks
@@ -128,6 +133,7 @@ struct PanelText {
   const char* Name = "";
   const char* Label = "";
   const char* Tip = "";
+  const char* Unset = "";
 };
 
 struct OptionInfo {
@@ -136,10 +142,13 @@ struct OptionInfo {
   const char* ShortName;          // one letter, or "" for none
   const char* Description;        // as --help shows it; a list of values follows it
   const char* ValueName;          // "" for an option that takes no value
-  unsigned Kind = 0;              // kRepeats, kInput, kListing, kMeansMonths
+  unsigned Kind = 0;              // kRepeats, kInput, kListing, kMeansMonths, kMillimetres
   unsigned Sheets = kEverySheet;  // the sheets it is for; refused on the others
   ValueList Values = ValueList::None;
   PanelText Panel = {};
+  // What is taken when the option is not given; "" where that depends on
+  // other options or on the system (the year, the paper, the font...).
+  const char* Default = "";
 };
 
 // In the order --help lists them; every key once.
@@ -162,10 +171,25 @@ std::string NotForSheets(Opt key, unsigned sheets);
 // on the next, whose calendar is being made then. month counts from 1.
 std::int32_t DefaultYear(std::int32_t thisYear, std::int32_t month);
 
-// An input option's value names its file after a month's number ("3=dog.jpg"),
-// or alone: the number (0 for none) and the file.
-struct KeyedPath {
+// Which month a photo or its framing is for, as an option names it: a
+// calendar month ("2027-03": Year 2027, Month 3), or with Year 0 a place of
+// the run from 1 ("3"). {0, 0} is none: a picture for every month, or a
+// framing's cover.
+struct MonthKey {
+  int Year = 0;
   int Month = 0;
+  auto operator<=>(const MonthKey&) const = default;
+};
+
+// "2027-03" for a calendar month, "3" for a place.
+std::string MonthKeyText(MonthKey key);
+
+// An input option's value names its file after a month ("3=dog.jpg",
+// "2027-03=dog.jpg", of a year from 0001), or alone (no key). The month's
+// number is not checked here: "2027-13=a.jpg" is keyed month 13, for the
+// reader to refuse.
+struct KeyedPath {
+  MonthKey Key;
   std::string Path;
 };
 KeyedPath KeyedPathOf(const std::string& value);
@@ -193,6 +217,9 @@ class GivenOptions {
   static std::size_t Index(Opt key) { return static_cast<std::size_t>(key); }
   std::array<std::vector<std::string>, kOptionCount> values_;
 };
+
+// The last value given, else the table's default.
+std::string ValueOrDefault(const GivenOptions& options, Opt key);
 
 // Whether the options ask for a year on one sheet: --kind as given, else
 // the wall's months and the planner's one sheet, else for the classic

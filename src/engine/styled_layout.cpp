@@ -366,6 +366,307 @@ void AddLegend(StyledSheet& sheet, const std::vector<CalendarKey>& legend, const
   }
 }
 
+// The wall's grid: a week-number column (none without week numbers), then
+// seven day columns, a row for each week the month touches.
+struct WallGrid {
+  std::int32_t DaysLeft = 0, DaysWidth = 0;
+  std::int32_t WeekLeft = 0, WeekColumn = 0;
+  std::int32_t Top = 0, Height = 0, Rows = 0;
+  std::int32_t Lead = 0;  // cells before the 1st in the first row
+  WallType Type{};
+  bool Rtl = false;
+
+  std::int32_t ColumnLeft(std::int32_t c) const { return ColumnX(DaysLeft, DaysWidth, c, 7, Rtl); }
+  std::int32_t ColumnWidth(std::int32_t c) const {
+    return DaysWidth * (c + 1) / 7 - DaysWidth * c / 7;
+  }
+  std::int32_t RowTop(std::int32_t r) const { return Top + Height * r / Rows; }
+};
+
+// The title at top: the month's name large and dark, the year lighter
+// beside it, along the reading direction (the first part at the edge, the
+// second after a space). Returns the title's size.
+std::int32_t AddWallTitle(StyledSheet& sheet, const Style& style, const WallMonth& month, bool rtl,
+                          std::int32_t top, const Measure& measure) {
+  const std::int32_t W = month.Width;
+  const std::int32_t titleSize = Share(month.Height, style.TitleShare);
+  const std::int32_t space = measure(" ", titleSize, false);
+  const Align edge = rtl ? Align::Right : Align::Left;
+  // A part too long for the room left (another calendar's months after the
+  // year) is set smaller, standing on the title's line.
+  const auto part = [&](const std::string& text, bool bold, TColor color, std::int32_t offset) {
+    const std::int32_t room = W - offset;
+    const std::int32_t width = measure(text, titleSize, bold);
+    const std::int32_t size =
+        width > room && room > 0 ? std::max(1, titleSize * room / width) : titleSize;
+    const std::int32_t at = top + titleSize - size;
+    const Box area = rtl ? Box{0, at, room, size} : Box{offset, at, room, size};
+    sheet.Texts.push_back({text, area, size, bold, color, edge});
+  };
+  if (month.YearFirst) {
+    part(month.YearText, false, style.Quiet, 0);
+    part(month.Title, true, style.Ink, measure(month.YearText, titleSize, false) + space);
+  } else {
+    part(month.Title, true, style.Ink, 0);
+    part(month.YearText, false, style.Quiet, measure(month.Title, titleSize, true) + space);
+  }
+  return titleSize;
+}
+
+// The weekdays' names over the columns from top, the week column's header
+// beside them, and the grid under them down to the legend's room.
+WallGrid AddWallHeader(StyledSheet& sheet, const Style& style, const WeekShape& week,
+                       const WallMonth& month, std::int32_t top, std::int32_t legendHeight) {
+  const std::int32_t W = month.Width, H = month.Height;
+  WallGrid grid;
+  grid.Rtl = week.RightToLeft;
+  grid.WeekColumn = week.WeekNumbers ? Share(W, style.WeekColumnShare) : 0;
+  grid.DaysLeft = grid.Rtl ? 0 : grid.WeekColumn;
+  grid.DaysWidth = W - grid.WeekColumn;
+  grid.WeekLeft = grid.Rtl ? W - grid.WeekColumn : 0;
+  const std::int32_t headerHeight = Share(H, style.HeaderShare);
+  grid.Type = WallTypeFor(style, W, H, H - top - headerHeight - legendHeight);
+  for (std::int32_t c = 0; c < 7; ++c) {
+    const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
+    sheet.Texts.push_back({week.Weekdays[weekday],
+                           {grid.ColumnLeft(c), top, grid.ColumnWidth(c), headerHeight},
+                           grid.Type.Header,
+                           false,
+                           style.Quiet,
+                           Align::Center});
+  }
+  if (week.WeekNumbers) {
+    sheet.Texts.push_back({week.WeekHeader,
+                           {grid.WeekLeft, top + (grid.Type.Header - grid.Type.WeekHeader),
+                            grid.WeekColumn, headerHeight},
+                           grid.Type.WeekHeader,
+                           false,
+                           style.Quiet,
+                           Align::Center});
+  }
+  const MonthData data = GregorianMonth(month.Year, month.Month);
+  grid.Lead = (data.FirstWeekday - 1 - week.WeekStart + 7) % 7;
+  grid.Rows = (grid.Lead + data.Days + 6) / 7;
+  grid.Top = top + headerHeight;
+  grid.Height = H - grid.Top - legendHeight;
+  return grid;
+}
+
+// Weekend columns tinted, under everything else; thin rules above every
+// row and under the last, between the columns and beside the week column.
+void AddGridLines(StyledSheet& sheet, const Style& style, const WeekShape& week,
+                  const WallGrid& grid, std::int32_t W, std::int32_t rule) {
+  for (std::int32_t c = 0; c < 7; ++c) {
+    if (!week.Weekend[static_cast<std::size_t>((c + week.WeekStart) % 7)]) continue;
+    sheet.Fills.push_back(
+        {{grid.ColumnLeft(c), grid.Top, grid.ColumnWidth(c), grid.Height}, style.WeekendTint});
+  }
+  for (std::int32_t r = 0; r <= grid.Rows; ++r) {
+    const std::int32_t ry = grid.RowTop(r) - (r == grid.Rows ? rule : 0);
+    sheet.Rules.push_back({0, ry, W, ry, rule, style.Rule});
+  }
+  const std::int32_t bottom = grid.Top + grid.Height;
+  for (std::int32_t c = 1; c < 7; ++c) {
+    const std::int32_t x = grid.DaysLeft + grid.DaysWidth * c / 7;
+    sheet.Rules.push_back({x, grid.Top, x, bottom, rule, style.Rule});
+  }
+  if (week.WeekNumbers) {
+    const std::int32_t x = grid.Rtl ? grid.WeekLeft : grid.WeekColumn;
+    sheet.Rules.push_back({x, grid.Top, x, bottom, rule, style.Rule});
+  }
+}
+
+// A week row's cells as planned: what goes under their numbers, and at
+// what size.
+struct WallRow {
+  std::int32_t Top = 0, Height = 0;
+  std::int32_t FirstDay = 0;  // the day of its first cell, counted on past the month
+  std::int32_t LanesTop = 0, CellBottom = 0;  // where the bars and notes go in its cells
+  std::int32_t NoteSize = 0, LineHeight = 0, LaneHeight = 0;
+  RowPlan Plan;
+  std::array<std::vector<const DayNote*>, 7> Own;  // each day's own notes
+};
+
+// Under the numbers: the bars that cross the row in their lanes, then each
+// day's own notes. A crowded row sets its notes smaller, down to the
+// style's least, before it hides any.
+WallRow PlanWallRow(const Style& style, const WallMonth& month, const WallGrid& grid,
+                    std::int32_t r, std::int32_t days) {
+  WallRow row;
+  const WallType& type = grid.Type;
+  const std::int32_t pad = type.Pad;
+  row.Top = grid.RowTop(r);
+  row.Height = grid.RowTop(r + 1) - row.Top;
+  row.FirstDay = r * 7 - grid.Lead + 1;
+  const std::int32_t lastOfRow = row.FirstDay + 6;
+  row.LanesTop = row.Top + pad + LineOf(type.Day) + pad / 2;
+  row.CellBottom = row.Top + row.Height - pad;
+  std::vector<Stretch> stretches;
+  for (const DayNote& note : month.Notes) {
+    if (!IsRange(note)) continue;
+    const std::int32_t from = std::max(note.Day, row.FirstDay);
+    const std::int32_t to = std::min(LastOf(note), lastOfRow);
+    if (from <= to) stretches.push_back({&note, from - row.FirstDay, to - row.FirstDay});
+  }
+  std::stable_sort(stretches.begin(), stretches.end(), BarsFirst);
+  std::array<std::int32_t, 7> ownCount{};
+  for (std::int32_t c = 0; c < 7; ++c) {
+    const std::int32_t n = row.FirstDay + c;
+    if (n < 1 || n > days) continue;
+    const auto at = static_cast<std::size_t>(c);
+    row.Own[at] = NotesOf(month.Notes, n);
+    ownCount[at] = static_cast<std::int32_t>(row.Own[at].size());
+  }
+  for (std::int32_t tenths = 10;; --tenths) {
+    row.NoteSize = std::max(1, type.Note * tenths / 10);
+    const std::int32_t line = LineOf(row.NoteSize);
+    row.Plan = PlanRow(stretches, ownCount, row.CellBottom - row.LanesTop, line + pad / 2, line);
+    if (row.Plan.HidesNothing() || tenths <= Share(10, style.LeastNote)) break;
+  }
+  row.LineHeight = LineOf(row.NoteSize);
+  row.LaneHeight = row.LineHeight + pad / 2;
+  return row;
+}
+
+// The row's bars, along the reading direction, from the first day's cell
+// to the last one's; a bar that goes on in the next row or came from the
+// last stops short of the grid's edge, so the break shows.
+void AddBars(StyledSheet& sheet, const WeekShape& week, const WallGrid& grid, const WallRow& row,
+             const Measure& measure) {
+  const std::int32_t pad = grid.Type.Pad;
+  const Align corner = grid.Rtl ? Align::Right : Align::Left;
+  for (const Stretch& stretch : row.Plan.Bars) {
+    const DayNote& note = *stretch.Note;
+    const std::int32_t from = row.FirstDay + stretch.C0;
+    const std::int32_t start = grid.DaysLeft + grid.DaysWidth * stretch.C0 / 7 + pad / 2;
+    const std::int32_t end = grid.DaysLeft + grid.DaysWidth * (stretch.C1 + 1) / 7 - pad / 2;
+    const std::int32_t left =
+        grid.Rtl ? grid.DaysLeft + grid.DaysLeft + grid.DaysWidth - end : start;
+    const std::int32_t barTop = row.LanesTop + stretch.Lane * row.LaneHeight;
+    const Box bar{left, barTop, end - start, row.LineHeight};
+    const TColor color = ColorOf(note, week);
+    sheet.Fills.push_back({bar, Pale(color, 0.22)});
+    const Box edge{grid.Rtl ? bar.Left + bar.Width - pad / 3 : bar.Left, barTop, pad / 3,
+                   row.LineHeight};
+    // A mark where it begins; a note from the 1st may go on from the month
+    // before, so it has none.
+    if (from == note.Day && note.Day > 1) sheet.Fills.push_back({edge, color});
+    const Box textArea{bar.Left + pad / 2, barTop + (row.LineHeight - row.NoteSize) / 2,
+                       bar.Width - pad, row.NoteSize};
+    const std::string text = CutToWidth(note.Text, textArea.Width, row.NoteSize, false, measure);
+    if (text != note.Text) sheet.LeftOut.push_back({from, note.Text, true});
+    sheet.Texts.push_back({text, textArea, row.NoteSize, false, color, corner});
+  }
+}
+
+// A day's cell in column c of the row: its number, the marks beside it,
+// its own notes under the row's bars, each wrapped onto the lines there are
+// room for, and "+N" for what it hides.
+void AddDayCell(StyledSheet& sheet, const Style& style, const WeekShape& week,
+                const WallMonth& month, const WallGrid& grid, const WallRow& row, std::int32_t c,
+                const Measure& measure) {
+  const WallType& type = grid.Type;
+  const std::int32_t pad = type.Pad;
+  const bool rtl = grid.Rtl;
+  const Align corner = rtl ? Align::Right : Align::Left;
+  const auto at = static_cast<std::size_t>(c);
+  const std::int32_t n = row.FirstDay + c;
+  const std::int32_t w = grid.ColumnWidth(c);
+  const Box inner{grid.ColumnLeft(c) + pad, row.Top + pad, w - 2 * pad, row.Height - 2 * pad};
+  const MonthData data = GregorianMonth(month.Year, month.Month);
+  if (n < 1 || n > data.Days) {
+    const std::int32_t prevDays =
+        month.Month == 0 ? 31 : GregorianMonth(month.Year, month.Month - 1).Days;
+    const std::int32_t shown = n < 1 ? prevDays + n : n - data.Days;
+    sheet.Texts.push_back({std::to_string(shown),
+                           {inner.Left, inner.Top, inner.Width, type.Day},
+                           type.Day,
+                           false,
+                           style.Faint,
+                           corner});
+    return;
+  }
+  const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
+  sheet.Texts.push_back({std::to_string(n),
+                         {inner.Left, inner.Top, inner.Width, type.Day},
+                         type.Day,
+                         true,
+                         DayColor(month.Notes, n, weekday, week, style.Ink),
+                         corner});
+  for (const DayCorner& mark : month.Corners) {
+    if (mark.Day != n) continue;
+    // Beside the number, at its line's foot, in the other corner.
+    const std::int32_t room = inner.Width - measure(std::to_string(n), type.Day, true) - pad;
+    sheet.Texts.push_back({CutToWidth(mark.Text, room, type.Note, false, measure),
+                           {inner.Left, inner.Top + type.Day - type.Note, inner.Width, type.Note},
+                           type.Note,
+                           false,
+                           style.Quiet,
+                           rtl ? Align::Left : Align::Right});
+  }
+  const std::vector<const DayNote*>& notes = row.Own[at];
+  const std::int32_t noteSize = row.NoteSize, lineHeight = row.LineHeight;
+  const std::int32_t first = row.LanesTop + row.Plan.Lanes[at] * row.LaneHeight;
+  const std::int32_t shown = row.Plan.Shown[at];
+  std::int32_t spare = row.Plan.Lines[at] - shown;
+  std::int32_t line = 0;
+  for (std::int32_t i = 0; i < shown; ++i) {
+    const DayNote& note = *notes[static_cast<std::size_t>(i)];
+    // A birthday's lines stand beside its parcel.
+    const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
+    const Box area{rtl ? inner.Left : inner.Left + mark, 0, inner.Width - mark, noteSize};
+    const std::vector<std::string> wrapped =
+        WrapToWidth(note.Text, area.Width, 1 + spare, noteSize, false, measure);
+    spare -= static_cast<std::int32_t>(wrapped.size()) - 1;
+    if (!wrapped.empty() && wrapped.back().ends_with(kEllipsis) &&
+        !note.Text.ends_with(wrapped.back())) {
+      sheet.LeftOut.push_back({n, note.Text, true});
+    }
+    if (note.Birthday) {
+      const std::int32_t x = rtl ? inner.Left + inner.Width - mark : inner.Left;
+      AddParcel(sheet, x, first + line * lineHeight, noteSize, ColorOf(note, week), rtl);
+    }
+    for (const std::string& text : wrapped) {
+      sheet.Texts.push_back({text,
+                             {area.Left, first + line * lineHeight, area.Width, noteSize},
+                             noteSize,
+                             false,
+                             ColorOf(note, week),
+                             corner});
+      ++line;
+    }
+  }
+  // What the day hides: the bars with no lane here, then its notes left
+  // out; counted on the line after its notes, or beside the number in a
+  // cell with no line to spare.
+  std::int32_t hidden = 0;
+  for (const DayNote* note : row.Plan.Hidden[at]) {
+    sheet.LeftOut.push_back({n, note->Text, false});
+    ++hidden;
+  }
+  for (std::size_t i = static_cast<std::size_t>(shown); i < notes.size(); ++i) {
+    sheet.LeftOut.push_back({n, notes[i]->Text, false});
+    ++hidden;
+  }
+  if (hidden == 0) return;
+  const std::string more = "+" + std::to_string(hidden);
+  if (first + line * lineHeight + lineHeight <= row.CellBottom) {
+    sheet.Texts.push_back({more,
+                           {inner.Left, first + line * lineHeight, inner.Width, noteSize},
+                           noteSize,
+                           true,
+                           style.Quiet,
+                           corner});
+    return;
+  }
+  const std::int32_t number = measure(std::to_string(n), type.Day, true) + pad;
+  const Box beside =
+      rtl ? Box{inner.Left, inner.Top + type.Day - noteSize, inner.Width - number, noteSize}
+          : Box{inner.Left + number, inner.Top + type.Day - noteSize, inner.Width - number,
+                noteSize};
+  sheet.Texts.push_back({more, beside, noteSize, true, style.Quiet, corner});
+}
+
 }  // namespace
 
 StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMonth& month,
@@ -381,268 +682,34 @@ StyledSheet LayOutWall(const Style& style, const WeekShape& week, const WallMont
                      height + month.RunTop};
     y = height + gap;
   }
+  y += LineOf(AddWallTitle(sheet, style, month, rtl, y, measure)) + gap;
 
-  // The title: the month's name large and dark, the year lighter beside it.
-  const std::int32_t titleSize = Share(H, style.TitleShare);
-  // Along the reading direction: the first part at the edge, the second
-  // after a space.
-  const std::int32_t space = measure(" ", titleSize, false);
-  const Align edge = rtl ? Align::Right : Align::Left;
-  // A part too long for the room left (another calendar's months after the
-  // year) is set smaller, standing on the title's line.
-  const auto part = [&](const std::string& text, bool bold, TColor color, std::int32_t offset) {
-    const std::int32_t room = W - offset;
-    const std::int32_t width = measure(text, titleSize, bold);
-    const std::int32_t size =
-        width > room && room > 0 ? std::max(1, titleSize * room / width) : titleSize;
-    const std::int32_t top = y + titleSize - size;
-    const Box area = rtl ? Box{0, top, room, size} : Box{offset, top, room, size};
-    sheet.Texts.push_back({text, area, size, bold, color, edge});
-  };
-  if (month.YearFirst) {
-    part(month.YearText, false, style.Quiet, 0);
-    part(month.Title, true, style.Ink, measure(month.YearText, titleSize, false) + space);
-  } else {
-    part(month.Title, true, style.Ink, 0);
-    part(month.YearText, false, style.Quiet, measure(month.Title, titleSize, true) + space);
-  }
-  y += LineOf(titleSize) + gap;
-
-  // The grid: a week-number column, then seven day columns; the legend
-  // under it.
-  const std::int32_t weekColumn = week.WeekNumbers ? Share(W, style.WeekColumnShare) : 0;
-  const std::int32_t daysLeft = rtl ? 0 : weekColumn;
-  const std::int32_t daysWidth = W - weekColumn;
-  const std::int32_t weekLeft = rtl ? W - weekColumn : 0;
   const std::int32_t headerHeight = Share(H, style.HeaderShare);
   const std::int32_t legendHeight = month.Legend.empty() ? 0 : headerHeight + gap / 2;
-  const WallType type = WallTypeFor(style, W, H, H - y - headerHeight - legendHeight);
-  for (std::int32_t c = 0; c < 7; ++c) {
-    const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
-    const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
-    const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
-    sheet.Texts.push_back({week.Weekdays[weekday],
-                           {x, y, w, headerHeight},
-                           type.Header,
-                           false,
-                           style.Quiet,
-                           Align::Center});
-  }
-  if (week.WeekNumbers) {
-    sheet.Texts.push_back(
-        {week.WeekHeader,
-         {weekLeft, y + (type.Header - type.WeekHeader), weekColumn, headerHeight},
-         type.WeekHeader,
-         false,
-         style.Quiet,
-         Align::Center});
-  }
-  y += headerHeight;
-
-  const MonthData data = GregorianMonth(month.Year, month.Month);
-  const std::int32_t lead = (data.FirstWeekday - 1 - week.WeekStart + 7) % 7;
-  const std::int32_t rows = (lead + data.Days + 6) / 7;
-  const std::int32_t prevDays =
-      month.Month == 0 ? 31 : GregorianMonth(month.Year, month.Month - 1).Days;
-  const std::int32_t gridTop = y, gridHeight = H - y - legendHeight;
-  const std::int32_t rule = std::max(1, H / 2400);
+  const WallGrid grid = AddWallHeader(sheet, style, week, month, y, legendHeight);
   if (!month.Legend.empty()) {
-    AddLegend(sheet, month.Legend, {0, H - headerHeight, W, headerHeight}, type.Header, rtl,
+    AddLegend(sheet, month.Legend, {0, H - headerHeight, W, headerHeight}, grid.Type.Header, rtl,
               measure);
   }
+  AddGridLines(sheet, style, week, grid, W, std::max(1, H / 2400));
 
-  // Weekend columns tinted, under everything else.
-  for (std::int32_t c = 0; c < 7; ++c) {
-    if (!week.Weekend[static_cast<std::size_t>((c + week.WeekStart) % 7)]) continue;
-    const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
-    const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
-    sheet.Fills.push_back({{x, gridTop, w, gridHeight}, style.WeekendTint});
-  }
-  // Thin rules: above every row and under the last, between the columns.
-  for (std::int32_t r = 0; r <= rows; ++r) {
-    const std::int32_t ry = gridTop + gridHeight * r / rows - (r == rows ? rule : 0);
-    sheet.Rules.push_back({0, ry, W, ry, rule, style.Rule});
-  }
-  for (std::int32_t c = 1; c < 7; ++c) {
-    const std::int32_t x = daysLeft + daysWidth * c / 7;
-    sheet.Rules.push_back({x, gridTop, x, gridTop + gridHeight, rule, style.Rule});
-  }
-  if (week.WeekNumbers) {
-    const std::int32_t x = rtl ? weekLeft : weekColumn;
-    sheet.Rules.push_back({x, gridTop, x, gridTop + gridHeight, rule, style.Rule});
-  }
-
-  const std::int32_t pad = type.Pad;
-  const Align corner = rtl ? Align::Right : Align::Left;
-  for (std::int32_t r = 0; r < rows; ++r) {
-    const std::int32_t top = gridTop + gridHeight * r / rows;
-    const std::int32_t height = gridTop + gridHeight * (r + 1) / rows - top;
-    const std::int32_t firstOfRow = r * 7 - lead + 1, lastOfRow = firstOfRow + 6;
+  const std::int32_t days = GregorianMonth(month.Year, month.Month).Days;
+  for (std::int32_t r = 0; r < grid.Rows; ++r) {
+    const WallRow row = PlanWallRow(style, month, grid, r, days);
     if (week.WeekNumbers) {
       // The ISO week of the row's Monday.
-      const std::int32_t monday = firstOfRow + (1 - week.WeekStart + 7) % 7;
-      sheet.Texts.push_back({std::to_string(IsoWeek(month.Year, month.Month, monday)),
-                             {weekLeft, top + pad, weekColumn, type.Note},
-                             type.Note,
-                             false,
-                             style.Quiet,
-                             Align::Center});
+      const std::int32_t monday = row.FirstDay + (1 - week.WeekStart + 7) % 7;
+      sheet.Texts.push_back(
+          {std::to_string(IsoWeek(month.Year, month.Month, monday)),
+           {grid.WeekLeft, row.Top + grid.Type.Pad, grid.WeekColumn, grid.Type.Note},
+           grid.Type.Note,
+           false,
+           style.Quiet,
+           Align::Center});
     }
-    // Under the numbers: the bars that cross the row in their lanes, then
-    // each day's own notes; "+N" on a day's last line for what it hides.
-    const std::int32_t lanesTop = top + pad + LineOf(type.Day) + pad / 2;
-    const std::int32_t cellBottom = top + height - pad;
-    std::vector<Stretch> stretches;
-    for (const DayNote& note : month.Notes) {
-      if (!IsRange(note)) continue;
-      const std::int32_t from = std::max(note.Day, firstOfRow);
-      const std::int32_t to = std::min(LastOf(note), lastOfRow);
-      if (from <= to) stretches.push_back({&note, from - firstOfRow, to - firstOfRow});
-    }
-    std::stable_sort(stretches.begin(), stretches.end(), BarsFirst);
-    std::array<std::vector<const DayNote*>, 7> own;
-    std::array<std::int32_t, 7> ownCount{};
-    for (std::int32_t c = 0; c < 7; ++c) {
-      const std::int32_t n = firstOfRow + c;
-      if (n < 1 || n > data.Days) continue;
-      own[static_cast<std::size_t>(c)] = NotesOf(month.Notes, n);
-      ownCount[static_cast<std::size_t>(c)] =
-          static_cast<std::int32_t>(own[static_cast<std::size_t>(c)].size());
-    }
-    // A crowded row sets its notes smaller, down to the style's least,
-    // before it hides any.
-    std::int32_t noteSize = type.Note;
-    RowPlan plan;
-    for (std::int32_t tenths = 10;; --tenths) {
-      noteSize = std::max(1, type.Note * tenths / 10);
-      const std::int32_t line = LineOf(noteSize);
-      plan = PlanRow(stretches, ownCount, cellBottom - lanesTop, line + pad / 2, line);
-      if (plan.HidesNothing() || tenths <= Share(10, style.LeastNote)) break;
-    }
-    const std::int32_t lineHeight = LineOf(noteSize);
-    const std::int32_t laneHeight = lineHeight + pad / 2;
-    for (const Stretch& stretch : plan.Bars) {
-      const DayNote& note = *stretch.Note;
-      const std::int32_t from = firstOfRow + stretch.C0;
-      // Along the reading direction, from the first day's cell to the last
-      // one's; a bar that goes on in the next row or came from the last
-      // stops short of the grid's edge, so the break shows.
-      const std::int32_t start = daysLeft + daysWidth * stretch.C0 / 7 + pad / 2;
-      const std::int32_t end = daysLeft + daysWidth * (stretch.C1 + 1) / 7 - pad / 2;
-      const std::int32_t left = rtl ? daysLeft + daysLeft + daysWidth - end : start;
-      const std::int32_t barTop = lanesTop + stretch.Lane * laneHeight;
-      const Box bar{left, barTop, end - start, lineHeight};
-      const TColor color = ColorOf(note, week);
-      sheet.Fills.push_back({bar, Pale(color, 0.22)});
-      const Box edge{rtl ? bar.Left + bar.Width - pad / 3 : bar.Left, barTop, pad / 3, lineHeight};
-      // A mark where it begins; a note from the 1st may go on from the month
-      // before, so it has none.
-      if (from == note.Day && note.Day > 1) sheet.Fills.push_back({edge, color});
-      const Box textArea{bar.Left + pad / 2, barTop + (lineHeight - noteSize) / 2, bar.Width - pad,
-                         noteSize};
-      const std::string text = CutToWidth(note.Text, textArea.Width, noteSize, false, measure);
-      if (text != note.Text) sheet.LeftOut.push_back({from, note.Text, true});
-      sheet.Texts.push_back({text, textArea, noteSize, false, color, corner});
-    }
-    for (std::int32_t c = 0; c < 7; ++c) {
-      const auto at = static_cast<std::size_t>(c);
-      const std::int32_t n = firstOfRow + c;  // the day, counted on past the month
-      const std::int32_t x = ColumnX(daysLeft, daysWidth, c, 7, rtl);
-      const std::int32_t w = daysWidth * (c + 1) / 7 - daysWidth * c / 7;
-      const Box inner{x + pad, top + pad, w - 2 * pad, height - 2 * pad};
-      if (n < 1 || n > data.Days) {
-        const std::int32_t shown = n < 1 ? prevDays + n : n - data.Days;
-        sheet.Texts.push_back({std::to_string(shown),
-                               {inner.Left, inner.Top, inner.Width, type.Day},
-                               type.Day,
-                               false,
-                               style.Faint,
-                               corner});
-        continue;
-      }
-      const auto weekday = static_cast<std::size_t>((c + week.WeekStart) % 7);
-      sheet.Texts.push_back({std::to_string(n),
-                             {inner.Left, inner.Top, inner.Width, type.Day},
-                             type.Day,
-                             true,
-                             DayColor(month.Notes, n, weekday, week, style.Ink),
-                             corner});
-      for (const DayCorner& mark : month.Corners) {
-        if (mark.Day != n) continue;
-        // Beside the number, at its line's foot, in the other corner.
-        const std::int32_t room = inner.Width - measure(std::to_string(n), type.Day, true) - pad;
-        sheet.Texts.push_back(
-            {CutToWidth(mark.Text, room, type.Note, false, measure),
-             {inner.Left, inner.Top + type.Day - type.Note, inner.Width, type.Note},
-             type.Note,
-             false,
-             style.Quiet,
-             rtl ? Align::Left : Align::Right});
-      }
-      // The day's own notes under its bars, each wrapped onto the lines
-      // there are room for.
-      const std::vector<const DayNote*>& notes = own[at];
-      const std::int32_t first = lanesTop + plan.Lanes[at] * laneHeight;
-      const std::int32_t lines = plan.Lines[at];
-      const std::int32_t shown = plan.Shown[at];
-      std::int32_t spare = lines - shown;
-      std::int32_t line = 0;
-      for (std::int32_t i = 0; i < shown; ++i) {
-        const DayNote& note = *notes[static_cast<std::size_t>(i)];
-        // A birthday's lines stand beside its parcel.
-        const std::int32_t mark = note.Birthday ? ParcelRoom(noteSize) : 0;
-        const Box area{rtl ? inner.Left : inner.Left + mark, 0, inner.Width - mark, noteSize};
-        const std::vector<std::string> wrapped =
-            WrapToWidth(note.Text, area.Width, 1 + spare, noteSize, false, measure);
-        spare -= static_cast<std::int32_t>(wrapped.size()) - 1;
-        if (!wrapped.empty() && wrapped.back().ends_with(kEllipsis) &&
-            !note.Text.ends_with(wrapped.back())) {
-          sheet.LeftOut.push_back({n, note.Text, true});
-        }
-        if (note.Birthday) {
-          const std::int32_t at = rtl ? inner.Left + inner.Width - mark : inner.Left;
-          AddParcel(sheet, at, first + line * lineHeight, noteSize, ColorOf(note, week), rtl);
-        }
-        for (const std::string& text : wrapped) {
-          sheet.Texts.push_back({text,
-                                 {area.Left, first + line * lineHeight, area.Width, noteSize},
-                                 noteSize,
-                                 false,
-                                 ColorOf(note, week),
-                                 corner});
-          ++line;
-        }
-      }
-      // What the day hides: the bars with no lane here, then its notes
-      // left out; counted on the line after its notes, or beside the
-      // number in a cell with no line to spare.
-      std::int32_t hidden = 0;
-      for (const DayNote* note : plan.Hidden[at]) {
-        sheet.LeftOut.push_back({n, note->Text, false});
-        ++hidden;
-      }
-      for (std::size_t i = static_cast<std::size_t>(shown); i < notes.size(); ++i) {
-        sheet.LeftOut.push_back({n, notes[i]->Text, false});
-        ++hidden;
-      }
-      if (hidden == 0) continue;
-      const std::string more = "+" + std::to_string(hidden);
-      if (first + line * lineHeight + lineHeight <= cellBottom) {
-        sheet.Texts.push_back({more,
-                               {inner.Left, first + line * lineHeight, inner.Width, noteSize},
-                               noteSize,
-                               true,
-                               style.Quiet,
-                               corner});
-      } else {
-        const std::int32_t number = measure(std::to_string(n), type.Day, true) + pad;
-        const Box beside =
-            rtl ? Box{inner.Left, inner.Top + type.Day - noteSize, inner.Width - number, noteSize}
-                : Box{inner.Left + number, inner.Top + type.Day - noteSize, inner.Width - number,
-                      noteSize};
-        sheet.Texts.push_back({more, beside, noteSize, true, style.Quiet, corner});
-      }
-    }
+    AddBars(sheet, week, grid, row, measure);
+    for (std::int32_t c = 0; c < 7; ++c)
+      AddDayCell(sheet, style, week, month, grid, row, c, measure);
   }
   return sheet;
 }

@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ file holding the text of every DATA/*.rules file,
-# for BuiltInHolidayFiles().
+# for BuiltInHolidayFiles(): constants, so the texts are read from the
+# program's file where they lie, never copied.
 file(GLOB files ${DATA}/*.rules)
 list(SORT files)
 set(body "")
@@ -14,10 +15,10 @@ file(WRITE ${OUTPUT}.new
 
 namespace velmora {
 
-const std::vector<std::pair<std::string, std::string>>& BuiltInHolidayFiles() {
-  static const std::vector<std::pair<std::string, std::string>> files = {
+std::span<const HolidayFile> BuiltInHolidayFiles() {
+  static constexpr HolidayFile kFiles[] = {
 ${body}  };
-  return files;
+  return kFiles;
 }
 
 }  // namespace velmora

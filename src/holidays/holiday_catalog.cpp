@@ -32,80 +32,71 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-HolidayCatalog::HolidayCatalog(const std::vector<std::pair<std::string, std::string>>& files) {
+HolidayCatalog::HolidayCatalog(std::vector<std::pair<std::string, std::string>> files)
+    : owned_(std::move(files)) {
+  std::vector<HolidayFile> views;
+  for (const auto& [name, text] : owned_) views.emplace_back(name, text);
+  Index(views);
+}
+
+HolidayCatalog::HolidayCatalog(Borrowed, std::span<const HolidayFile> files) {
+  Index(files);
+}
+
+void HolidayCatalog::Index(std::span<const HolidayFile> files) {
   for (const auto& [name, text] : files) {
+    RegionHeader header;
     try {
-      RegionRules rules = ParseRegionRules(text);
-      const std::string code = rules.Code;
-      regions_.emplace(code, std::move(rules));
+      header = ParseRegionHeader(text);
     } catch (const HolidayDataError& error) {
-      throw HolidayDataError(name + ": " + error.what());
+      throw HolidayDataError(std::string(name) + ": " + error.what());
     }
+    const auto [at, added] = regions_.try_emplace(header.Code);
+    if (!added) continue;
+    at->second.File = name;
+    at->second.Text = text;
+    at->second.Header = std::move(header);
   }
-  // Merged depth first; a region is merged once, and a cycle is an error.
-  std::set<std::string> open;
-  std::function<const RegionRules&(const std::string&)> resolve =
-      [&](const std::string& code) -> const RegionRules& {
-    if (const auto done = resolved_.find(code); done != resolved_.end()) return done->second;
+  // Checked here, not at first use: Resolved would wait on its own flag.
+  std::set<std::string> open, done;
+  std::function<void(const std::string&)> visit = [&](const std::string& code) {
+    if (done.count(code)) return;
     if (open.count(code)) throw HolidayDataError(code + ": includes itself");
     open.insert(code);
-    RegionRules merged = regions_.at(code);
-    std::vector<HolidayRule> own = std::move(merged.Holidays);
-    merged.Holidays.clear();
-    std::set<std::string> omitted;
-    for (const std::string& include : regions_.at(code).Includes) {
+    for (const std::string& include : regions_.at(code).Header.Includes) {
       if (!regions_.count(include)) {
         throw HolidayDataError(code + ": includes " + include + ", which is not there");
       }
-      const RegionRules& parent = resolve(include);
-      for (const HolidayRule& rule : parent.Holidays) {
-        const auto& omits = merged.Omits;
-        if (std::find(omits.begin(), omits.end(), rule.Id) == omits.end() || rule.Id.empty()) {
-          merged.Holidays.push_back(rule);
-        } else {
-          omitted.insert(rule.Id);
-        }
-      }
-      if (merged.SubstituteNames.empty()) merged.SubstituteNames = parent.SubstituteNames;
-      if (merged.BridgeNames.empty()) merged.BridgeNames = parent.BridgeNames;
-      merged.Notes.insert(merged.Notes.end(), parent.Notes.begin(), parent.Notes.end());
+      visit(include);
     }
-    // An omit that names no included holiday (a typo, an id renamed) would
-    // leave the holiday in place without a word.
-    for (const std::string& omit : merged.Omits) {
-      if (!omitted.count(omit)) {
-        throw HolidayDataError(code + ": omits " + omit + ", which no included region has");
-      }
-    }
-    merged.Holidays.insert(merged.Holidays.end(), own.begin(), own.end());
     open.erase(code);
-    return resolved_.emplace(code, std::move(merged)).first->second;
+    done.insert(code);
   };
-  for (const auto& [code, rules] : regions_) resolve(code);
+  for (const auto& [code, region] : regions_) visit(code);
 }
 
 const HolidayCatalog& HolidayCatalog::BuiltIn() {
-  static const HolidayCatalog catalog(BuiltInHolidayFiles());
+  static const HolidayCatalog catalog(Borrowed{}, BuiltInHolidayFiles());
   return catalog;
 }
 
 std::vector<std::string> HolidayCatalog::Codes() const {
   std::vector<std::string> codes;
-  for (const auto& [code, rules] : regions_) codes.push_back(code);
+  for (const auto& [code, region] : regions_) codes.push_back(code);
   return codes;
 }
 
 std::string HolidayCatalog::NameOf(const std::string& code, const std::string& language) const {
-  const RegionRules& rules = regions_.at(code);
-  for (const auto& [lang, name] : rules.Names) {
+  const RegionHeader& header = regions_.at(code).Header;
+  for (const auto& [lang, name] : header.Names) {
     if (lang == language) return name;
   }
-  return NameIn(rules.Names, "en", rules.Language);
+  return NameIn(header.Names, "en", header.Language);
 }
 
 std::vector<RegionInfo> HolidayCatalog::Regions(const std::string& language) const {
   std::vector<RegionInfo> countries;
-  for (const auto& [code, rules] : regions_) {
+  for (const auto& [code, region] : regions_) {
     const auto dash = code.find('-');
     if (dash == std::string::npos) {
       countries.push_back({code, NameOf(code, language), {}});
@@ -126,14 +117,61 @@ std::vector<RegionInfo> HolidayCatalog::Regions(const std::string& language) con
 }
 
 const RegionRules& HolidayCatalog::Resolved(const std::string& code) const {
-  return resolved_.at(code);
+  const Region& region = regions_.at(code);
+  // The error is kept, not thrown through call_once: the next call finds
+  // the flag set and throws it again.
+  std::call_once(region.Once, [&] {
+    try {
+      region.Rules = std::make_unique<const RegionRules>(Merged(region));
+    } catch (const HolidayDataError& error) {
+      region.Error = error.what();
+    }
+  });
+  if (!region.Rules) throw HolidayDataError(region.Error);
+  return *region.Rules;
+}
+
+RegionRules HolidayCatalog::Merged(const Region& region) const {
+  RegionRules merged;
+  try {
+    merged = ParseRegionRules(std::string(region.Text));
+  } catch (const HolidayDataError& error) {
+    throw HolidayDataError(region.File + ": " + error.what());
+  }
+  const std::string& code = merged.Code;
+  std::vector<HolidayRule> own = std::move(merged.Holidays);
+  merged.Holidays.clear();
+  std::set<std::string> omitted;
+  for (const std::string& include : merged.Includes) {
+    const RegionRules& parent = Resolved(include);
+    for (const HolidayRule& rule : parent.Holidays) {
+      const auto& omits = merged.Omits;
+      if (std::find(omits.begin(), omits.end(), rule.Id) == omits.end() || rule.Id.empty()) {
+        merged.Holidays.push_back(rule);
+      } else {
+        omitted.insert(rule.Id);
+      }
+    }
+    if (merged.SubstituteNames.empty()) merged.SubstituteNames = parent.SubstituteNames;
+    if (merged.BridgeNames.empty()) merged.BridgeNames = parent.BridgeNames;
+    merged.Notes.insert(merged.Notes.end(), parent.Notes.begin(), parent.Notes.end());
+  }
+  // An omit that names no included holiday (a typo, an id renamed) would
+  // leave the holiday in place without a word.
+  for (const std::string& omit : merged.Omits) {
+    if (!omitted.count(omit)) {
+      throw HolidayDataError(code + ": omits " + omit + ", which no included region has");
+    }
+  }
+  merged.Holidays.insert(merged.Holidays.end(), own.begin(), own.end());
+  return merged;
 }
 
 std::vector<std::string> HolidayCatalog::ClosestCodes(const std::string& code) const {
   const std::string wanted = Upper(code);
   std::size_t best = 3;  // two letters changed at most
   std::vector<std::string> closest;
-  for (const auto& [candidate, rules] : regions_) {
+  for (const auto& [candidate, region] : regions_) {
     const std::size_t distance = Distance(wanted, candidate);
     if (distance < best) {
       best = distance;

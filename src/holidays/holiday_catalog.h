@@ -1,11 +1,19 @@
 #pragma once
 // The regions whose holiday rules the program carries: their codes and
 // names, a region's rules with those of the regions it includes merged in,
-// and the codes nearest to one that is not there. The built-in catalog is
-// made once, on first use, from the data files compiled into the program;
-// after that it only reads, so every function may run on any thread.
+// and the codes nearest to one that is not there. Making a catalog reads
+// only each file's region, names, language and includes; a region's rules
+// are parsed and merged the first time Resolved asks for them, once (a flag
+// per region), and kept. Every function may run on any thread, at the same
+// time as any other: the Studio asks from its window's thread, its drawing
+// and its shop check.
 #include <map>
+#include <memory>
+#include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "holidays/holiday_eval.h"
@@ -20,12 +28,19 @@ struct RegionInfo {
   std::vector<RegionInfo> Subdivisions;
 };
 
+// A data file's name and text.
+using HolidayFile = std::pair<std::string_view, std::string_view>;
+
 class HolidayCatalog {
  public:
-  // The catalog of the files' texts, by file name. A file that does not read,
-  // or an include of a region that is not there, fails with a
-  // HolidayDataError naming the file.
-  explicit HolidayCatalog(const std::vector<std::pair<std::string, std::string>>& files);
+  // The catalog of the files' texts, by file name, kept in the catalog. A
+  // file whose region, names or language do not read, an include of a region
+  // that is not there, or regions that include each other, fail here with a
+  // HolidayDataError naming the file or the region; the rest of a file is
+  // read by Resolved.
+  explicit HolidayCatalog(std::vector<std::pair<std::string, std::string>> files);
+  HolidayCatalog(const HolidayCatalog&) = delete;
+  HolidayCatalog& operator=(const HolidayCatalog&) = delete;
 
   // The catalog of the data compiled into the program.
   static const HolidayCatalog& BuiltIn();
@@ -38,15 +53,35 @@ class HolidayCatalog {
   // The countries in code order, each with its subdivisions.
   std::vector<RegionInfo> Regions(const std::string& language) const;
   // The region's rules with those of its includes (less its omits) merged
-  // in, for HolidaysInYear. The code must be one the catalog has.
+  // in, for HolidaysInYear. The code must be one the catalog has. A region
+  // whose file, or an included region's, does not read (or that omits a
+  // holiday none of its includes has) fails with a HolidayDataError naming
+  // the file or the region, at every call. The built-in data is guarded by
+  // a test that resolves every region.
   const RegionRules& Resolved(const std::string& code) const;
   // The codes nearest to one that is not there (fewest letters changed),
   // sorted; none when nothing is near.
   std::vector<std::string> ClosestCodes(const std::string& code) const;
 
  private:
-  std::map<std::string, RegionRules> regions_;   // as the files state them
-  std::map<std::string, RegionRules> resolved_;  // with their includes
+  struct Region {
+    std::string File;
+    std::string_view Text;
+    RegionHeader Header;
+    mutable std::once_flag Once;
+    mutable std::unique_ptr<const RegionRules> Rules;  // merged; set once
+    mutable std::string Error;                         // why Rules is not set
+  };
+
+  // The catalog of texts that outlive it: the data compiled in, not copied.
+  struct Borrowed {};
+  HolidayCatalog(Borrowed, std::span<const HolidayFile> files);
+
+  void Index(std::span<const HolidayFile> files);
+  RegionRules Merged(const Region& region) const;
+
+  std::vector<std::pair<std::string, std::string>> owned_;  // the texts, unless they outlive us
+  std::map<std::string, Region> regions_;
 };
 
 // The holidays of the regions in the year, merged: a day and name that two
@@ -56,6 +91,6 @@ std::vector<Holiday> HolidaysOfRegions(const HolidayCatalog& catalog,
                                        const std::string& language);
 
 // The names of the data files compiled in, with their texts.
-const std::vector<std::pair<std::string, std::string>>& BuiltInHolidayFiles();
+std::span<const HolidayFile> BuiltInHolidayFiles();
 
 }  // namespace velmora

@@ -8,11 +8,15 @@ namespace velmora {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+std::string Trimmed(const std::string& text) {
+  return std::string(Trimmed(std::string_view(text)));
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -224,6 +228,44 @@ HolidayRule ParseHoliday(const std::string& line) {
   return rule;
 }
 
+// A line of the header into header; false when word is no keyword of it.
+bool ReadHeaderLine(std::string_view word, const std::string& rest, RegionHeader& header) {
+  if (word == "region") {
+    header.Code = rest;
+  } else if (word == "name") {
+    const NamesByLanguage names = Names(rest);
+    header.Names.insert(header.Names.end(), names.begin(), names.end());
+  } else if (word == "language") {
+    header.Language = rest;
+  } else if (word == "include") {
+    header.Includes.push_back(rest);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A line neither of the header nor a holiday into region.
+void ReadBodyLine(const std::string& word, const std::string& rest, RegionRules& region) {
+  if (word == "source") {
+    region.Sources.push_back(rest);
+  } else if (word == "note") {
+    region.Notes.push_back(rest);
+  } else if (word == "omit") {
+    region.Omits.push_back(rest);
+  } else if (word == "substitute-name") {
+    region.SubstituteNames = Names(rest);
+  } else if (word == "bridge") {
+    region.BridgeNames = Names(rest);
+  } else {
+    throw LineError{"\"" + word + "\" is not a keyword of the holiday rules"};
+  }
+}
+
+void Require(bool present, const char* what) {
+  if (!present) throw HolidayDataError(std::string("the file has no ") + what);
+}
+
 }  // namespace
 
 std::string NameIn(const NamesByLanguage& names, const std::string& language,
@@ -263,40 +305,45 @@ RegionRules ParseRegionRules(const std::string& text) {
         region.Holidays.back().Line = number;
       } else if (rest.empty()) {
         throw LineError{"\"" + word + "\" needs a value"};
-      } else if (word == "region") {
-        region.Code = rest;
-      } else if (word == "name") {
-        const NamesByLanguage names = Names(rest);
-        region.Names.insert(region.Names.end(), names.begin(), names.end());
-      } else if (word == "language") {
-        region.Language = rest;
-      } else if (word == "source") {
-        region.Sources.push_back(rest);
-      } else if (word == "note") {
-        region.Notes.push_back(rest);
-      } else if (word == "include") {
-        region.Includes.push_back(rest);
-      } else if (word == "omit") {
-        region.Omits.push_back(rest);
-      } else if (word == "substitute-name") {
-        region.SubstituteNames = Names(rest);
-      } else if (word == "bridge") {
-        region.BridgeNames = Names(rest);
-      } else {
-        throw LineError{"\"" + word + "\" is not a keyword of the holiday rules"};
+      } else if (!ReadHeaderLine(word, rest, region)) {
+        ReadBodyLine(word, rest, region);
       }
     } catch (const LineError& error) {
       throw HolidayDataError("line " + std::to_string(number) + ": " + error.Message);
     }
   }
-  const auto missing = [&](const char* what) {
-    throw HolidayDataError(std::string("the file has no ") + what);
-  };
-  if (region.Code.empty()) missing("region");
-  if (region.Language.empty()) missing("language");
-  if (region.Sources.empty()) missing("source");
-  if (region.Names.empty()) missing("name");
+  Require(!region.Code.empty(), "region");
+  Require(!region.Language.empty(), "language");
+  Require(!region.Sources.empty(), "source");
+  Require(!region.Names.empty(), "name");
   return region;
+}
+
+RegionHeader ParseRegionHeader(std::string_view text) {
+  RegionHeader header;
+  std::int32_t number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = Trimmed(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    const auto space = line.find_first_of(" \t");
+    const std::string_view word = line.substr(0, space);
+    if (word != "region" && word != "name" && word != "language" && word != "include") continue;
+    const std::string rest =
+        space == std::string_view::npos ? "" : std::string(Trimmed(line.substr(space)));
+    try {
+      if (rest.empty()) throw LineError{"\"" + std::string(word) + "\" needs a value"};
+      ReadHeaderLine(word, rest, header);
+    } catch (const LineError& error) {
+      throw HolidayDataError("line " + std::to_string(number) + ": " + error.Message);
+    }
+  }
+  Require(!header.Code.empty(), "region");
+  Require(!header.Language.empty(), "language");
+  Require(!header.Names.empty(), "name");
+  return header;
 }
 
 }  // namespace velmora

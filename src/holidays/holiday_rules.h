@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,15 +71,19 @@ struct HolidayRule {
   std::int32_t Line = 0;
 };
 
-struct RegionRules {
-  std::string Code;       // "DE-BY"
-  NamesByLanguage Names;  // the region's own name by language
-  std::string Language;   // the region's language, for the holidays' names
-  std::vector<std::string> Sources, Notes;
+// What a list of regions needs of a file: the lines read without its holidays.
+struct RegionHeader {
+  std::string Code;                   // "DE-BY"
+  NamesByLanguage Names;              // the region's own name by language
+  std::string Language;               // the region's language, for the holidays' names
   std::vector<std::string> Includes;  // regions whose holidays this one has too
-  std::vector<std::string> Omits;     // rule ids of those it does not
-  NamesByLanguage SubstituteNames;    // "{} (substitute day)" by language
-  NamesByLanguage BridgeNames;        // set: a day between two holidays is one
+};
+
+struct RegionRules : RegionHeader {
+  std::vector<std::string> Sources, Notes;
+  std::vector<std::string> Omits;   // ids of included holidays it does not have
+  NamesByLanguage SubstituteNames;  // "{} (substitute day)" by language
+  NamesByLanguage BridgeNames;      // set: a day between two holidays is one
   std::vector<HolidayRule> Holidays;
 };
 
@@ -86,6 +91,13 @@ struct RegionRules {
 // source, or with a line it cannot read, fails with a HolidayDataError
 // naming the line.
 RegionRules ParseRegionRules(const std::string& text);
+
+// The region, names, language and includes of one file's text, as
+// ParseRegionRules reads them, with every other line passed over unread (a
+// small part of the cost). Fails as ParseRegionRules does on a file without
+// a region, a language or a name, or on one of those lines it cannot read;
+// the rest of the file is checked only by ParseRegionRules.
+RegionHeader ParseRegionHeader(std::string_view text);
 
 // "mon" to 1 and so on; -1 for a name it does not know.
 std::int32_t WeekdayNamed(const std::string& name);

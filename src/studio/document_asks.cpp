@@ -26,22 +26,22 @@ QString Filter() {
   return Words::tr("Velmora calendars (*.velmora)");
 }
 
-// The short dialog of File → New: the kind, the first month, the region.
+// The short dialog of File → New: the style, the first month, the region.
 std::optional<NewCalendarChoice> AskNewCalendar(QWidget* window, const NewCalendarChoice& offered) {
   QDialog dialog(window);
-  dialog.setWindowTitle(Words::tr("New Calendar"));
+  dialog.setWindowTitle(Words::tr("New calendar"));
   auto* form = new QFormLayout(&dialog);
   auto* kind = new QComboBox;
-  kind->addItem(Words::tr("Wall calendar: a month a sheet, with a photo"), "wall");
-  kind->addItem(Words::tr("Planner: the months on one sheet"), "planner");
-  kind->addItem(Words::tr("Classic: the year in month frames"), "classic");
+  kind->addItem(Words::tr("Wall calendar: one month on each sheet, with a photo"), "wall");
+  kind->addItem(Words::tr("Planner: the whole year on one sheet"), "planner");
+  kind->addItem(Words::tr("Classic: small month boxes, the year on one sheet"), "classic");
   kind->setCurrentIndex(std::max(0, kind->findData(QString::fromStdString(offered.Style))));
-  form->addRow(Words::tr("&Kind:"), kind);
+  form->addRow(Words::tr("&Style:"), kind);
   auto* month = new QComboBox;
   const QLocale locale;
   for (int m = 1; m <= 12; ++m) month->addItem(locale.standaloneMonthName(m), m);
   month->setCurrentIndex(std::clamp(offered.StartMonth, 1, 12) - 1);
-  form->addRow(Words::tr("&First month:"), month);
+  form->addRow(Words::tr("S&tart month:"), month);
   auto* region = new QComboBox;
   region->addItem(Words::tr("No holidays"), QString());
   std::vector<RegionInfo> regions =
@@ -53,7 +53,7 @@ std::optional<NewCalendarChoice> AskNewCalendar(QWidget* window, const NewCalend
     region->addItem(QString::fromStdString(each.Name), QString::fromStdString(each.Code));
   }
   region->setCurrentIndex(std::max(0, region->findData(QString::fromStdString(offered.Region))));
-  form->addRow(Words::tr("&Holidays of:"), region);
+  form->addRow(Words::tr("Public &holidays of:"), region);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setText(Words::tr("&Create"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -83,7 +83,7 @@ DocumentAsks SystemDocumentAsks() {
                                             QFileDialog::DontUseNativeDialog);
       },
       [](QWidget* window, const QString& suggested) {
-        return QFileDialog::getSaveFileName(window, Words::tr("Save As"), suggested, Filter(),
+        return QFileDialog::getSaveFileName(window, Words::tr("Save as"), suggested, Filter(),
                                             nullptr, QFileDialog::DontUseNativeDialog);
       },
       [](QWidget* window, const QString& fileName) {
@@ -97,7 +97,7 @@ DocumentAsks SystemDocumentAsks() {
                       "here), or save this calendar under another name?"));
         QPushButton* overwrite = box.addButton(Words::tr("&Overwrite"), QMessageBox::AcceptRole);
         QPushButton* reload = box.addButton(Words::tr("&Reload"), QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(Words::tr("Save &As…"), QMessageBox::ActionRole);
+        QPushButton* saveAs = box.addButton(Words::tr("Save &as…"), QMessageBox::ActionRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(saveAs);
         box.exec();

@@ -10,7 +10,7 @@ FramingSession::FramingSession(Calls calls, int pause) : calls_(std::move(calls)
 
 PictureFraming FramingSession::FramingNow() const {
   const StudioSettings settings = calls_.Settings();
-  const auto framed = settings.Framing.find(framing_->Place);
+  const auto framed = settings.Framing.find(framing_->Month);
   return framed == settings.Framing.end() ? PictureFraming{} : framed->second;
 }
 
@@ -20,7 +20,7 @@ bool FramingSession::Start(int sheet, const SheetMonth& month) {
   calls_.KeepWhole(month.Picture);
   if (framing_ && framing_->Sheet == sheet) return true;
   End();
-  framing_ = Framing{sheet, month.Month, month.Drawn, {}};
+  framing_ = Framing{sheet, month.Key, month.Drawn, {}};
   framing_->Start = FramingNow();
   return true;
 }
@@ -44,7 +44,7 @@ void FramingSession::Zoom(int sheet, const SheetMonth& month, double factor) {
 
 void FramingSession::Frame(const PictureFraming& framing) {
   const StudioSettings settings = calls_.Settings();
-  const StudioSettings framed = WithFraming(settings, framing_->Place, framing);
+  const StudioSettings framed = WithFraming(settings, framing_->Month, framing);
   if (!(framed == settings)) calls_.Show(framed);
 }
 

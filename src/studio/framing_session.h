@@ -53,10 +53,11 @@ class FramingSession : public QObject {
   void Frame(const PictureFraming& framing);
   PictureFraming FramingNow() const;
 
-  // The sheet framed and its photo's place (0 for the cover), with how it
-  // was drawn and framed when the framing began.
+  // The sheet framed and its photo's calendar month (no key for the cover),
+  // with how it was drawn and framed when the framing began.
   struct Framing {
-    int Sheet, Place;
+    int Sheet;
+    MonthKey Month;
     DrawnPicture Drawn;
     PictureFraming Start;
   };

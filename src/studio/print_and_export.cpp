@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTime>
 
 #include "output/cups_service.h"
@@ -38,10 +37,6 @@ PrintAndExport::PrintAndExport(QWidget* window, const PictureReader& pictures, C
 
 PrintAndExport::~PrintAndExport() = default;
 
-QString PrintAndExport::Doing() const {
-  return delivery_->Busy() ? doing_ : QString();
-}
-
 void PrintAndExport::Export(GivenOptions options, const QString& suggested) {
   const QString name = asks_.ExportFile(window_, suggested);
   if (name.isEmpty()) return;
@@ -61,27 +56,34 @@ void PrintAndExport::Print(GivenOptions options, const std::string& paper) {
   options.Set(Opt::Paper, choice->Paper);
   if (choice->Copies > 1) options.Set(Opt::Copies, std::to_string(choice->Copies));
   const QString queue = QString::fromStdString(choice->Queue);
-  Deliver(options, tr("Sending to %1…").arg(queue), queue, choice->Pages);
+  Deliver(options, tr("Sending to the printer %1…").arg(queue), queue, choice->Pages);
 }
 
 bool PrintAndExport::Deliver(GivenOptions options, const QString& doing, const QString& queue,
                              const std::string& pages) {
   // At the photos' own pixels: the preview's are the screen's.
   if (!delivery_->Start(options, pictures_, pages)) {
-    calls_.Status(tr("Wait: %1").arg(doing_), 3000);
+    calls_.Say(MessageKind::Warning, doing_ + " " + tr("Wait until it is done, then try again."));
     return false;
   }
   doing_ = doing;
   queue_ = queue;
-  calls_.Status(doing, 0);
+  calls_.Say(MessageKind::Progress, doing);
   return true;
 }
 
 void PrintAndExport::Ended(const Delivered& outcome) {
   for (const std::string& warning : outcome.Warnings) calls_.Tell(warning);
   if (!outcome.Failure.empty()) {
-    calls_.Status("", 0);
-    QMessageBox::critical(window_, tr("Velmora Studio"), QString::fromStdString(outcome.Failure));
+    QString why = QString::fromStdString(outcome.Failure);
+    if (why.endsWith('.')) why.chop(1);  // the sentence goes on
+    calls_.Say(
+        MessageKind::Error,
+        queue_.isEmpty()
+            ? tr("Could not export to %1: %2. Fix this, or export to another file.").arg(file_, why)
+            : tr("Could not print on %1: %2. Fix this, check that the printer is on, then "
+                 "print again.")
+                  .arg(queue_, why));
     return;
   }
   if (queue_.isEmpty()) {
@@ -91,11 +93,11 @@ void PrintAndExport::Ended(const Delivered& outcome) {
   // Said until the next message: when it went, and what became of the
   // sheets on the way (scaled to the printer's paper).
   QString done =
-      tr("Handed to the printer %1 at %2").arg(queue_, QTime::currentTime().toString("HH:mm"));
+      tr("Sent to the printer %1 at %2").arg(queue_, QTime::currentTime().toString("HH:mm"));
   for (const std::string& warning : outcome.Warnings) {
     if (IsScaledToFitNote(warning)) done += "; " + QString::fromStdString(warning);
   }
-  calls_.Status(done, 0);
+  calls_.Say(MessageKind::Info, done);
 }
 
 }  // namespace velmora

@@ -1,8 +1,9 @@
 #pragma once
 // Export and Print of Velmora Studio: the file or printer asked of the
-// user, the print run on the delivery's worker, and what the status line
+// user, the print run on the delivery's worker, and what the message bar
 // says of it: under way, written, or handed to the printer and when, with
-// what the run had to do to the sheets (scaled to fit a printer's paper).
+// what the run had to do to the sheets (scaled to fit a printer's paper),
+// or what failed and what to do.
 //
 // Threads: the window's thread; the run is on the delivery's worker.
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "compose/print_options.h"
+#include "studio/message_bar.h"
 #include "studio/print_dialog.h"
 
 class QWidget;
@@ -44,8 +46,9 @@ class PrintAndExport {
 
  public:
   struct Calls {
-    std::function<void(const QString& line, int ms)> Status;  // 0 ms: until the next
-    std::function<void(const std::string& line)> Tell;        // a warning, for stderr
+    // The delivery's message, in place of the last.
+    std::function<void(MessageKind kind, const QString& line)> Say;
+    std::function<void(const std::string& line)> Tell;  // a warning, for stderr
     // An export written: the line that says where, for the window to show
     // with its Open folder (OpenExportFolder).
     std::function<void(const QString& line)> Exported;
@@ -63,8 +66,6 @@ class PrintAndExport {
   // Asks for the printer and prints the options' calendar on it; paper is
   // the calendar's.
   void Print(GivenOptions options, const std::string& paper);
-  // What the status line says while a delivery runs; "" when none does.
-  QString Doing() const;
 
  private:
   // To the options' file, or to queue (with its pages) when one is named;

@@ -55,9 +55,10 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
   copies_->setToolTip(tr("How many copies"));
   copies_->setRange(1, 999);
   pages_ = new QLineEdit;
-  pages_->setAccessibleName(tr("Pages"));
+  pages_->setAccessibleName(tr("Sheets"));
   pages_->setPlaceholderText(tr("All"));
-  pages_->setToolTip(tr("The pages to print, such as 1-3, 6; empty for all"));
+  pages_->setToolTip(
+      tr("The sheets to print, counted from the first, such as 1-3, 6; empty for all"));
   pages_->setValidator(new QRegularExpressionValidator(Ranges(), pages_));
   note_ = new QLabel;
   note_->setWordWrap(true);
@@ -65,7 +66,7 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
   form->addRow(tr("&Printer:"), queue_);
   form->addRow(tr("P&aper:"), paper_);
   form->addRow(tr("&Copies:"), copies_);
-  form->addRow(tr("Pa&ges:"), pages_);
+  form->addRow(tr("&Sheets:"), pages_);
   form->addRow(note_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   print_ = buttons->button(QDialogButtonBox::Ok);
@@ -100,7 +101,7 @@ void PrintDialog::Listed(const CupsQueues& queues, const std::string& failure) {
   queue_->clear();
   if (!failure.empty() || queues.Names.empty()) {
     queue_->addItem(tr("No printer"));
-    note_->setText(failure.empty() ? tr("There is no printer; Export… writes a PDF instead.")
+    note_->setText(failure.empty() ? tr("No printer was found; File > Export… saves a PDF instead.")
                                    : QString::fromStdString(failure));
     // Made before the note had words: grown to show them whole (a
     // translation's, or the print server's reason, may be long).

@@ -18,7 +18,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <map>
 
 #include "compose/region_holidays.h"
 #include "engine/month_run.h"
@@ -60,12 +62,14 @@ Widget* Of(Opt key, Widget* widget) {
 
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
-  // The other calendars' names in a context of their own (studio_settings.cpp).
-  const char* context =
-      key == Opt::SecondCalendar ? "velmora::CalendarNames" : "velmora::SettingsPanel";
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(QCoreApplication::translate(context, choice.Text.c_str()),
-                 QString::fromStdString(choice.Value));
+    // The other calendars' names have a context of their own ("Hebrew" the
+    // calendar, not the language; studio_settings.cpp).
+    QString text = QCoreApplication::translate("velmora::CalendarNames", choice.Text.c_str());
+    if (key != Opt::SecondCalendar || text == QString::fromStdString(choice.Text)) {
+      text = Text(choice.Text.c_str());
+    }
+    box->addItem(text, QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -81,30 +85,18 @@ void Choose(QComboBox* box, const std::string& value) {
   box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-QLabel* MessageLabel(const QString& name) {
-  auto* label = new QLabel;
-  label->setAccessibleName(name);
-  label->setWordWrap(true);
-  label->setStyleSheet("background: #fdecea; color: #8a1c12; padding: 6px; border-radius: 3px");
-  label->hide();
-  return label;
-}
-
-void ShowLines(QLabel* label, const QStringList& lines) {
-  label->setText(lines.join('\n'));
-  label->setVisible(!lines.isEmpty());
-}
-
-// A colour option shown on its button, "#rrggbb" or "" for the style's own.
-void ShowColor(QPushButton* button, const std::string& color) {
-  button->setProperty("colorOption", QString::fromStdString(color));
-  button->setText(color.empty() ? SettingsPanel::tr("Style's own") : QString::fromStdString(color));
-  button->setStyleSheet(color.empty() ? QString()
-                                      : "color: " + QString::fromStdString(color) + ";");
-}
-
-std::string ColorOf(const QPushButton* button) {
-  return button->property("colorOption").toString().toStdString();
+// A font or colour option shown on its button, "" for the style's own; a
+// colour in its colour.
+void ShowButton(QPushButton* button, const std::string& value) {
+  button->setProperty("optionValue", QString::fromStdString(value));
+  const char* usual = button->property("showsColor").toBool()
+                          ? QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual colour")
+                          : QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual font");
+  button->setText(value.empty() ? Text(usual) : QString::fromStdString(value));
+  if (button->property("showsColor").toBool()) {
+    button->setStyleSheet(value.empty() ? QString()
+                                        : "color: " + QString::fromStdString(value) + ";");
+  }
 }
 
 void ShowFiles(QListWidget* list, const std::vector<std::string>& files) {
@@ -140,12 +132,9 @@ QLabel* Heading(const QString& text) {
 }  // namespace
 
 SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move(changed)) {
+  // The controls tell their changes as they are made: not until all are.
+  showing_ = true;
   auto* outer = new QVBoxLayout(this);
-  messages_ = MessageLabel(tr("Messages"));
-  outer->addWidget(messages_);
-  holidayMessages_ = MessageLabel(tr("Holiday messages"));
-  eventMessages_ = MessageLabel(tr("Event messages"));
-  pictureMessages_ = MessageLabel(tr("Picture messages"));
   auto* form = new QFormLayout;
   outer->addLayout(form);
   AddCalendarRows(form);
@@ -177,6 +166,7 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   outer->addWidget(untold_);
   outer->addStretch(1);
   setMinimumWidth(340);
+  showing_ = false;
 }
 
 void SettingsPanel::Row(QFormLayout* form, Opt key, QWidget* field) {
@@ -190,92 +180,89 @@ void SettingsPanel::Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* bu
   form->addRow(label, fields);
 }
 
-void SettingsPanel::Tell(QComboBox* box) {
-  connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
-}
-
-void SettingsPanel::Tell(QCheckBox* box) {
-  connect(box, &QCheckBox::toggled, this, [this] { Changed(); });
-}
-
-void SettingsPanel::Tell(QLineEdit* field) {
-  connect(field, &QLineEdit::textChanged, this, [this] { Changed(); });
+void SettingsPanel::Tell(QWidget* field) {
+  if (auto* box = qobject_cast<QComboBox*>(field)) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+  } else if (auto* box = qobject_cast<QCheckBox*>(field)) {
+    connect(box, &QCheckBox::toggled, this, [this] { Changed(); });
+  } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    connect(line, &QLineEdit::textChanged, this, [this] { Changed(); });
+  } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+    connect(spin, &QSpinBox::valueChanged, this, [this] { Changed(); });
+  } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(field)) {
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
+  }
 }
 
 void SettingsPanel::AddCalendarRows(QFormLayout* form) {
-  year_ = Of(Opt::Year, new QSpinBox);
+  year_ = Field(Opt::Year, new QSpinBox);
   year_->setRange(1583, 9999);
   Row(form, Opt::Year, year_);
-  connect(year_, &QSpinBox::valueChanged, this, [this] { Changed(); });
-  style_ = Of(Opt::Style, Choices(Opt::Style));
+  style_ = Field(Opt::Style, Choices(Opt::Style));
   Row(form, Opt::Style, style_);
-  kind_ = Of(Opt::Kind, Choices(Opt::Kind));
+  kind_ = Field(Opt::Kind, Choices(Opt::Kind));
   Row(form, Opt::Kind, kind_);
-  months_ = Field(Opt::Months, new QLineEdit);
-  months_->setPlaceholderText(tr("all"));
-  Row(form, Opt::Months, months_);
-  paper_ = Field(Opt::Paper, Choices(Opt::Paper));
-  paper_->setItemText(0, tr("%1 (your language's)").arg(Q(DefaultPaper())));
-  Row(form, Opt::Paper, paper_);
-  orientation_ = Field(Opt::Landscape,
-                       Choices({{tr("As the style has it"), ""}, {tr("Landscape"), "landscape"}}));
-  Row(form, Opt::Landscape, orientation_);
+  auto* months = Field(Opt::Months, new QLineEdit);
+  months->setPlaceholderText(tr("all"));
+  Row(form, Opt::Months, months);
+  auto* paper = Field(Opt::Paper, Choices(Opt::Paper));
+  paper->setItemText(0, tr("Usual here (%1)").arg(Q(DefaultPaper())));
+  Row(form, Opt::Paper, paper);
+  Row(form, Opt::Landscape,
+      Field(Opt::Landscape,
+            Choices({{Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the style")), ""},
+                     {Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sideways (landscape)")),
+                      "landscape"}})));
   locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
-  weekStart_ = Of(Opt::WeekStart, Choices(Opt::WeekStart));
-  Row(form, Opt::WeekStart, weekStart_);
-  weekdayNames_ = Field(Opt::WeekdayNames, Choices(Opt::WeekdayNames));
-  Row(form, Opt::WeekdayNames, weekdayNames_);
-  weekNumbers_ = Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers)));
-  form->addRow(weekNumbers_);
+  Row(form, Opt::WeekStart, Field(Opt::WeekStart, Choices(Opt::WeekStart)));
+  Row(form, Opt::WeekdayNames, Field(Opt::WeekdayNames, Choices(Opt::WeekdayNames)));
+  form->addRow(Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers))));
+  // The run's first month of the year; shown with the photos.
   startMonth_ = Of(Opt::Start, new QComboBox);
   // The months in the panel's own language, not the calendar's.
   const QLocale names(tr("en_US", "the locale whose month names the panel lists"));
   for (int m = 1; m <= 12; ++m) startMonth_->addItem(names.standaloneMonthName(m), m);
-  count_ = Of(Opt::MonthCount, new QSpinBox);
+  Tell(startMonth_);
+  count_ = Field(Opt::MonthCount, new QSpinBox);
   count_->setRange(1, kMostMonths);
   count_->setSuffix(tr(" months"));
-  connect(count_, &QSpinBox::valueChanged, this, [this] { Changed(); });
-  for (QComboBox* box :
-       {style_, kind_, startMonth_, paper_, orientation_, locale_, weekStart_, weekdayNames_}) {
-    Tell(box);
-  }
-  Tell(months_);
-  Tell(weekNumbers_);
 }
 
 void SettingsPanel::AddLookRows(QFormLayout* form) {
-  font_ = Of(Opt::Font, new QPushButton(tr("Style's own")));
-  Row(form, Opt::Font, font_);
-  connect(font_, &QPushButton::clicked, this, [this] {
+  auto* font = Field(Opt::Font, new QPushButton);
+  ShowButton(font, "");
+  Row(form, Opt::Font, font);
+  connect(font, &QPushButton::clicked, this, [this, font] {
     bool chosen = false;
-    const QString now = font_->property("fontOption").toString();
+    const QString now = font->property("optionValue").toString();
     QFont start(now.section(',', 0, 0),
                 now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
-    const QFont font = QFontDialog::getFont(&chosen, start, this, tr("Font"));
+    const QFont picked = QFontDialog::getFont(
+        &chosen, start, this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a font")));
     if (!chosen) return;
-    const QString value = font.family() + "," + QString::number(std::max(1, font.pointSize()));
-    font_->setProperty("fontOption", value);
-    font_->setText(value);
+    ShowButton(
+        font,
+        (picked.family() + "," + QString::number(std::max(1, picked.pointSize()))).toStdString());
     Changed();
   });
   const auto colorButton = [this, form](Opt key) {
     auto* button = Field(key, new QPushButton);
-    ShowColor(button, "");
+    button->setProperty("showsColor", true);
+    ShowButton(button, "");
     Row(form, key, button);
     connect(button, &QPushButton::clicked, this, [this, button] {
-      const std::string now = ColorOf(button);
+      const std::string now = button->property("optionValue").toString().toStdString();
       const QColor chosen = QColorDialog::getColor(
           now.empty() ? QColor(Qt::black) : QColor(QString::fromStdString(now)), this);
       if (!chosen.isValid()) return;
-      ShowColor(button, chosen.name().toStdString());
+      ShowButton(button, chosen.name().toStdString());
       Changed();
     });
-    return button;
   };
-  color_ = colorButton(Opt::Color);
-  holidayColor_ = colorButton(Opt::HolidayColor);
-  eventColor_ = colorButton(Opt::EventColor);
+  colorButton(Opt::Color);
+  colorButton(Opt::HolidayColor);
+  colorButton(Opt::EventColor);
 }
 
 void SettingsPanel::AddDaysRows(QFormLayout* form) {
@@ -293,12 +280,10 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   otherRegionsLabel_->hide();
   regionBox->addWidget(otherRegionsLabel_);
   Row(form, Opt::HolidaysFor, regionBox, country_);
-  observances_ = Of(Opt::Observances, new QCheckBox(Label(Opt::Observances)));
+  observances_ = Field(Opt::Observances, new QCheckBox(Label(Opt::Observances)));
   form->addRow(observances_);
-  secondCalendar_ = Field(Opt::SecondCalendar, Choices(Opt::SecondCalendar));
-  Row(form, Opt::SecondCalendar, secondCalendar_);
-  moon_ = Field(Opt::Moon, new QCheckBox(Label(Opt::Moon)));
-  form->addRow(moon_);
+  Row(form, Opt::SecondCalendar, Field(Opt::SecondCalendar, Choices(Opt::SecondCalendar)));
+  form->addRow(Field(Opt::Moon, new QCheckBox(Label(Opt::Moon))));
   ShowRegions(LanguageOf(UserTimeLocale()));
   connect(country_, &QComboBox::currentIndexChanged, this, [this] {
     if (showing_) return;
@@ -308,32 +293,35 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
     Changed();
   });
   Tell(subdivision_);
-  Tell(observances_);
-  Tell(moon_);
-  Tell(secondCalendar_);
-  holidays_ = FileList(form, Opt::Holidays, holidayMessages_);
-  events_ = FileList(form, Opt::Events, eventMessages_);
+  holidays_ = FileList(form, Opt::Holidays,
+                       QCoreApplication::translate("velmora::SettingsPanel", "Add holiday files"));
+  events_ = FileList(form, Opt::Events,
+                     QCoreApplication::translate("velmora::SettingsPanel", "Add event files"));
+  FileList(form, Opt::Birthdays,
+           QCoreApplication::translate("velmora::SettingsPanel", "Add birthday files"));
 }
 
-QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* messages) {
+QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, const QString& title) {
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
   // Whole names, as a language writes them ("Termine hinzufügen").
-  const bool holidays = key == Opt::Holidays;
-  auto* add = Named(new QPushButton(tr("Add…")), holidays ? tr("Add holidays") : tr("Add events"),
-                    tr("Add iCalendar files"));
-  auto* remove =
-      Named(new QPushButton(tr("Remove")), holidays ? tr("Remove holidays") : tr("Remove events"),
-            tr("Remove the chosen file"));
+  const QString addName = key == Opt::Holidays ? tr("Add more holidays")
+                          : key == Opt::Events ? tr("Add your events")
+                                               : tr("Add birthdays");
+  const QString removeName = key == Opt::Holidays ? tr("Remove more holidays")
+                             : key == Opt::Events ? tr("Remove your events")
+                                                  : tr("Remove birthdays");
+  auto* add = Named(new QPushButton(tr("Add…")), addName, tr("%1 (.ics)").arg(title));
+  auto* remove = Named(new QPushButton(tr("Remove")), removeName, tr("Remove the chosen file"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
   auto* box = new QVBoxLayout;
   box->addWidget(list);
   box->addLayout(buttons);
-  box->addWidget(messages);
   form->addRow(Label(key), box);
-  connect(add, &QPushButton::clicked, this, [this, list] { AddFiles(list); });
+  fileLists_.push_back(list);
+  connect(add, &QPushButton::clicked, this, [this, list, title] { AddFiles(list, title); });
   connect(remove, &QPushButton::clicked, this, [this, list] {
     delete list->currentItem();
     Changed();
@@ -343,16 +331,18 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, QLabel* message
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
   pictures_ = Field(Opt::Pictures, new QLineEdit);
-  auto* choose = Named(new QPushButton(tr("Choose…")), tr("Choose pictures"),
-                       tr("Choose a folder of pictures"));
+  auto* choose =
+      Named(new QPushButton(tr("Choose…")),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose photo folder")),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a folder of photos")));
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   Row(form, Opt::Pictures, pictureRow, pictures_);
-  form->addRow(pictureMessages_);
   connect(choose, &QPushButton::clicked, this, [this] {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Pictures"), pictures_->text());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a folder of photos")),
+        pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   monthPictures_ = Of(Opt::Picture, new QListWidget);
@@ -367,9 +357,7 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
     delete monthPictures_->currentItem();
     Changed();
   });
-  pictureFit_ = Of(Opt::PictureFit, Choices(Opt::PictureFit));
-  Row(form, Opt::PictureFit, pictureFit_);
-  Tell(pictureFit_);
+  Row(form, Opt::PictureFit, Field(Opt::PictureFit, Choices(Opt::PictureFit)));
   // The run's first month and length, beside the photos they take.
   Row(form, Opt::Start, startMonth_);
   Row(form, Opt::MonthCount, count_);
@@ -381,81 +369,66 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   coverRow->addWidget(chooseCover_);
   Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Cover photo"), cover_->text(),
-                                     tr("Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff)"));
+    const QString file = QFileDialog::getOpenFileName(
+        this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose the cover photo")),
+        cover_->text(),
+        Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                               "Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)")));
     if (!file.isEmpty()) cover_->setText(file);
   });
-  title_ = Of(Opt::Title, new QLineEdit);
-  title_->setPlaceholderText(tr("the year"));
-  Row(form, Opt::Title, title_);
-  Tell(pictures_);
-  Tell(cover_);
-  Tell(title_);
+  auto* title = Field(Opt::Title, new QLineEdit);
+  title->setPlaceholderText(tr("the year"));
+  Row(form, Opt::Title, title);
 }
 
 void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
-  form->addRow(Heading(tr("Print shop")));
-  bleed_ = Of(Opt::Bleed, new MillimetreBox(kMaxBleedMm, tr("None")));
-  Row(form, Opt::Bleed, bleed_);
-  safe_ = Of(Opt::Safe, new MillimetreBox(kMostSafeMm, tr("Default")));
-  Row(form, Opt::Safe, safe_);
+  form->addRow(Heading(Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "For a print shop"))));
+  Row(form, Opt::Bleed, Field(Opt::Bleed, new MillimetreBox(kMaxBleedMm, tr("None"))));
+  Row(form, Opt::Safe,
+      Field(Opt::Safe,
+            new MillimetreBox(kMostSafeMm,
+                              Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Automatic")))));
+  // The binding's edge and its band are one option, "top:12".
   binding_ = Of(Opt::Binding, Choices(Opt::Binding));
   bindingBand_ =
-      Named(new MillimetreBox(kMaxBindingMm, tr("%1 mm").arg(kHangerBindingMm)), tr("Binding band"),
-            tr("How wide the band kept free is: 11 mm for wire-O with a hanger, up to "
-               "20 mm"));
+      Named(new MillimetreBox(kMaxBindingMm, tr("%1 mm").arg(kHangerBindingMm)),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Width kept free for binding")),
+            tr("How wide the strip kept free for the binding is: 11 mm for a wire spiral with a "
+               "hanger (wire-O), up to 20 mm"));
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
   Row(form, Opt::Binding, bindingRow, binding_);
-  marks_ = Field(Opt::Marks, new QCheckBox(Label(Opt::Marks)));
-  form->addRow(marks_);
-  pictureBleed_ = Field(Opt::PictureBleed, new QCheckBox(Label(Opt::PictureBleed)));
-  form->addRow(pictureBleed_);
-  pages_ = Of(Opt::Pages, Choices(Opt::Pages));
-  Row(form, Opt::Pages, pages_);
-  for (QDoubleSpinBox* box : {bleed_, safe_, bindingBand_}) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
-  }
   Tell(binding_);
-  Tell(pages_);
-  Tell(marks_);
-  Tell(pictureBleed_);
+  Tell(bindingBand_);
+  form->addRow(Field(Opt::Marks, new QCheckBox(Label(Opt::Marks))));
+  form->addRow(Field(Opt::PictureBleed, new QCheckBox(Label(Opt::PictureBleed))));
+  Row(form, Opt::Pages, Field(Opt::Pages, Choices(Opt::Pages)));
 }
 
 void SettingsPanel::Show(const StudioSettings& s) {
   showing_ = true;
-  for (const auto& [key, text] : kTextSettings) ShowText(key, s.*text);
-  for (const auto& [key, on] : kSwitchSettings) ShowSwitch(key, s.*on);
-  for (const auto& [key, list] : kListSettings) {
-    if (auto* files = qobject_cast<QListWidget*>(fields_.value(key))) ShowFiles(files, s.*list);
+  for (auto field = fields_.begin(); field != fields_.end(); ++field) {
+    ShowValue(field.key(), s);
   }
-  year_->setValue(s.Year);
-  Choose(style_, s.Style);
-  Choose(kind_, s.Kind);
-  startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth));
-  count_->setValue(s.Count);
-  title_->setText(Q(s.Title));
-  Choose(weekStart_, s.WeekStart);
+  startMonth_->setCurrentIndex(startMonth_->findData(s.StartMonth()));
   monthPictures_->clear();
   for (const auto& [month, file] : s.MonthPictures) {
-    auto* item = new QListWidgetItem(QString::number(month) + ": " + Q(file), monthPictures_);
-    item->setData(Qt::UserRole, month);
+    auto* item = new QListWidgetItem(Q(MonthKeyText(month)) + ": " + Q(file), monthPictures_);
+    // The month as a count of months, which the item keeps as a number.
+    item->setData(Qt::UserRole, month.Year * 12 + month.Month - 1);
     item->setData(Qt::UserRole + 1, Q(file));
   }
-  Choose(pictureFit_, s.PictureFit);
   framing_ = s.Framing;
-  font_->setProperty("fontOption", Q(s.Font));
-  font_->setText(s.Font.empty() ? SettingsPanel::tr("Style's own") : Q(s.Font));
 
   // The first code is picked; the others, and a first one the catalog does
   // not have, are kept as given.
-  ShowRegions(LanguageOf(s.Locale.empty() ? UserTimeLocale() : s.Locale));
+  const std::string locale = s.Text(Opt::Locale);
+  ShowRegions(LanguageOf(locale.empty() ? UserTimeLocale() : locale));
   otherRegions_.clear();
-  for (const std::string& code : s.Regions) otherRegions_ << Q(code);
+  for (const std::string& code : s.List(Opt::HolidaysFor)) otherRegions_ << Q(code);
   const QString first = otherRegions_.isEmpty() ? QString() : otherRegions_.first().toUpper();
   country_->setCurrentIndex(std::max(0, country_->findData(first.section('-', 0, 0))));
   ShowSubdivisions(first);
@@ -466,90 +439,89 @@ void SettingsPanel::Show(const StudioSettings& s) {
     country_->setCurrentIndex(0);
     ShowSubdivisions("");
   }
-  observances_->setChecked(s.Observances);
-  bleed_->setValue(s.BleedMm);
-  safe_->setValue(s.SafeMm);
-  Choose(binding_, s.Binding);
-  bindingBand_->setValue(s.BindingMm);
-  Choose(pages_, s.Pages);
+  const std::string binding = s.Text(Opt::Binding);
+  const std::size_t colon = binding.find(':');
+  Choose(binding_, binding.substr(0, colon));
+  bindingBand_->setValue(colon == std::string::npos ? 0 : std::atof(binding.c_str() + colon + 1));
   showing_ = false;
   Changed();
 }
 
 StudioSettings SettingsPanel::Settings() const {
   StudioSettings s;
-  const auto value = [](const QComboBox* box) {
-    return box->currentData().toString().toStdString();
-  };
-  for (const auto& [key, text] : kTextSettings) s.*text = TextOf(key);
-  for (const auto& [key, on] : kSwitchSettings) s.*on = IsOn(key);
-  for (const auto& [key, list] : kListSettings) {
-    if (const auto* files = qobject_cast<QListWidget*>(fields_.value(key))) s.*list = Files(files);
+  for (auto field = fields_.begin(); field != fields_.end(); ++field) {
+    ReadValue(field.key(), s);
   }
-  s.Year = year_->value();
-  s.Style = value(style_);
-  s.Kind = value(kind_);
-  s.StartMonth = startMonth_->currentData().toInt();
-  s.Count = count_->value();
-  s.Title = title_->text().toStdString();
-  s.WeekStart = value(weekStart_);
+  s.SetStartMonth(startMonth_->currentData().toInt());
   for (int i = 0; i < monthPictures_->count(); ++i) {
     const QListWidgetItem* item = monthPictures_->item(i);
-    s.MonthPictures[item->data(Qt::UserRole).toInt()] =
+    const int month = item->data(Qt::UserRole).toInt();
+    s.MonthPictures[MonthKey{month / 12, month % 12 + 1}] =
         item->data(Qt::UserRole + 1).toString().toStdString();
   }
-  s.PictureFit = value(pictureFit_);
   s.Framing = framing_;
-  s.Font = font_->property("fontOption").toString().toStdString();
 
+  std::vector<std::string> regions;
   const QString subdivision = subdivision_->currentData().toString();
   const QString region = subdivision.isEmpty() ? country_->currentData().toString() : subdivision;
-  if (!region.isEmpty()) s.Regions.push_back(region.toStdString());
-  for (const QString& code : otherRegions_) s.Regions.push_back(code.toStdString());
-  s.Observances = observances_->isChecked();
-  s.BleedMm = bleed_->value();
-  s.SafeMm = safe_->value();
-  s.Binding = value(binding_);
-  s.BindingMm = bindingBand_->value();
-  s.Pages = value(pages_);
+  if (!region.isEmpty()) regions.push_back(region.toStdString());
+  for (const QString& code : otherRegions_) regions.push_back(code.toStdString());
+  s.SetList(Opt::HolidaysFor, regions);
+  const std::string edge = binding_->currentData().toString().toStdString();
+  const double band = bindingBand_->value();
+  s.Set(Opt::Binding, edge.empty() || band <= 0
+                          ? edge
+                          : edge + ":" + QString::number(band, 'g', 6).toStdString());
   return s;
 }
 
-void SettingsPanel::ShowText(Opt key, const std::string& value) {
+void SettingsPanel::ShowValue(Opt key, const StudioSettings& s) {
   QWidget* field = fields_.value(key);
+  const bool isSwitch = *InfoOf(key).ValueName == '\0';
   if (auto* box = qobject_cast<QComboBox*>(field)) {
-    Choose(box, value);
+    // A switch as a choice of two: its first item off, its second on.
+    if (isSwitch) {
+      box->setCurrentIndex(s.IsOn(key) ? 1 : 0);
+    } else {
+      Choose(box, s.Text(key));
+    }
+  } else if (auto* box = qobject_cast<QCheckBox*>(field)) {
+    box->setChecked(s.IsOn(key));
   } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
-    line->setText(Q(value));
+    line->setText(Q(s.Text(key)));
   } else if (auto* button = qobject_cast<QPushButton*>(field)) {
-    ShowColor(button, value);
+    ShowButton(button, s.Text(key));
+  } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+    spin->setValue(std::atoi(s.Value(key).c_str()));
+  } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(field)) {
+    spin->setValue(s.Millimetres(key));
+  } else if (auto* files = qobject_cast<QListWidget*>(field)) {
+    ShowFiles(files, s.List(key));
   }
 }
 
-std::string SettingsPanel::TextOf(Opt key) const {
+void SettingsPanel::ReadValue(Opt key, StudioSettings& s) const {
   const QWidget* field = fields_.value(key);
+  const bool isSwitch = *InfoOf(key).ValueName == '\0';
   if (const auto* box = qobject_cast<const QComboBox*>(field)) {
-    return box->currentData().toString().toStdString();
+    if (isSwitch) {
+      s.SetOn(key, box->currentIndex() == 1);
+    } else {
+      s.Set(key, box->currentData().toString().toStdString());
+    }
+  } else if (const auto* box = qobject_cast<const QCheckBox*>(field)) {
+    s.SetOn(key, box->isChecked());
+  } else if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+    s.Set(key, line->text().trimmed().toStdString());
+  } else if (const auto* button = qobject_cast<const QPushButton*>(field)) {
+    s.Set(key, button->property("optionValue").toString().toStdString());
+  } else if (const auto* spin = qobject_cast<const QSpinBox*>(field)) {
+    s.Set(key, std::to_string(spin->value()));
+  } else if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(field)) {
+    s.Set(key, QString::number(spin->value(), 'g', 6).toStdString());
+  } else if (const auto* files = qobject_cast<const QListWidget*>(field)) {
+    s.SetList(key, Files(files));
   }
-  if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
-    return line->text().trimmed().toStdString();
-  }
-  if (const auto* button = qobject_cast<const QPushButton*>(field)) return ColorOf(button);
-  return "";
-}
-
-void SettingsPanel::ShowSwitch(Opt key, bool on) {
-  QWidget* field = fields_.value(key);
-  if (auto* box = qobject_cast<QCheckBox*>(field)) box->setChecked(on);
-  // A switch as a choice of two: its first item off, its second on.
-  if (auto* box = qobject_cast<QComboBox*>(field)) box->setCurrentIndex(on ? 1 : 0);
-}
-
-bool SettingsPanel::IsOn(Opt key) const {
-  const QWidget* field = fields_.value(key);
-  if (const auto* box = qobject_cast<const QCheckBox*>(field)) return box->isChecked();
-  if (const auto* box = qobject_cast<const QComboBox*>(field)) return box->currentIndex() == 1;
-  return false;
 }
 
 void SettingsPanel::Changed() {
@@ -557,23 +529,13 @@ void SettingsPanel::Changed() {
   const std::string style = style_->currentData().toString().toStdString();
   const std::string kind = kind_->currentData().toString().toStdString();
   const auto applies = [&](Opt key) { return Applies(key, style, kind); };
-  const std::pair<Opt, std::vector<QWidget*>> controls[] = {
-      {Opt::Kind, {kind_}},
-      {Opt::Months, {months_}},
-      {Opt::Pictures, {pictures_, monthPictures_}},
-      {Opt::PictureFit, {pictureFit_}},
-      {Opt::Font, {font_}},
-      {Opt::Color, {color_}},
-      {Opt::Landscape, {orientation_}},
-      {Opt::Start, {startMonth_, count_}},
-      {Opt::Cover, {cover_, chooseCover_, title_}},
-      {Opt::SecondCalendar, {secondCalendar_}},
-      {Opt::Moon, {moon_}},
-      {Opt::PictureBleed, {pictureBleed_}},
-  };
-  for (const auto& [key, widgets] : controls) {
-    for (QWidget* widget : widgets) widget->setEnabled(applies(key));
+  for (auto field = fields_.begin(); field != fields_.end(); ++field) {
+    field.value()->setEnabled(applies(field.key()));
   }
+  // The controls beside a setting's own go with it.
+  monthPictures_->setEnabled(applies(Opt::Picture));
+  startMonth_->setEnabled(applies(Opt::Start));
+  chooseCover_->setEnabled(applies(Opt::Cover));
   ShowRegions(LanguageOf(locale_->currentData().toString().isEmpty()
                              ? UserTimeLocale()
                              : locale_->currentData().toString().toStdString()));
@@ -589,8 +551,8 @@ void SettingsPanel::Changed() {
   changed_();
 }
 
-void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
-  QStringList general, holidays, events, pictures;
+QStringList SettingsPanel::Explained(const std::vector<std::string>& messages) const {
+  QStringList lines;
   const auto names = [](const std::string& message, const std::vector<std::string>& files) {
     return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
       return !file.empty() && message.find(file) != std::string::npos;
@@ -600,16 +562,23 @@ void SettingsPanel::ShowMessages(const std::vector<std::string>& messages) {
   for (const auto& [month, file] : Settings().MonthPictures) pictureFiles.push_back(file);
   pictureFiles.push_back(cover_->text().trimmed().toStdString());
   for (const std::string& message : messages) {
-    (names(message, Files(holidays_)) ? holidays
-     : names(message, Files(events_)) ? events
-     : names(message, pictureFiles)   ? pictures
-                                      : general)
-        << Q(message);
+    // What to do about a file of a list: the list's own name says where.
+    QString todo;
+    for (const QListWidget* list : fileLists_) {
+      if (!names(message, Files(list))) continue;
+      todo = QCoreApplication::translate("velmora::SettingsPanel",
+                                         "Remove the file from %1, or fix it and add it again.")
+                 .arg(list->accessibleName());
+      break;
+    }
+    if (todo.isEmpty() && names(message, pictureFiles)) {
+      todo = QCoreApplication::translate("velmora::SettingsPanel", "Choose another photo.");
+    }
+    lines << (todo.isEmpty() ? Q(message)
+                             : QCoreApplication::translate("velmora::SettingsPanel", "%1 — %2")
+                                   .arg(Q(message), todo));
   }
-  ShowLines(messages_, general);
-  ShowLines(holidayMessages_, holidays);
-  ShowLines(eventMessages_, events);
-  ShowLines(pictureMessages_, pictures);
+  return lines;
 }
 
 void SettingsPanel::Drop(const QStringList& files, bool onHolidays) {
@@ -641,8 +610,15 @@ QWidget* SettingsPanel::FirstField() const {
 
 void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::string& failure) {
   QStringList lines;
-  for (const std::string& line : report.Refused) lines << tr("Refused: %1").arg(Q(line));
-  for (const std::string& line : report.Questioned) lines << tr("Questioned: %1").arg(Q(line));
+  // The check's words are velmora-print's; its one unit a reader may not
+  // know is spelt out.
+  const auto said = [](const std::string& line) {
+    return Q(line).replace(" ppi", tr(" pixels per inch (ppi)"));
+  };
+  for (const std::string& line : report.Refused)
+    lines << tr("Would be refused: %1").arg(said(line));
+  for (const std::string& line : report.Questioned)
+    lines << tr("May be questioned: %1").arg(said(line));
   if (!failure.empty()) lines = QStringList{tr("Not checked: %1").arg(Q(failure))};
   if (lines.isEmpty()) lines << tr("Nothing a print shop would question.");
   shopCheck_->setText(lines.join('\n'));
@@ -697,9 +673,10 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
   showing_ = wasShowing;
 }
 
-void SettingsPanel::AddFiles(QListWidget* list) {
-  for (const QString& file : QFileDialog::getOpenFileNames(this, tr("Add files"), QString(),
-                                                           tr("iCalendar files (*.ics)"))) {
+void SettingsPanel::AddFiles(QListWidget* list, const QString& title) {
+  for (const QString& file : QFileDialog::getOpenFileNames(
+           this, title, QString(),
+           QCoreApplication::translate("velmora::SettingsPanel", "Calendar files (*.ics)"))) {
     list->addItem(file);
   }
   Changed();

@@ -1,7 +1,10 @@
 #pragma once
 // Velmora Studio's side panel: a control for each setting, with its label,
-// tooltip and accessible name, and beside the files what went wrong with
-// them. It shows StudioSettings and says when the user changed one.
+// tooltip and accessible name. It shows StudioSettings and says when the
+// user changed one. A
+// setting the option table gives a panel group is shown by its control
+// alone; the region picker, the run's start, the binding and the months'
+// photos have their own code.
 //
 // Threads: the window's thread only.
 #include <QCoreApplication>
@@ -10,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "compose/preflight.h"
 #include "holidays/holiday_catalog.h"
@@ -37,8 +42,9 @@ class SettingsPanel : public QWidget {
   void Show(const StudioSettings& settings);
   StudioSettings Settings() const;
 
-  // Messages, each beside the setting whose file it names.
-  void ShowMessages(const std::vector<std::string>& messages);
+  // The drawing's messages, a line each, with what to do in the panel
+  // about one that names a file of its lists or a photo it holds.
+  QStringList Explained(const std::vector<std::string>& messages) const;
   // Files dropped at a point of the window: holidays on the holidays list,
   // other .ics files as events, a folder or a picture as the pictures (on
   // the classic year sheet, they choose month sheets).
@@ -56,7 +62,7 @@ class SettingsPanel : public QWidget {
 
  private:
   void Changed();
-  void AddFiles(QListWidget* list);
+  void AddFiles(QListWidget* list, const QString& title);
 
   // The panel's parts, each a group of the option table's settings.
   void AddCalendarRows(QFormLayout* form);
@@ -68,45 +74,42 @@ class SettingsPanel : public QWidget {
   // one the label's mnemonic focuses.
   void Row(QFormLayout* form, Opt key, QWidget* field);
   void Row(QFormLayout* form, Opt key, QLayout* fields, QWidget* buddy);
-  // A list of iCalendar files with its buttons and its messages.
-  QListWidget* FileList(QFormLayout* form, Opt key, QLabel* messages);
-  // The control of a plain setting (studio_settings.h's lists), named as
-  // the option table says and kept by its option.
+  // A list of iCalendar files with its buttons; title names the dialog
+  // that adds to it.
+  QListWidget* FileList(QFormLayout* form, Opt key, const QString& title);
+  // The control of a setting StudioSettings holds, named as the option
+  // table says and kept by its option: Show and Settings fill and read it
+  // by its kind (a choice, a switch, a text, a number, millimetres, a
+  // list of files, a font or colour button), and each change is told.
   template <typename Widget>
   Widget* Field(Opt key, Widget* widget) {
     const PanelText& panel = InfoOf(key).Panel;
     widget->setAccessibleName(QCoreApplication::translate("velmora::SettingsPanel", panel.Name));
     widget->setToolTip(QCoreApplication::translate("velmora::SettingsPanel", panel.Tip));
     fields_.insert(key, widget);
+    Tell(widget);
     return widget;
   }
-  // A plain setting shown in its control, and read back from it.
-  void ShowText(Opt key, const std::string& value);
-  std::string TextOf(Opt key) const;
-  void ShowSwitch(Opt key, bool on);
-  bool IsOn(Opt key) const;
+  void ShowValue(Opt key, const StudioSettings& settings);
+  void ReadValue(Opt key, StudioSettings& settings) const;
   QMap<Opt, QWidget*> fields_;
   // Each change of the control is told.
-  void Tell(QComboBox* box);
-  void Tell(QCheckBox* box);
-  void Tell(QLineEdit* field);
+  void Tell(QWidget* field);
 
   std::function<void()> changed_;
   bool showing_ = false;  // the panel is being filled: no redraw yet
-  QSpinBox *year_, *count_;
-  QComboBox *style_, *kind_, *startMonth_, *paper_, *orientation_, *locale_, *weekStart_,
-      *weekdayNames_;
-  QLineEdit *months_, *pictures_, *cover_, *title_;
+  // The controls the panel's own code reads beside Show and Settings.
+  QSpinBox* year_;
+  QComboBox *style_, *kind_, *startMonth_, *locale_;
+  QSpinBox* count_;
+  QLineEdit *pictures_, *cover_;
   QPushButton* chooseCover_;
-  QCheckBox* weekNumbers_;
   QListWidget *holidays_, *events_;
-  QListWidget* monthPictures_;  // a row a month: its number as data, its file as text
-  QComboBox* pictureFit_;
+  // The lists of files, whose names say where a message's file is.
+  std::vector<QListWidget*> fileLists_;
+  QListWidget* monthPictures_;  // a row a month: its calendar month as data, and its file
   // The photos' framing, set in the preview, not here: kept as shown.
-  std::map<int, PictureFraming> framing_;
-  QLabel* messages_;  // what belongs to no one setting
-  QLabel *holidayMessages_, *eventMessages_, *pictureMessages_;
-  QPushButton *font_, *color_, *holidayColor_, *eventColor_;
+  std::map<MonthKey, PictureFraming> framing_;
 
   // Holidays by region: the countries and the chosen one's subdivisions,
   // named in the panel's language.
@@ -114,14 +117,13 @@ class SettingsPanel : public QWidget {
   void ShowSubdivisions(const QString& chosen);
   std::string regionsLanguage_;
   std::vector<RegionInfo> regions_;
-  QComboBox *country_, *subdivision_, *secondCalendar_;
+  QComboBox *country_, *subdivision_;
   QStringList otherRegions_;  // the codes after the first, kept as given
   QLabel* otherRegionsLabel_;
-  QCheckBox *observances_, *moon_;
-  // The print shop.
-  QDoubleSpinBox *bleed_, *safe_, *bindingBand_;
-  QComboBox *binding_, *pages_;
-  QCheckBox *marks_, *pictureBleed_;
+  QCheckBox* observances_;
+  // The print shop: the binding's edge and band, one option.
+  QComboBox* binding_;
+  QDoubleSpinBox* bindingBand_;
   QLabel* shopCheck_;
   QListWidget* untold_;
   std::function<void(int sheet)> untoldChosen_;

@@ -1,5 +1,6 @@
 #include "studio/sheet_preview.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,11 +8,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "studio/sheet_menu.h"
 
 namespace velmora {
 
@@ -22,26 +26,63 @@ constexpr double kLeastScale = 0.1, kMostScale = 4;
 // A photo's enlargement for a notch of the wheel or a press of + or −.
 constexpr double kPhotoZoomStep = 1.1;
 
-// A thumbnail, with a badge in its corner when its photo prints soft.
-QIcon Thumbnail(const QImage& sheet, QSize size, bool soft) {
+enum class Badge { None, Soft, Unread };
+
+// A badge in the top right corner of area: a red disc for a photo that
+// prints soft, an amber triangle for one that cannot be read.
+void DrawBadge(QPainter& painter, const QRect& area, Badge badge) {
+  if (badge == Badge::None) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int side = std::clamp(area.width() / 4, 14, 32);
+  const QRect mark(area.right() - side - 2, area.top() + 2, side, side);
+  painter.setPen(QPen(Qt::white, 1.5));
+  if (badge == Badge::Soft) {
+    painter.setBrush(QColor(0xc6, 0x28, 0x28));
+    painter.drawEllipse(mark);
+  } else {
+    painter.setBrush(QColor(0xe6, 0x8a, 0x00));
+    painter.drawPolygon(
+        QPolygon{{mark.center().x(), mark.top()}, mark.bottomRight(), mark.bottomLeft()});
+  }
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(side * 3 / 4);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(mark.adjusted(0, side / 8, 0, 0), Qt::AlignCenter, "!");
+  painter.restore();
+}
+
+Badge BadgeOf(const SheetMonth& month) {
+  return !month.Problem.empty()         ? Badge::Unread
+         : !month.Drawn.Warning.empty() ? Badge::Soft
+                                        : Badge::None;
+}
+
+// A thumbnail, with its badge in its corner.
+QIcon Thumbnail(const QImage& sheet, QSize size, Badge badge) {
   QPixmap pixmap =
       QPixmap::fromImage(sheet.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  if (soft) {
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int side = std::max(14, pixmap.width() / 4);
-    const QRect badge(pixmap.width() - side - 2, 2, side, side);
-    painter.setPen(QPen(Qt::white, 1.5));
-    painter.setBrush(QColor(0xc6, 0x28, 0x28));
-    painter.drawEllipse(badge);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(side * 3 / 4);
-    painter.setFont(font);
-    painter.drawText(badge, Qt::AlignCenter, "!");
-  }
+  QPainter painter(&pixmap);
+  DrawBadge(painter, pixmap.rect(), badge);
+  painter.end();
   return QIcon(pixmap);
 }
+
+QRect AreaOf(const DrawnPicture& drawn) {
+  return {drawn.Area.Left, drawn.Area.Top, drawn.Area.Width, drawn.Area.Height};
+}
+
+// What the sheet's tooltip and its thumbnail's say beyond the sheet's name.
+QString Warning(const SheetMonth& month) {
+  return QString::fromStdString(month.Problem.empty() ? month.Drawn.Warning : month.Problem);
+}
+
+constexpr const char* kSheetTip = QT_TRANSLATE_NOOP(
+    "velmora::SheetPreview",
+    "Drop a photo here to make it this month's. Drag the photo to choose what part of it shows; "
+    "the wheel, or + and −, enlarge it. Right-click for the sheet's menu");
 
 }  // namespace
 
@@ -52,9 +93,10 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setBackgroundRole(QPalette::Dark);
   sheet_ = new QLabel;
   sheet_->setAccessibleName(tr("Sheet"));
-  sheet_->setToolTip(
-      tr("Drop a photo here to make it this month's. Drag the photo to move its crop; the "
-         "wheel, or + and −, enlarge it"));
+  sheet_->setToolTip(QCoreApplication::translate("velmora::SheetPreview", kSheetTip));
+  sheet_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(sheet_, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { PopUpMenu(strip_->currentRow(), sheet_->mapToGlobal(at)); });
   sheet_->setMouseTracking(true);
   sheet_->installEventFilter(this);
   view_->setFocusPolicy(Qt::StrongFocus);
@@ -72,7 +114,11 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   strip_->setAccessibleName(tr("Sheets"));
   strip_->setToolTip(
       tr("Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or "
-         "drag one month onto another to swap their photos"));
+         "drag one month onto another to swap their photos. Right-click for a sheet's menu"));
+  strip_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(strip_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    PopUpMenu(strip_->indexAt(at).row(), strip_->viewport()->mapToGlobal(at));
+  });
   strip_->setViewMode(QListView::IconMode);
   strip_->setMovement(QListView::Static);
   strip_->setFlow(QListView::LeftToRight);
@@ -101,9 +147,9 @@ void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth
   strip_->clear();
   for (std::size_t i = 0; i < sheets_.size(); ++i) {
     const SheetMonth& month = months_[i];
-    const QString warning = QString::fromStdString(month.Drawn.Warning);
+    const QString warning = Warning(month);
     auto* item = new QListWidgetItem(
-        Thumbnail(sheets_[i], strip_->iconSize(), !warning.isEmpty()),
+        Thumbnail(sheets_[i], strip_->iconSize(), BadgeOf(month)),
         month.Name.empty() ? QString::number(i + 1) : QString::fromStdString(month.Name));
     item->setToolTip(warning.isEmpty() ? item->text() : item->text() + "\n" + warning);
     if (!warning.isEmpty()) item->setData(Qt::AccessibleDescriptionRole, warning);
@@ -171,21 +217,40 @@ void SheetPreview::resizeEvent(QResizeEvent* event) {
   if (fit_) ShowSheet(strip_->currentRow());
 }
 
-bool SheetPreview::OnFramedPhoto(QPoint at) const {
+bool SheetPreview::ShownWhole() const {
   const int index = strip_->currentRow();
-  // A thumbnail shown enlarged is not framed: its pixels are not the sheet's.
-  if (index < 0 || index >= static_cast<int>(months_.size()) || (whole_ >= 0 && index != whole_)) {
-    return false;
-  }
-  const DrawnPicture& drawn = months_[static_cast<std::size_t>(index)].Drawn;
-  const QRect area(drawn.Area.Left, drawn.Area.Top, drawn.Area.Width, drawn.Area.Height);
-  return drawn.Framed && area.contains((QPointF(at) / shownScale_).toPoint());
+  // A thumbnail shown enlarged: its pixels are not the sheet's.
+  return index >= 0 && index < static_cast<int>(months_.size()) && (whole_ < 0 || index == whole_);
+}
+
+bool SheetPreview::OnFramedPhoto(QPoint at) const {
+  if (!ShownWhole()) return false;
+  const DrawnPicture& drawn = months_[static_cast<std::size_t>(strip_->currentRow())].Drawn;
+  return drawn.Framed && AreaOf(drawn).contains((QPointF(at) / shownScale_).toPoint());
+}
+
+bool SheetPreview::OnPhotoPlace(QPoint at) const {
+  if (!ShownWhole()) return false;
+  const SheetMonth& month = months_[static_cast<std::size_t>(strip_->currentRow())];
+  return month.PhotoPlace && AreaOf(month.Drawn).contains((QPointF(at) / shownScale_).toPoint());
+}
+
+void SheetPreview::PopUpMenu(int sheet, QPoint global) {
+  if (sheet < 0 || sheet >= static_cast<int>(months_.size())) return;
+  PopUpSheetMenu(this, months_[static_cast<std::size_t>(sheet)], global,
+                 {[this, sheet] { handlers_.PhotoWanted(sheet); },
+                  [this, sheet] { handlers_.PhotoRemoved(sheet); },
+                  [this, sheet] { handlers_.FramingReset(sheet); }});
 }
 
 bool SheetPreview::PointerOnSheet(QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::LeftButton && OnPhotoPlace(press->position().toPoint())) {
+        handlers_.PhotoWanted(strip_->currentRow());
+        return true;
+      }
       if (press->button() != Qt::LeftButton || !OnFramedPhoto(press->position().toPoint())) {
         return false;
       }
@@ -197,8 +262,10 @@ bool SheetPreview::PointerOnSheet(QEvent* event) {
     case QEvent::MouseMove: {
       auto* move = static_cast<QMouseEvent*>(event);
       if (dragged_ < 0) {
-        sheet_->setCursor(OnFramedPhoto(move->position().toPoint()) ? Qt::OpenHandCursor
-                                                                    : Qt::ArrowCursor);
+        const QPoint at = move->position().toPoint();
+        sheet_->setCursor(OnFramedPhoto(at)  ? Qt::OpenHandCursor
+                          : OnPhotoPlace(at) ? Qt::PointingHandCursor
+                                             : Qt::ArrowCursor);
         return false;
       }
       handlers_.PhotoDragged(dragged_, (move->position() - dragStart_) / shownScale_, false);
@@ -293,6 +360,10 @@ void SheetPreview::ChooseSheet(int index) {
   if (index >= 0 && index < strip_->count()) strip_->setCurrentRow(index);
 }
 
+void SheetPreview::StepSheet(int step) {
+  ChooseSheet(std::max(0, strip_->currentRow()) + step);
+}
+
 void SheetPreview::ShowSheet(int index) {
   if (index < 0 || index >= static_cast<int>(sheets_.size())) {
     sheet_->clear();
@@ -312,6 +383,31 @@ void SheetPreview::ShowSheet(int index) {
                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
   shownScale_ = image.width() > 0 ? static_cast<double>(shown.width()) / image.width() : 1;
   QPixmap pixmap = QPixmap::fromImage(shown);
+  const SheetMonth& month = months_[static_cast<std::size_t>(index)];
+  sheet_->setToolTip(month.Problem.empty()
+                         ? QCoreApplication::translate("velmora::SheetPreview", kSheetTip)
+                         : QString::fromStdString(month.Problem));
+  // The soft photo's badge stays on the thumbnail: on the large sheet it
+  // would hide the corner being framed.
+  if (ShownWhole() && (month.PhotoPlace || !month.Problem.empty())) {
+    // On the screen only: the print has neither.
+    QPainter painter(&pixmap);
+    const QRect area = AreaOf(month.Drawn);
+    const QRectF shownArea(QPointF(area.topLeft()) * shownScale_,
+                           QSizeF(area.size()) * shownScale_);
+    if (month.PhotoPlace && !area.isEmpty()) {
+      painter.setPen(QPen(QColor(0x75, 0x75, 0x75), 2, Qt::DashLine));
+      painter.drawRect(shownArea.adjusted(4, 4, -4, -4));
+      QFont font = painter.font();
+      font.setPixelSize(std::clamp(static_cast<int>(shownArea.height() / 10), 12, 28));
+      painter.setFont(font);
+      painter.setPen(QColor(0x42, 0x42, 0x42));
+      painter.drawText(shownArea, Qt::AlignCenter, tr("Add a photo"));
+    }
+    if (!month.Problem.empty()) {
+      DrawBadge(painter, area.isEmpty() ? pixmap.rect() : shownArea.toRect(), Badge::Unread);
+    }
+  }
   if (!trim_.isEmpty() || !band_.isEmpty()) {
     // Greyed, over the sheet: the band veiled and hatched, the cut dashed.
     QPainter painter(&pixmap);

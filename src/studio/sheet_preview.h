@@ -1,7 +1,10 @@
 #pragma once
 // The sheets of Velmora Studio's preview: one sheet large, fitted to the
 // view or at a zoom of its drawn size, and a strip of every sheet, each with
-// its name and, for a photo that prints soft, a badge. Files dropped on a
+// its name and, for a photo that prints soft or cannot be read, a badge. A
+// wall's month without a photo shows its box with "Add a photo" (on the
+// screen only); a click there asks for the photo. Each sheet, large or in
+// the strip, has a menu (sheet_menu.h). Files dropped on a
 // sheet, large or in the strip, and a sheet of the strip dropped on another,
 // are told to the window; so is a photo framed by hand on the large sheet:
 // dragged inside its box, or enlarged with the wheel over it or with + and −.
@@ -44,6 +47,11 @@ class SheetPreview : public QWidget {
     // A sheet chosen that is held as a thumbnail: it is shown enlarged
     // until the window gives it whole (ReplaceSheet).
     std::function<void(int sheet)> SheetWanted;
+    // The sheet's photo to be chosen (its "Add a photo" box clicked, or its
+    // menu's entry), removed, or framed as it first was.
+    std::function<void(int sheet)> PhotoWanted;
+    std::function<void(int sheet)> PhotoRemoved;
+    std::function<void(int sheet)> FramingReset;
   };
   explicit SheetPreview(Handlers handlers);
 
@@ -59,6 +67,8 @@ class SheetPreview : public QWidget {
   int CurrentSheet() const;
   // Chooses the sheet, as a click on its thumbnail does.
   void ChooseSheet(int index);
+  // The sheet after (1) or before (-1) the one chosen, where there is one.
+  void StepSheet(int step);
   // Where a shop cuts the sheets and the binding's band, as fractions of a
   // sheet (SheetGuides), drawn greyed over the sheet shown large; empty
   // boxes for none. Given before the sheets they go with.
@@ -78,6 +88,11 @@ class SheetPreview : public QWidget {
   void Zoom(double factor);
   // The shown sheet's photo at a point of the large sheet, if it can be framed there.
   bool OnFramedPhoto(QPoint at) const;
+  // The shown sheet's "Add a photo" box at a point of the large sheet.
+  bool OnPhotoPlace(QPoint at) const;
+  // The sheet chosen, drawn at its own pixels (not a thumbnail enlarged).
+  bool ShownWhole() const;
+  void PopUpMenu(int sheet, QPoint global);
   // The mouse and the wheel on the large sheet, and + and − on the view.
   bool PointerOnSheet(QEvent* event);
   bool KeyOnView(QEvent* event);

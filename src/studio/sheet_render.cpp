@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "compose/print_job.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
+#include "studio/preview_pictures.h"
 
 namespace velmora {
 
@@ -44,17 +46,24 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   std::vector<SheetMonth> months;
   const CalendarSpec& spec = job.Spec;
   if (!spec.YearOnPage) {
-    // The cover first; then each month by its place in the run.
+    // The cover first; then each month by its place in the run, with its
+    // year when the run has two: a 16-month run shows two Septembers.
     if (!spec.Cover.empty())
       months.push_back({0,
                         QCoreApplication::translate("velmora::SheetRender", "Cover").toStdString(),
                         spec.Cover});
     const MonthRun run = spec.Run();
+    const bool years = run.YearAt(0) != run.YearAt(run.Count - 1);
     for (std::int32_t place = 0; place < run.Count; ++place) {
       const auto at = static_cast<std::size_t>(place);
       if (!spec.Months[at]) continue;
-      months.push_back({place + 1, spec.Names.Titles[static_cast<std::size_t>(run.MonthAt(place))],
-                        spec.Pictures[at]});
+      const std::int32_t year = run.YearAt(place), month = run.MonthAt(place);
+      const std::string name = spec.Names.Titles[static_cast<std::size_t>(month)];
+      months.push_back({place + 1,
+                        years ? name + " " + std::to_string(year) : name,
+                        spec.Pictures[at],
+                        {},
+                        MonthKey{year, month + 1}});
     }
   }
   if (months.size() != sheets) months.assign(sheets, {0, CalendarTitle(job), "", {}});
@@ -101,6 +110,44 @@ void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& pr
   }
 }
 
+// The stand-in's boxes are the months' without a photo; a photo that
+// failed is its sheet's problem: a month's own photo by its calendar month
+// (or its place, as --picture may key it), since one that cannot be read
+// is left out of the run.
+void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, std::string>& broken,
+                     std::vector<SheetMonth>& months) {
+  const auto problem = [](const std::string& why) {
+    return QCoreApplication::translate("velmora::SheetRender",
+                                       "%1. Choose another photo for this month, or fix the file "
+                                       "and open the calendar again.")
+        .arg(QString::fromStdString(why))
+        .toStdString();
+  };
+  std::map<MonthKey, std::string> own;
+  for (const std::string& value : options.Values(Opt::Picture)) {
+    const KeyedPath keyed = KeyedPathOf(value);
+    if (keyed.Key.Month > 0) own[keyed.Key] = keyed.Path;
+  }
+  const auto ownOf = [&own](const SheetMonth& month) {
+    for (const MonthKey key : {month.Key, MonthKey{0, month.Month}}) {
+      if (const auto found = own.find(key); found != own.end()) return found->second;
+    }
+    return std::string();
+  };
+  for (SheetMonth& month : months) {
+    if (month.Picture == kPhotoPlace) {
+      month.Picture.clear();
+      month.PhotoPlace = true;
+      month.Drawn.Framed = false;
+      month.Drawn.Warning.clear();
+    }
+    const std::string file = month.Picture.empty() ? ownOf(month) : month.Picture;
+    if (const auto failed = broken.find(file); failed != broken.end()) {
+      month.Problem = problem(failed->second);
+    }
+  }
+}
+
 }  // namespace
 
 QImage SheetThumbnail(const QImage& sheet) {
@@ -111,10 +158,11 @@ QImage SheetThumbnail(const QImage& sheet) {
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop, int whole) {
+                            const std::atomic<bool>* stop, int whole, bool photoPlaces) {
   RenderedSheets rendered;
   rendered.Whole = whole;
-  const StoppablePictures stoppable(pictures, stop);
+  const PreviewPictures preview(pictures);
+  const StoppablePictures stoppable(preview, stop);
   std::vector<QImage> sheets;
   PrintRun run;
   run.ThisYear = thisYear;
@@ -137,10 +185,19 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   std::vector<PrintedPicture> printed;
   run.Printed = [&printed](const CalendarResult& result) { printed = result.Pictures; };
   try {
-    const PrintJob job = PrintFromOptions(options, run);
+    const PrintJob job = PrintFromOptions(
+        photoPlaces ? WithPhotoPlaces(options, thisYear, userLocale, stoppable) : options, run);
     rendered.Title = CalendarTitle(job);
     rendered.Months = SheetMonthsOf(job, sheets.size());
     AddDrawnPictures(job, printed, origin, rendered.Months);
+    MarkPhotoPlaces(options, preview.Broken(), rendered.Months);
+    // A photo that failed to decode was drawn as a box: it is told here.
+    for (const auto& [file, why] : preview.Broken()) {
+      if (std::find(rendered.Messages.begin(), rendered.Messages.end(), why) ==
+          rendered.Messages.end()) {
+        rendered.Messages.push_back(why);
+      }
+    }
     rendered.Sheets = std::move(sheets);
   } catch (const Stopped&) {
     rendered.Stopped = true;

@@ -20,15 +20,23 @@ namespace velmora {
 
 class PictureReader;
 
-// What a sheet shows: its month's number in the calendar (from 1; 0 for a
-// sheet of many months, and the cover), the name the strip gives it, the
-// month's photo as the print run chose it ("" for none), and where the run
-// drew that photo (an empty Area for none).
+// What a sheet shows: its month's place in the calendar (from 1; 0 for a
+// sheet of many months, and the cover), the name the strip gives it (with
+// the year in a run across two years: "January 2028"), the month's photo
+// as the print run chose it ("" for none), where the run drew that photo
+// (an empty Area for none), and the calendar month (no key for a sheet of
+// many months, and the cover) that the month's photo and framing belong to.
+// PhotoPlace: the month has no photo and Drawn.Area is its empty box, drawn
+// for the preview alone. Problem: its photo could not be read, the file and
+// what to do ("" when it could).
 struct SheetMonth {
   int Month = 0;
   std::string Name;
   std::string Picture;
   DrawnPicture Drawn;
+  MonthKey Key;
+  bool PhotoPlace = false;
+  std::string Problem;
 };
 
 // Where a print shop cuts the sheets and the band it keeps for the binding,
@@ -58,10 +66,13 @@ struct RenderedSheets {
 // The sheets at dpi, their pictures read with pictures: the paper, and
 // with a bleed or a binding the page of the file, less its crop marks; the
 // sheet whole at dpi, the others as thumbnails (all at dpi for -1). Once
-// stop is set, the drawing ends at the next picture with Stopped set.
+// stop is set, the drawing ends at the next picture with Stopped set. A
+// photo that cannot be decoded is a grey box and its sheet's Problem. With
+// photoPlaces, a wall's month without a photo keeps its box (PhotoPlace).
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop = nullptr, int whole = -1);
+                            const std::atomic<bool>* stop = nullptr, int whole = -1,
+                            bool photoPlaces = false);
 
 // A sheet made small for the strip: its longer side kThumbnailSide at most.
 QImage SheetThumbnail(const QImage& sheet);

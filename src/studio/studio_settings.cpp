@@ -4,16 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <exception>
 #include <map>
 
 #include "compose/option_values.h"
 #include "compose/translated.h"
-#include "holidays/other_calendars.h"
 #include "output/color_names.h"
 #include "output/paper.h"
 
 namespace velmora {
+
+// The choices' words, which the panel translates in its own context.
 
 namespace {
 
@@ -85,10 +87,11 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        return KeyedPathOf(value).Month >= 1
-                   ? ""
-                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings",
-                                              "the panel has no setting for it"));
+        if (KeyedPathOf(value).Key == MonthKey{})
+          return Reason(
+              QT_TRANSLATE_NOOP("velmora::StudioSettings", "the panel has no setting for it"));
+        CheckMonthKey(KeyedPathOf(value).Key, "--picture", value);
+        return "";
       case Opt::Focus:
         ReadFocus(value);
         return "";
@@ -117,30 +120,21 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Pages:
         ReadPagesAreSaddle(value);
         return "";
-      case Opt::Observances:
-      case Opt::Moon:
-      case Opt::Marks:
-      case Opt::PictureBleed:
-        return "";
-      case Opt::Holidays:
-      case Opt::Events:
-      case Opt::Pictures:
-      case Opt::Cover:
-      case Opt::Title:
-      case Opt::Landscape:
-      case Opt::WeekNumbers:
-        return "";
       default:
         break;
     }
   } catch (const std::exception& failure) {
     return failure.what();
   }
-  const std::vector<Choice>& choices = ChoicesOf(key);
-  if (choices.empty())
+  if (!IsPanelSetting(key))
     return Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "the panel has no setting for it"));
-  const bool listed = std::any_of(choices.begin(), choices.end(),
-                                  [&](const Choice& choice) { return value == choice.Value; });
+  // A list's value is one of its choices; any other value the panel holds
+  // as given (files, texts, switches).
+  const std::vector<Choice>& choices = ChoicesOf(key);
+  const std::string held = HeldValue(key, value);
+  const bool listed =
+      choices.empty() || std::any_of(choices.begin(), choices.end(),
+                                     [&](const Choice& choice) { return held == choice.Value; });
   return listed ? ""
                 : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings",
                                            "not one of the panel's choices"));
@@ -158,21 +152,22 @@ std::string Decimal(double value) {
   return decimal;
 }
 
-// "cover" for the cover's place (0), else the place's number.
-std::string PlaceName(int place) {
-  return place == 0 ? "cover" : std::to_string(place);
+// "cover" for the cover (no key), else the month as the options take it.
+std::string FramedName(MonthKey month) {
+  return month == MonthKey{} ? "cover" : MonthKeyText(month);
 }
 
-// The papers compose knows, after what it takes when none is given.
-std::vector<Choice> PaperChoices() {
-  std::vector<Choice> choices = {{DefaultPaper() + " (your language's)", ""}};
-  for (const std::string& paper : ValuesOf(ValueList::Papers)) choices.push_back({paper, paper});
-  return choices;
+// The calendar month of a month's key as the options give it: a place of
+// the settings' run made its month. The cover's (no key) stays none.
+MonthKey CalendarMonthOf(const StudioSettings& s, MonthKey key) {
+  if (key.Year != 0 || key.Month == 0) return key;
+  const int month = s.Year() * 12 + s.StartMonth() - 1 + key.Month - 1;
+  return {month / 12, month % 12 + 1};
 }
 
-// Every calendar the days are converted to, by their titles: those of
-// holidays' table, which is free of Qt, marked here for the translations,
-// in a context of their own ("Hebrew" the calendar, not the language).
+// The other calendars' titles, from holidays' table, which is free of Qt,
+// marked here for the translations in a context of their own ("Hebrew" the
+// calendar, not the language); the panel looks them up there.
 [[maybe_unused]] constexpr const char* kCalendarTitles[] = {
     QT_TRANSLATE_NOOP("velmora::CalendarNames", "Hebrew"),
     QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic"),
@@ -186,72 +181,116 @@ std::vector<Choice> PaperChoices() {
     QT_TRANSLATE_NOOP("velmora::CalendarNames", "Ethiopic"),
     QT_TRANSLATE_NOOP("velmora::CalendarNames", "Julian")};
 
-std::vector<Choice> CalendarChoices() {
-  std::vector<Choice> choices = {{QT_TRANSLATE_NOOP("velmora::CalendarNames", "None"), ""}};
-  for (const CalendarSystemName& system : CalendarSystems()) {
-    choices.push_back({system.Title, system.Name});
+// The languages the panel offers; any other is kept as given.
+const std::vector<Choice> kLanguages = {
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "English (US)"), "en_US"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "German"), "de_DE"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "French"), "fr_FR"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Spanish"), "es_ES"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Italian"), "it_IT"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Swedish"), "sv_SE"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Russian"), "ru_RU"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Greek"), "el_GR"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Hebrew"), "he_IL"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Arabic"), "ar_EG"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Japanese"), "ja_JP"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Chinese"), "zh_CN"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Korean"), "ko_KR"}};
+
+std::vector<Choice> ChoicesOfOption(const OptionInfo& info) {
+  std::vector<Choice> choices;
+  if (*info.Panel.Unset != '\0') choices.push_back({info.Panel.Unset, ""});
+  // The paper left out is the language's, named.
+  if (info.Key == Opt::Paper) choices.push_back({"Usual here (" + DefaultPaper() + ")", ""});
+  if (info.Key == Opt::Locale) choices.insert(choices.end(), kLanguages.begin(), kLanguages.end());
+  for (const ListedValue& listed : ListOf(info.Values)) {
+    choices.push_back({listed.Text, HeldValue(info.Key, listed.Value)});
   }
   return choices;
 }
 
 }  // namespace
 
+bool IsPanelSetting(Opt key) {
+  return InfoOf(key).Panel.Group != PanelGroup::None && key != Opt::Picture;
+}
+
+std::string HeldValue(Opt key, const std::string& value) {
+  const OptionInfo& info = InfoOf(key);
+  // A listed value in the list's own spelling, as its reader takes any case.
+  std::string held = value;
+  for (const std::string& listed : ValuesOf(info.Values)) {
+    if (Lowered(listed) == Lowered(value)) held = listed;
+  }
+  if ((info.Kind & kMillimetres) != 0) held = MmOf(held) > 0 ? MmText(MmOf(held)) : "";
+  return held == info.Default ? "" : held;
+}
+
+void StudioSettings::Set(Opt key, const std::string& value) {
+  const std::string held = HeldValue(key, value);
+  if (held.empty()) {
+    options_.Clear(key);
+  } else {
+    options_.Set(key, held);
+  }
+}
+
+void StudioSettings::SetOn(Opt key, bool on) {
+  options_.Clear(key);
+  if (on) options_.Add(key, "");
+}
+
+void StudioSettings::SetList(Opt key, const std::vector<std::string>& values) {
+  options_.Clear(key);
+  for (const std::string& value : values) options_.Add(key, value);
+}
+
+int StudioSettings::Year() const {
+  return std::atoi(Text(Opt::Year).c_str());
+}
+
+void StudioSettings::SetYear(int year) {
+  const int month = StartMonth();
+  Set(Opt::Year, std::to_string(year));
+  SetStartMonth(month);
+}
+
+int StudioSettings::StartMonth() const {
+  // Held as "YYYY-MM", of the calendar's year.
+  const std::string start = Text(Opt::Start);
+  return start.empty() ? 1 : std::atoi(start.substr(start.find('-') + 1).c_str());
+}
+
+void StudioSettings::SetStartMonth(int month) {
+  Set(Opt::Start,
+      month == 1 ? "" : Text(Opt::Year) + (month < 10 ? "-0" : "-") + std::to_string(month));
+}
+
+int StudioSettings::Count() const {
+  return std::atoi(Value(Opt::MonthCount).c_str());
+}
+
+double StudioSettings::Millimetres(Opt key) const {
+  return MmOf(Text(key));
+}
+
 const std::vector<Choice>& ChoicesOf(Opt key) {
-  static const std::map<Opt, std::vector<Choice>> choices = {
-      {Opt::Style,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Classic"), "classic"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wall"), "wall"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Planner"), "planner"}}},
-      {Opt::Kind,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "A year on one sheet"), "year"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "A month a sheet"), "month"}}},
-      {Opt::Paper, PaperChoices()},
-      {Opt::Locale,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your own"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "English (US)"), "en_US"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "German"), "de_DE"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "French"), "fr_FR"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Spanish"), "es_ES"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Italian"), "it_IT"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Swedish"), "sv_SE"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Russian"), "ru_RU"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Greek"), "el_GR"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Hebrew"), "he_IL"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Arabic"), "ar_EG"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Japanese"), "ja_JP"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Chinese"), "zh_CN"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Korean"), "ko_KR"}}},
-      {Opt::WeekStart,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "As the language has it"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Monday"), "monday"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saturday"), "saturday"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sunday"), "sunday"}}},
-      {Opt::PictureFit,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fill the box (cropped)"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole photo (inside the box)"), "contain"}}},
-      {Opt::WeekdayNames,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "As the style has it"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Narrow (M)"), "narrow"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Short (Mon)"), "short"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Long (Monday)"), "long"}}},
-      {Opt::SecondCalendar, CalendarChoices()},
-      // The binding's edge; its band is a number of its own.
-      {Opt::Binding,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Top"), "top"},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Left"), "left"}}},
-      {Opt::Pages,
-       {{QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One-sided sheets (wire-O)"), ""},
-        {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saddle stitched (pages to a multiple of 4)"),
-         "saddle"}}},
-  };
+  static const std::map<Opt, std::vector<Choice>> choices = [] {
+    std::map<Opt, std::vector<Choice>> lists;
+    for (const OptionInfo& info : PrintOptions()) {
+      if (!IsPanelSetting(info.Key)) continue;
+      std::vector<Choice> list = ChoicesOfOption(info);
+      if (!list.empty()) lists[info.Key] = std::move(list);
+    }
+    return lists;
+  }();
   static const std::vector<Choice> none;
   const auto found = choices.find(key);
   return found == choices.end() ? none : found->second;
 }
 
 bool Applies(Opt key, const std::string& style, const std::string& kind) {
-  if (key == Opt::Kind) return style == "classic";
+  if (key == Opt::Kind) return HeldValue(Opt::Style, style).empty();
   // The planner is landscape already: --landscape changes nothing there.
   if (key == Opt::Landscape) return style != "planner";
   return IsFor(key, SheetsOf(style, kind != "month"));
@@ -273,33 +312,46 @@ std::string DefaultRegion(const std::string& locale,
 
 StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
   StudioSettings s;
-  s.Year = o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str()) : defaultYear;
-  // As the panel's choices name them; velmora-print takes any case.
-  if (o.Has(Opt::Style)) s.Style = Lowered(o.Value(Opt::Style));
+  for (const OptionInfo& info : PrintOptions()) {
+    if (!IsPanelSetting(info.Key)) continue;
+    if (*info.ValueName == '\0') {
+      s.SetOn(info.Key, o.Has(info.Key));
+    } else if ((info.Kind & kRepeats) != 0) {
+      s.SetList(info.Key, o.Values(info.Key));
+    } else {
+      s.Set(info.Key, o.Value(info.Key));
+    }
+  }
+  // The run's start gives the year.
+  s.SetYear(o.Has(Opt::Start)  ? ReadStart(o.Value(Opt::Start)).FirstYear
+            : o.Has(Opt::Year) ? std::atoi(o.Value(Opt::Year).c_str())
+                               : defaultYear);
+  if (o.Has(Opt::Start)) s.SetStartMonth(ReadStart(o.Value(Opt::Start)).FirstMonth + 1);
   // As velmora-print reads it; the wall's months a sheet and the
   // planner's one sheet show in the greyed kind.
-  s.Kind = AsksForYearSheet(o) ? "year" : "month";
-  for (const auto& [key, text] : kTextSettings) s.*text = o.Value(key);
-  for (const auto& [key, on] : kSwitchSettings) s.*on = o.Has(key);
-  for (const auto& [key, list] : kListSettings) s.*list = o.Values(key);
-  s.WeekStart = o.Value(Opt::WeekStart);
+  s.Set(Opt::Kind, AsksForYearSheet(o) ? "year" : "month");
+  // The binding's band as the shortest number.
+  const std::string binding = s.Text(Opt::Binding);
+  const std::size_t colon = binding.find(':');
+  if (colon != std::string::npos) {
+    s.Set(Opt::Binding, binding.substr(0, colon) + ":" + MmText(MmOf(binding.substr(colon + 1))));
+  }
+  // What cannot be read is left out here; velmora-print names it. A place
+  // of the run is kept as the calendar month it is now.
   for (const std::string& value : o.Values(Opt::Picture)) {
     const KeyedPath picture = KeyedPathOf(value);
-    if (picture.Month >= 1) s.MonthPictures[picture.Month] = picture.Path;
+    if (picture.Key == MonthKey{}) continue;
+    try {
+      CheckMonthKey(picture.Key, "--picture", value);
+      s.MonthPictures[CalendarMonthOf(s, picture.Key)] = picture.Path;
+    } catch (const std::exception&) {
+    }
   }
-  if (o.Has(Opt::Start)) {
-    const MonthRun start = ReadStart(o.Value(Opt::Start));
-    s.Year = start.FirstYear;
-    s.StartMonth = start.FirstMonth + 1;
-  }
-  if (o.Has(Opt::MonthCount)) s.Count = std::atoi(o.Value(Opt::MonthCount).c_str());
-  s.Title = o.Value(Opt::Title);
-  // What cannot be read is left out here; velmora-print names it.
   for (const Opt key : {Opt::Focus, Opt::Zoom}) {
     for (const std::string& value : o.Values(key)) {
       try {
         const PlaceFraming read = key == Opt::Focus ? ReadFocus(value) : ReadZoom(value);
-        PictureFraming& framing = s.Framing[read.Place];
+        PictureFraming& framing = s.Framing[CalendarMonthOf(s, read.Month)];
         if (key == Opt::Focus) {
           framing.Focus = read.Framing.Focus;
         } else {
@@ -309,18 +361,6 @@ StudioSettings SettingsFrom(const GivenOptions& o, int defaultYear) {
       }
     }
   }
-  // The defaults by name are the panel's "": the fill and one-sided sheets.
-  if (o.Value(Opt::PictureFit) == "contain") s.PictureFit = "contain";
-  s.Font = o.Value(Opt::Font);
-  s.Observances = o.Has(Opt::Observances);
-  if (o.Has(Opt::Bleed)) s.BleedMm = MmOf(o.Value(Opt::Bleed));
-  if (o.Has(Opt::Safe)) s.SafeMm = MmOf(o.Value(Opt::Safe));
-  const std::string binding = o.Value(Opt::Binding);
-  const std::size_t colon = binding.find(':');
-  s.Binding = binding.substr(0, colon);
-  for (char& c : s.Binding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (colon != std::string::npos) s.BindingMm = MmOf(binding.substr(colon + 1));
-  if (o.Value(Opt::Pages) == "saddle") s.Pages = "saddle";
   return s;
 }
 
@@ -333,65 +373,64 @@ GivenOptions OptionsFrom(const StudioSettings& s, const GivenOptions& kept) {
       o.Clear(key);
     }
   };
-  const auto flag = [&o](Opt key, bool on) {
-    o.Clear(key);
-    if (on) o.Add(key, "");
-  };
   const auto files = [&o](Opt key, const std::vector<std::string>& values) {
     o.Clear(key);
     for (const std::string& value : values) o.Add(key, value);
   };
-  const auto applies = [&s](Opt key) { return Applies(key, s.Style, s.Kind); };
-  const bool classic = s.Style == "classic";
-  set(Opt::Year, std::to_string(s.Year));
-  set(Opt::Style, s.Style == "classic" ? "" : s.Style);
-  set(Opt::Kind, s.Kind, applies(Opt::Kind));
-  for (const auto& [key, text] : kTextSettings) set(key, s.*text, applies(key));
-  for (const auto& [key, on] : kSwitchSettings) flag(key, s.*on && applies(key));
-  for (const auto& [key, list] : kListSettings) files(key, s.*list);
+  const auto applies = [&s](Opt key) { return Applies(key, s.Style(), s.Kind()); };
+  // Each setting as it is held, where the style takes it.
+  for (const OptionInfo& info : PrintOptions()) {
+    if (!IsPanelSetting(info.Key)) continue;
+    if (*info.ValueName == '\0') {
+      o.Clear(info.Key);
+      if (s.IsOn(info.Key) && applies(info.Key)) o.Add(info.Key, "");
+    } else if ((info.Kind & kRepeats) != 0) {
+      files(info.Key, applies(info.Key) ? s.List(info.Key) : std::vector<std::string>{});
+    } else {
+      set(info.Key, s.Text(info.Key), applies(info.Key));
+    }
+  }
+  // The kind is given even as the default, which pictures would change.
+  set(Opt::Kind, s.Kind(), applies(Opt::Kind));
   // ISO weeks begin on Monday.
-  set(Opt::WeekStart, s.WeekStart, !s.WeekNumbers);
-  // One photo for every month stays as given; the months' own follow it.
+  if (s.IsOn(Opt::WeekNumbers)) o.Clear(Opt::WeekStart);
+  // One photo for every month stays as given; the months' own follow it,
+  // those the run does not hold too: a file saved after the run moved keeps
+  // them, and velmora-print says they are left out.
   std::vector<std::string> pictures;
   for (const std::string& value : kept.Values(Opt::Picture)) {
-    if (KeyedPathOf(value).Month == 0) pictures.push_back(value);
+    if (KeyedPathOf(value).Key == MonthKey{}) pictures.push_back(value);
   }
   for (const auto& [month, path] : s.MonthPictures) {
-    pictures.push_back(std::to_string(month) + "=" + path);
+    pictures.push_back(MonthKeyText(month) + "=" + path);
   }
   files(Opt::Picture, applies(Opt::Picture) ? pictures : std::vector<std::string>{});
-  const std::string month = (s.StartMonth < 10 ? "-0" : "-") + std::to_string(s.StartMonth);
-  set(Opt::Start, std::to_string(s.Year) + month, applies(Opt::Start) && s.StartMonth != 1);
-  set(Opt::MonthCount, std::to_string(s.Count), applies(Opt::MonthCount) && s.Count != 12);
-  set(Opt::Title, s.Title, applies(Opt::Title) && !s.Cover.empty());
-  set(Opt::PictureFit, s.PictureFit, applies(Opt::PictureFit));
-  // A month's framing for the wall, within the run; the cover's with a cover.
+  if (s.Text(Opt::Cover).empty() || !applies(Opt::Cover)) o.Clear(Opt::Title);
+  // A month's framing for the wall; the cover's with a cover. Months the run
+  // does not hold are kept too, and velmora-print says they are left out.
   std::vector<std::string> focuses, zooms;
-  for (const auto& [place, framing] : s.Framing) {
-    const bool framed = place == 0 ? applies(Opt::Cover) && !s.Cover.empty()
-                                   : applies(Opt::PictureFit) && place <= s.Count;
+  for (const auto& [month, framing] : s.Framing) {
+    const bool framed = month == MonthKey{} ? applies(Opt::Cover) && !s.Text(Opt::Cover).empty()
+                                            : applies(Opt::PictureFit);
     if (!framed) continue;
     if (framing.Focus) {
-      focuses.push_back(PlaceName(place) + "=" + Decimal((*framing.Focus)[0]) + "," +
+      focuses.push_back(FramedName(month) + "=" + Decimal((*framing.Focus)[0]) + "," +
                         Decimal((*framing.Focus)[1]));
     }
-    if (framing.Zoom != 1) zooms.push_back(PlaceName(place) + "=" + Decimal(framing.Zoom));
+    if (framing.Zoom != 1) zooms.push_back(FramedName(month) + "=" + Decimal(framing.Zoom));
   }
   files(Opt::Focus, focuses);
   files(Opt::Zoom, zooms);
   // The designed styles size their own type: they take the family alone.
-  set(Opt::Font, classic ? s.Font : s.Font.substr(0, s.Font.find(',')), applies(Opt::Font));
-  flag(Opt::Observances, s.Observances && !s.Regions.empty());
+  const std::string font = s.Text(Opt::Font);
+  set(Opt::Font, s.Style() == "classic" ? font : font.substr(0, font.find(',')),
+      applies(Opt::Font));
+  if (s.List(Opt::HolidaysFor).empty()) o.Clear(Opt::Observances);
   if (!o.Has(Opt::Moon)) o.Clear(Opt::Southern);  // the moon as seen from the south
-  set(Opt::Bleed, s.BleedMm > 0 ? MmText(s.BleedMm) : "");
-  set(Opt::Safe, s.SafeMm > 0 ? MmText(s.SafeMm) : "");
-  set(Opt::Binding,
-      s.Binding.empty() || s.BindingMm <= 0 ? s.Binding : s.Binding + ":" + MmText(s.BindingMm));
-  set(Opt::Pages, s.Pages);
   return o;
 }
 
-StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::string& file) {
+StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const std::string& file) {
   const auto old = settings.MonthPictures.find(month);
   // Another photo starts from its own framing; the same one keeps it.
   if (old == settings.MonthPictures.end() || old->second != file) settings.Framing.erase(month);
@@ -399,27 +438,27 @@ StudioSettings WithMonthPicture(StudioSettings settings, int month, const std::s
   return settings;
 }
 
-StudioSettings WithFraming(StudioSettings settings, int place, const PictureFraming& framing) {
+StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing) {
   if (framing == PictureFraming{}) {
-    settings.Framing.erase(place);
+    settings.Framing.erase(month);
   } else {
-    settings.Framing[place] = framing;
+    settings.Framing[month] = framing;
   }
   return settings;
 }
 
-StudioSettings WithPicturesSwapped(StudioSettings settings, int a, const std::string& fileOfA,
-                                   int b, const std::string& fileOfB) {
+StudioSettings WithPicturesSwapped(StudioSettings settings, MonthKey a, const std::string& fileOfA,
+                                   MonthKey b, const std::string& fileOfB) {
   if (a == b) return settings;
   // Each photo keeps its framing.
-  const auto framingOf = [&settings](int month) {
+  const auto framingOf = [&settings](MonthKey month) {
     const auto found = settings.Framing.find(month);
     return found == settings.Framing.end() ? PictureFraming{} : found->second;
   };
   const PictureFraming framingOfA = framingOf(a), framingOfB = framingOf(b);
   settings = WithFraming(std::move(settings), a, framingOfB);
   settings = WithFraming(std::move(settings), b, framingOfA);
-  const auto give = [&settings](int month, const std::string& file) {
+  const auto give = [&settings](MonthKey month, const std::string& file) {
     if (file.empty()) {
       settings.MonthPictures.erase(month);
     } else {

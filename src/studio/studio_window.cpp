@@ -10,19 +10,18 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +32,10 @@
 #include "output/faces.h"
 #include "output/locale_names.h"
 #include "output/paper.h"
+#include "studio/message_bar.h"
+#include "studio/month_photos.h"
 #include "studio/panel_scrolling.h"
+#include "studio/photo_tray.h"
 #include "studio/render_queue.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_preview.h"
@@ -66,7 +68,7 @@ int DefaultYear() {
 
 StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken,
                            std::string calendarFile, bool newCalendar, DeliveryAsks asks,
-                           DocumentAsks fileAsks)
+                           DocumentAsks fileAsks, PhotoAsks photoAsks)
     : notTaken_(std::move(notTaken)),
       openFirst_(std::move(calendarFile)),
       document_(options),
@@ -90,27 +92,52 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
        [this](int sheet, double factor) {
          if (const SheetMonth* month = MonthOf(sheet)) framing_->Zoom(sheet, *month, factor);
        },
-       [this](int sheet) { SheetWanted(sheet); }});
-  splitter->addWidget(preview_);
+       [this](int sheet) { SheetWanted(sheet); }, [this](int sheet) { photos_->Choose(sheet); },
+       [this](int sheet) { photos_->Remove(sheet); },
+       [this](int sheet) { photos_->ResetFraming(sheet); }});
+  photos_ = std::make_unique<MonthPhotos>(
+      this, files_, photoAsks,
+      MonthPhotos::Calls{[this] { return panel_->Settings(); },
+                         [this](const StudioSettings& settings) {
+                           NotTyped();
+                           panel_->Show(settings);
+                         },
+                         [this]() -> const std::vector<SheetMonth>& { return sheetMonths_; },
+                         [this](const QString& line) { Say(line); }});
+  tray_ = new PhotoTray({[this, ask = photoAsks.Photos] { return ask(this); },
+                         [this](const QStringList& photos) {
+                           if (panel_ != nullptr) photos_->Fill(photos);
+                         }});
+  // The bar above the sheets, where the eye is, and not in the panel that
+  // scrolls; the tray of photos under them.
+  auto* sheets = new QWidget;
+  auto* sheetsColumn = new QVBoxLayout(sheets);
+  sheetsColumn->setContentsMargins(0, 0, 0, 0);
+  sheetsColumn->setSpacing(2);
+  messages_ = new MessageBar;
+  sheetsColumn->addWidget(messages_);
+  sheetsColumn->addWidget(preview_, 1);
+  sheetsColumn->addWidget(tray_);
+  splitter->addWidget(sheets);
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&New…"), QKeySequence::New, this, [this] { NewCalendar(); });
   file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { OpenChosen(); });
-  recent_ = file->addMenu(tr("Open &Recent"));
+  recent_ = file->addMenu(tr("Open &recent"));
   file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
-  file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addAction(tr("Save &as…"), QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
   file->addAction(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                   [this] { output_->Export(Options(), ExportName()); });
   file->addAction(tr("&Print…"), QKeySequence::Print, this, [this] {
     // The calendar's paper, as its sheets are drawn.
-    const std::string paper = panel_ != nullptr ? panel_->Settings().Paper : "";
+    const std::string paper = panel_ != nullptr ? panel_->Settings().Text(Opt::Paper) : "";
     output_->Print(Options(), paper.empty() ? DefaultPaper() : paper);
   });
-  file->addAction(tr("&Copy as command line"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
-                  [this] { CopyCommandLine(); });
+  file->addAction(tr("Copy as &terminal command"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                  this, [this] { CopyCommandLine(); });
   file->addSeparator();
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -124,6 +151,20 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
                   [this] { preview_->ZoomToFit(); });
   view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] { preview_->ZoomIn(); });
   view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { preview_->ZoomOut(); });
+  view->addSeparator();
+  view->addAction(tr("&Next sheet"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
+                  [this] { preview_->StepSheet(1); });
+  view->addAction(tr("&Previous sheet"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
+                  [this] { preview_->StepSheet(-1); });
+  QMenu* photos = menuBar()->addMenu(tr("Ph&otos"));
+  photos->addAction(tr("&Choose photo…"), QKeySequence(Qt::CTRL | Qt::Key_I), this, [this] {
+    if (panel_ != nullptr) photos_->Choose(preview_->CurrentSheet());
+  });
+  photos->addAction(tr("&Add photos to the tray…"), this,
+                    [this, ask = photoAsks.Photos] { tray_->Add(ask(this)); });
+  photos->addAction(tr("&Fill empty months"), this, [this] {
+    if (panel_ != nullptr) photos_->Fill(tray_->Photos());
+  });
 
   debounce_ = new QTimer(this);
   debounce_->setSingleShot(true);
@@ -146,35 +187,24 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       std::make_unique<RenderQueue>([this](const RenderedSheets& sheets) { Rendered(sheets); });
   output_ = std::make_unique<PrintAndExport>(
       this, files_,
-      PrintAndExport::Calls{[this](const QString& line, int ms) {
-                              if (line.isEmpty()) {
-                                statusBar()->clearMessage();
-                              } else {
-                                statusBar()->showMessage(line, ms);
-                              }
-                            },
-                            [](const std::string& line) { Tell(line); },
-                            [this](const QString& line) {
-                              exportedLine_ = line;
-                              statusBar()->showMessage(line);
-                              openFolder_->show();
-                            }},
+      PrintAndExport::Calls{
+          [this](MessageKind kind, const QString& line) {
+            messages_->Show(kDeliveryTopic, kind, line, {}, kind != MessageKind::Progress);
+          },
+          [](const std::string& line) { Tell(line); },
+          [this](const QString& line) {
+            messages_->Show(
+                kDeliveryTopic, MessageKind::Info, line,
+                {{tr("Open folder"), tr("Show the exported file's folder in the file manager"),
+                  [this] { output_->OpenExportFolder(); }}});
+          }},
       std::move(asks));
-  // Beside the line that says where an export went, while it says so.
-  openFolder_ = new QPushButton(tr("Open folder"));
-  openFolder_->setToolTip(tr("Show the exported file's folder in the file manager"));
-  openFolder_->hide();
-  statusBar()->addPermanentWidget(openFolder_);
-  connect(openFolder_, &QPushButton::clicked, this, [this] { output_->OpenExportFolder(); });
-  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& line) {
-    if (line != exportedLine_) openFolder_->hide();
-  });
   shopCheck_ =
       std::make_unique<ShopCheck>([this](const ShopFindings& found) { ShopChecked(found); });
 
   qApp->installEventFilter(this);
-  // Whole on the screen, status line included, on a laptop's 1366 x 768
-  // with a panel and the title bar.
+  // Whole on the screen, message bar and status line included, on a
+  // laptop's 1366 x 768 with a panel and the title bar.
   QSize size(1100, 760);
   if (QScreen* shown = screen())
     size = size.boundedTo(shown->availableGeometry().size() - QSize(0, 40));
@@ -214,6 +244,9 @@ void StudioWindow::FitOnScreen() {
 }
 
 void StudioWindow::Complete() {
+  // The first expose reaches eventFilter through the window's filter and
+  // the application's: it may be queued twice.
+  if (panel_ != nullptr) return;
   // The window manager's frame is known by now.
   FitOnScreen();
   SubstituteFaces();
@@ -227,20 +260,28 @@ void StudioWindow::Complete() {
     return;
   }
   StudioSettings settings = SettingsFrom(document_.Given(), DefaultYear());
-  if (newCalendar_ && settings.Regions.empty()) {
+  if (newCalendar_ && settings.List(Opt::HolidaysFor).empty()) {
     // A new calendar has the holidays of the language's country, as
     // chosen in the picker: saved, exported and copied with the rest.
-    const std::string region =
-        DefaultRegion(settings.Locale.empty() ? UserTimeLocale() : settings.Locale,
-                      [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
-    if (!region.empty()) settings.Regions = {region};
+    const std::string region = DefaultRegion(
+        settings.Text(Opt::Locale).empty() ? UserTimeLocale() : settings.Text(Opt::Locale),
+        [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
+    if (!region.empty()) settings.SetList(Opt::HolidaysFor, {region});
   }
   panel_->Show(settings);
   document_.Start(panel_->Settings());
   ShowUndo();
   panel_->FirstField()->setFocus();
+  QStringList notTaken;
   for (const std::string& line : notTaken_) {
     Tell("a remembered setting was not taken: " + line);
+    notTaken << Q(line);
+  }
+  if (!notTaken.isEmpty()) {
+    messages_->Show(kRememberedTopic, MessageKind::Warning,
+                    tr("Some settings remembered from last time could not be used and were "
+                       "left out: %1. Check the panel before printing.")
+                        .arg(notTaken.join("; ")));
   }
   Render();
 }
@@ -266,7 +307,7 @@ void StudioWindow::Render() {
   const int whole = std::max(0, preview_->CurrentSheet());
   renders_->Request([this, options, locale, whole](const std::atomic<bool>& stop) {
     return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
-                        whole);
+                        whole, true);
   });
 }
 
@@ -284,20 +325,17 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
     framing_->DrawingEnded();
     return;
   }
-  if (!output_->Doing().isEmpty()) {
-    statusBar()->showMessage(output_->Doing());
-  } else if (statusBar()->currentMessage() == tr("Drawing…")) {
-    statusBar()->clearMessage();
+  statusBar()->clearMessage();
+  for (const std::string& message : sheets.Messages) Tell(message);
+  // Said until a drawing has nothing to say: the file mended or taken out.
+  const QStringList lines = panel_->Explained(sheets.Messages);
+  if (lines.isEmpty()) {
+    messages_->Clear(kDrawingTopic);
+  } else {
+    messages_->Show(kDrawingTopic,
+                    sheets.Sheets.empty() ? MessageKind::Error : MessageKind::Warning,
+                    lines.join('\n'));
   }
-  std::vector<std::string> messages;
-  for (const std::string& line : notTaken_) {
-    messages.push_back(tr("A remembered setting was not taken: %1").arg(Q(line)).toStdString());
-  }
-  for (const std::string& message : sheets.Messages) {
-    Tell(message);
-    messages.push_back(message);
-  }
-  panel_->ShowMessages(messages);
   sheetMonths_ = sheets.Months;
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
   preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
@@ -312,6 +350,8 @@ void StudioWindow::ShopChecked(const ShopFindings& findings) {
 }
 
 void StudioWindow::SettingsChanged() {
+  // What was saved or copied is not what the panel shows any more.
+  messages_->Clear(kDoneTopic);
   if (framing_->Active()) {
     // Recorded once it ends.
     ShowTitle();
@@ -366,15 +406,7 @@ void StudioWindow::Redo() {
 void StudioWindow::DroppedOnSheet(int sheet, const QStringList& files) {
   if (panel_ == nullptr) return;
   NotTyped();
-  const bool onMonth = sheet >= 0 && sheet < static_cast<int>(sheetMonths_.size()) &&
-                       sheetMonths_[static_cast<std::size_t>(sheet)].Month > 0;
-  const QString& first = files.first();
-  if (onMonth && files.size() == 1 && !QImageReader::imageFormat(first).isEmpty()) {
-    const int month = sheetMonths_[static_cast<std::size_t>(sheet)].Month;
-    panel_->Show(WithMonthPicture(panel_->Settings(), month, first.toStdString()));
-    return;
-  }
-  DropFiles(files, false);
+  if (!photos_->Dropped(sheet, files)) DropFiles(files, false);
 }
 
 void StudioWindow::SwapPictures(int from, int to) {
@@ -384,7 +416,7 @@ void StudioWindow::SwapPictures(int from, int to) {
   const SheetMonth& b = sheetMonths_[static_cast<std::size_t>(to)];
   if (a.Month == 0 || b.Month == 0) return;
   NotTyped();
-  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Month, a.Picture, b.Month, b.Picture));
+  panel_->Show(WithPicturesSwapped(panel_->Settings(), a.Key, a.Picture, b.Key, b.Picture));
 }
 
 const SheetMonth* StudioWindow::MonthOf(int sheet) const {
@@ -421,8 +453,8 @@ void StudioWindow::RenderAlone(int sheet) {
   drawingSheet_ = sheet;
   const std::string locale = UserTimeLocale();
   renders_->Request([options, locale, this](const std::atomic<bool>& stop) {
-    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
-                        0);
+    return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop, 0,
+                        true);
   });
 }
 
@@ -471,7 +503,8 @@ void StudioWindow::OpenChosen() {
 void StudioWindow::NewCalendar() {
   if (panel_ == nullptr || !MayDiscard()) return;
   const StudioSettings now = panel_->Settings();
-  const std::string locale = now.Locale.empty() ? UserTimeLocale() : now.Locale;
+  const std::string locale =
+      now.Text(Opt::Locale).empty() ? UserTimeLocale() : now.Text(Opt::Locale);
   NewCalendarChoice offered;
   offered.Region = DefaultRegion(
       locale, [](const std::string& code) { return HolidayCatalog::BuiltIn().Has(code); });
@@ -479,9 +512,9 @@ void StudioWindow::NewCalendar() {
   if (!choice) return;
   document_.New({});
   StudioSettings settings = SettingsFrom({}, DefaultYear());
-  settings.Style = choice->Style;
-  settings.StartMonth = choice->StartMonth;
-  if (!choice->Region.empty()) settings.Regions = {choice->Region};
+  settings.Set(Opt::Style, choice->Style);
+  settings.SetStartMonth(choice->StartMonth);
+  if (!choice->Region.empty()) settings.SetList(Opt::HolidaysFor, {choice->Region});
   NotTyped();
   panel_->Show(settings);
   document_.Start(panel_->Settings());
@@ -508,7 +541,7 @@ QString StudioWindow::ExportName() const {
     const QFileInfo file(Q(document_.File()));
     return file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
   }
-  const int year = panel_ != nullptr ? panel_->Settings().Year : 0;
+  const int year = panel_ != nullptr ? panel_->Settings().Year() : 0;
   return "calendar-" + (year > 0 ? QString::number(year) : "") + ".pdf";
 }
 
@@ -534,7 +567,7 @@ bool StudioWindow::SaveAs() {
   if (panel_ == nullptr) return false;
   QString name = fileAsks_.SaveFile(
       this, document_.File().empty()
-                ? "calendar-" + QString::number(panel_->Settings().Year) + ".velmora"
+                ? "calendar-" + QString::number(panel_->Settings().Year()) + ".velmora"
                 : Q(document_.File()));
   if (name.isEmpty()) return false;
   if (!name.endsWith(".velmora")) name += ".velmora";
@@ -550,7 +583,7 @@ bool StudioWindow::SaveTo(const std::string& path) {
   }
   ShowRecent();
   ShowTitle();
-  statusBar()->showMessage(tr("Saved %1").arg(Q(path)), 5000);
+  messages_->Show(kDoneTopic, MessageKind::Info, tr("Saved to %1").arg(Q(path)));
   return true;
 }
 
@@ -591,7 +624,8 @@ void StudioWindow::DropFiles(const QStringList& files, bool onHolidays) {
       return;
     }
   }
-  panel_->Drop(files, onHolidays);
+  const QStringList photos = photos_->WithoutNonPhotos(files);
+  if (!photos.isEmpty()) panel_->Drop(photos, onHolidays);
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -630,9 +664,16 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void StudioWindow::Say(const QString& line) {
+  Tell(line.toStdString());
+  messages_->Show(kPhotosTopic, MessageKind::Warning, line);
+}
+
 void StudioWindow::CopyCommandLine() {
   QApplication::clipboard()->setText(Q(CommandLineFor(Options())));
-  statusBar()->showMessage(tr("The velmora-print command is on the clipboard"), 5000);
+  messages_->Show(kDoneTopic, MessageKind::Info,
+                  tr("Copied: the velmora-print command that prints this calendar, to paste "
+                     "in a terminal."));
 }
 
 }  // namespace velmora

@@ -1,9 +1,12 @@
 #pragma once
 // Velmora Studio's window: the settings in a side panel beside the real
 // sheets, drawn off the window's thread a moment after each change; Export,
-// Print and the command line in the File menu. The window wires the parts:
+// Print and the command line in the File menu; above the sheets, the
+// message bar (message_bar.h) with what runs, what was done and what went
+// wrong, under the topics below. The window wires the parts:
 // the calendar as a document (calendar_document.h), the photo framed by hand
-// (framing_session.h), Export and Print (print_and_export.h).
+// (framing_session.h), Export and Print (print_and_export.h), the months'
+// photos and the photo tray (month_photos.h, photo_tray.h).
 //
 // Threads: the window's thread only; its drawings and deliveries run on
 // their own workers (render_queue.h, delivery.h).
@@ -21,20 +24,22 @@
 #include "studio/calendar_document.h"
 #include "studio/document_asks.h"
 #include "studio/framing_session.h"
+#include "studio/photo_asks.h"
 #include "studio/picture_cache.h"
 #include "studio/print_and_export.h"
 #include "studio/sheet_render.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QScrollArea;
 class QTimer;
 
 namespace velmora {
 
+class MessageBar;
+class MonthPhotos;
 class PanelScrolling;
+class PhotoTray;
 class RenderQueue;
 class SettingsPanel;
 class SheetPreview;
@@ -51,15 +56,27 @@ class StudioWindow : public QMainWindow {
   // newCalendar: the first start, with nothing given or remembered, whose
   // holidays are the language's country's.
   // asks: the Export and Print dialogs; fileAsks: the questions about the
-  // calendar's file (tests script both).
+  // calendar's file; photoAsks: the photos to choose (tests script them all).
   explicit StudioWindow(const GivenOptions& options, std::vector<std::string> notTaken = {},
                         std::string calendarFile = "", bool newCalendar = false,
                         DeliveryAsks asks = SystemAsks(),
-                        DocumentAsks fileAsks = SystemDocumentAsks());
+                        DocumentAsks fileAsks = SystemDocumentAsks(),
+                        PhotoAsks photoAsks = SystemPhotoAsks());
   ~StudioWindow() override;
 
   // The options the panel shows now, with those it has no setting for.
   GivenOptions Options() const;
+
+  // The message bar's topics: Export and Print; a save or a copy, until the
+  // next change; what the drawing left out, until mended; remembered
+  // settings that were not taken; a photo refused.
+  static constexpr const char* kDeliveryTopic = "delivery";
+  static constexpr const char* kDoneTopic = "done";
+  static constexpr const char* kDrawingTopic = "drawing";
+  static constexpr const char* kRememberedTopic = "remembered";
+  static constexpr const char* kPhotosTopic = "photos";
+  const MessageBar& Messages() const { return *messages_; }
+  MessageBar& Messages() { return *messages_; }
 
   // Asked once as a calendar file opens that names files outside its own
   // folder (the file, then those paths): whether they may be read. Without
@@ -126,6 +143,8 @@ class StudioWindow : public QMainWindow {
   bool SaveTo(const std::string& path);
   void ShowTitle();
   void ShowRecent();
+  // A message for the user in the bar (a refused photo, what the tray did).
+  void Say(const QString& line);
 
   std::vector<std::string> notTaken_;
   std::string openFirst_;  // the .velmora file to open once the panel is there
@@ -144,6 +163,8 @@ class StudioWindow : public QMainWindow {
   bool untyped_ = false;  // the change coming is the window's own
   QMetaObject::Connection focusWatch_;
   std::unique_ptr<FramingSession> framing_;
+  std::unique_ptr<MonthPhotos> photos_;
+  PhotoTray* tray_;
   QAction *undo_, *redo_;
   const ImageFiles files_;
   const PictureCache cache_{files_};
@@ -151,8 +172,7 @@ class StudioWindow : public QMainWindow {
   std::unique_ptr<PrintAndExport> output_;
   std::string calendarTitle_;  // of the last drawing; "Calendar", translated, before it
   QMenu* recent_;
-  QPushButton* openFolder_;
-  QString exportedLine_;  // what the status line says of the last export
+  MessageBar* messages_;
   bool newCalendar_;
   TrustQuestion askTrust_;
   // What a print shop would say, checked after each drawing.

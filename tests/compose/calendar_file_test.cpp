@@ -92,6 +92,28 @@ TEST(CalendarFile, WrittenAsItReadsBack) {
   EXPECT_EQ(velmora::ReadCalendarFile(folder.File("c.velmora")).Options, expected);
 }
 
+// A month's photo keeps its month through the file, a place of the run or a
+// calendar month, its path relative to the file's folder; a file whose name
+// holds "=" is a name, not a month's.
+TEST(CalendarFile, MonthsPhotosKeepTheirMonths) {
+  TempFolder folder;
+  const GivenOptions options{
+      {Opt::Style, {"wall"}},
+      {Opt::Picture,
+       {"3=" + folder.File("dog.jpg"), "2027-03=" + folder.File("photos/cat.jpg"),
+        "2028-01=/elsewhere/snow.jpg", folder.File("a=b.jpg")}},
+      {Opt::Focus, {"2027-03=0.5,0", "3=1,1"}},
+      {Opt::Zoom, {"cover=2"}}};
+  velmora::WriteCalendarFile(folder.File("c.velmora"), options);
+  const std::string text = folder.Read("c.velmora");
+  for (const char* written :
+       {"\"3=dog.jpg\"", "\"2027-03=photos/cat.jpg\"", "\"2028-01=/elsewhere/snow.jpg\"",
+        "\"a=b.jpg\"", "\"2027-03=0.5,0\""}) {
+    EXPECT_NE(text.find(written), std::string::npos) << written << " in " << text;
+  }
+  EXPECT_EQ(velmora::ReadCalendarFile(folder.File("c.velmora")).Options, options);
+}
+
 TEST(CalendarFile, AFailedWriteLeavesTheOldFileWhole) {
   TempFolder folder;
   folder.Write("c.velmora", "{\"year\": \"2026\"}");

@@ -141,25 +141,68 @@ TEST(CliOptions, LongQuotedValuesAreCut) {
             std::string("not \"\"").size() + 59 + std::string("\u2026").size());
 }
 
-TEST(CliOptions, FramingsOfAPlaceOrTheCover) {
+// A photo's file keyed to a calendar month or a place of the run; anything
+// else before "=" is part of the file's name.
+TEST(CliOptions, PathsKeyedToAMonth) {
+  const struct {
+    const char* value;
+    velmora::MonthKey key;
+    const char* path;
+  } cases[] = {
+      {"dog.jpg", {}, "dog.jpg"},
+      {"3=dog.jpg", {0, 3}, "dog.jpg"},
+      {"24=a=b.jpg", {0, 24}, "a=b.jpg"},
+      {"2027-03=dog.jpg", {2027, 3}, "dog.jpg"},
+      {"2028-01=/p/x.jpg", {2028, 1}, "/p/x.jpg"},
+      // Kept for the reader to refuse, naming it.
+      {"2027-13=dog.jpg", {2027, 13}, "dog.jpg"},
+      {"0=dog.jpg", {}, "dog.jpg"},
+      // Not a month's key: the whole value is the file.
+      {"123=dog.jpg", {}, "123=dog.jpg"},
+      {"2027-3=dog.jpg", {}, "2027-3=dog.jpg"},
+      {"0000-03=dog.jpg", {}, "0000-03=dog.jpg"},
+      {"a=b.jpg", {}, "a=b.jpg"},
+      {"photos/3=dog.jpg", {}, "photos/3=dog.jpg"},
+  };
+  for (const auto& c : cases) {
+    const velmora::KeyedPath keyed = velmora::KeyedPathOf(c.value);
+    EXPECT_EQ(keyed.Key, c.key) << c.value;
+    EXPECT_EQ(keyed.Path, c.path) << c.value;
+  }
+  EXPECT_EQ(velmora::MonthKeyText({2027, 3}), "2027-03");
+  EXPECT_EQ(velmora::MonthKeyText({0, 3}), "3");
+}
+
+TEST(CliOptions, FramingsOfAMonthOrTheCover) {
   const struct {
     const char* text;
-    std::int32_t place;
+    velmora::MonthKey month;
     double x, y;
-  } focuses[] = {{"3=0.5,0", 3, 0.5, 0}, {"24=1,1", 24, 1, 1}, {"cover=0.25,.75", 0, 0.25, 0.75}};
+  } focuses[] = {{"3=0.5,0", {0, 3}, 0.5, 0},
+                 {"24=1,1", {0, 24}, 1, 1},
+                 {"2027-03=0.5,0", {2027, 3}, 0.5, 0},
+                 {"2028-12=0,1", {2028, 12}, 0, 1},
+                 {"cover=0.25,.75", {}, 0.25, 0.75}};
   for (const auto& f : focuses) {
     const velmora::PlaceFraming read = velmora::ReadFocus(f.text);
-    EXPECT_EQ(read.Place, f.place) << f.text;
+    EXPECT_EQ(read.Month, f.month) << f.text;
     ASSERT_TRUE(read.Framing.Focus) << f.text;
     EXPECT_EQ(*read.Framing.Focus, (std::array<double, 2>{f.x, f.y})) << f.text;
     EXPECT_EQ(read.Framing.Zoom, 1) << f.text;
   }
-  for (const char* bad : {"3=2,0", "3=0.5", "3=-0.1,0", "0=0.5,0.5", "25=0.5,0.5", "0.5,0.5",
-                          "back=0.5,0.5", "3=0.5,0.5,1", "3=nan,0", "3=", ""}) {
+  for (const char* bad :
+       {"3=2,0", "3=0.5", "3=-0.1,0", "0=0.5,0.5", "25=0.5,0.5", "0.5,0.5", "back=0.5,0.5",
+        "3=0.5,0.5,1", "3=nan,0", "3=", "", "2027-00=0.5,0", "0000-03=0.5,0", "2027-3=0.5,0"}) {
     EXPECT_THROW(velmora::ReadFocus(bad), UsageError) << bad;
   }
+  try {
+    velmora::ReadZoom("2027-13=2");
+    ADD_FAILURE() << "month 13 was read";
+  } catch (const UsageError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"2027-13\""), std::string::npos) << error.what();
+  }
   const velmora::PlaceFraming zoom = velmora::ReadZoom("Cover=1.5");
-  EXPECT_EQ(zoom.Place, 0);
+  EXPECT_EQ(zoom.Month, velmora::MonthKey{});
   EXPECT_EQ(zoom.Framing.Zoom, 1.5);
   EXPECT_FALSE(zoom.Framing.Focus);
   EXPECT_EQ(velmora::ReadZoom("12=10").Framing.Zoom, 10);

@@ -304,6 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a month's framing on the classic style, whose pictures are not cropped",
                     {{Opt::Kind, {"month"}}, {Opt::Zoom, {"2=2"}}},
                     "framed on --style wall"},
+        RefusedCase{"a calendar month that is none",
+                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"2027-13=a.jpg"}}},
+                    "--picture 2027-13=a.jpg: no month \"2027-13\""},
+        RefusedCase{"a framing of a calendar month that is none",
+                    {{Opt::Style, {"wall"}}, {Opt::Focus, {"2027-00=0.5,0"}}},
+                    "--focus 2027-00=0.5,0: no month \"2027-00\""},
+        RefusedCase{"a calendar month's framing on the classic style",
+                    {{Opt::Kind, {"month"}}, {Opt::Zoom, {"2031-02=2"}}},
+                    "framed on --style wall"},
         RefusedCase{"a month numbered 0",
                     {{Opt::Style, {"wall"}}, {Opt::Picture, {"0=a.jpg"}}},
                     "the months are numbered from 1"},
@@ -533,6 +542,60 @@ TEST(JobFiles, FramingsGoToTheirPlacesOrAreToldWithoutAPhoto) {
       "--focus cover=1,1: the calendar has no cover photo; left out",
       "--zoom 4=2: month 4 has no photo; left out"};
   EXPECT_EQ(warnings, told);
+}
+
+// A photo given to a calendar month, and its framing, stay on that month
+// wherever the run starts; a month the run does not hold is told and left
+// out, its file not read.
+TEST(JobFiles, APhotoOfACalendarMonthStaysOnItsMonth) {
+  TempFolder own;
+  WriteImage(own.File("march.png"));
+  const std::string march = "2027-03=" + own.File("march.png");
+  const struct {
+    const char* start;
+    const char* count;
+    const char* sheet;  // that shows the photo; "" for none
+    std::vector<std::string> told;
+  } cases[] = {
+      {"2027-01", "12", "2027 \u00B7 March", {}},
+      {"2027-02", "12", "2027 \u00B7 March", {}},
+      {"2026-09", "16", "2027 \u00B7 March", {}},
+      {"2027-04",
+       "12",
+       "",
+       {"--picture " + march +
+            ": 2027-03 is not among the calendar's months (2027-04 to 2028-03); left out",
+        "--focus 2027-03=0.5,0: 2027-03 is not among the calendar's months (2027-04 to "
+        "2028-03); left out"}},
+      {"2027-03", "1", "2027 \u00B7 March", {}},
+      {"2027-04",
+       "1",
+       "",
+       {"--picture " + march + ": 2027-03 is not among the calendar's months (2027-04); left out",
+        "--focus 2027-03=0.5,0: 2027-03 is not among the calendar's months (2027-04); left out"}},
+  };
+  for (const auto& c : cases) {
+    const GivenOptions given{{Opt::Style, {"wall"}},
+                             {Opt::Start, {c.start}},
+                             {Opt::MonthCount, {c.count}},
+                             {Opt::Picture, {march}},
+                             {Opt::Focus, {"2027-03=0.5,0"}}};
+    PrintJob job = velmora::ComposePrintJob(given, kThisYear);
+    const auto warnings = velmora::ReadJobFiles(given, velmora::ImageFiles(), job.Spec);
+    const std::vector<std::string> names = velmora::SheetNames(job);
+    const std::vector<std::string> pictures = velmora::SheetPictures(job.Spec);
+    ASSERT_EQ(names.size(), pictures.size()) << c.start;
+    for (std::size_t sheet = 0; sheet < names.size(); ++sheet) {
+      EXPECT_EQ(pictures[sheet], names[sheet] == c.sheet ? own.File("march.png") : "")
+          << c.start << " " << names[sheet];
+    }
+    const std::int32_t place = job.Spec.Run().PlaceOf(2027, 2);
+    for (std::int32_t at = 0; at < job.Spec.Count; ++at) {
+      EXPECT_EQ(job.Spec.Framing[static_cast<std::size_t>(at)].Focus.has_value(), at == place)
+          << c.start << " place " << at;
+    }
+    EXPECT_EQ(warnings, c.told) << c.start << " " << c.count;
+  }
 }
 
 // Of a run, files named 01 to 24 are the places': 13 is the 13th month.
@@ -867,6 +930,53 @@ TEST(CommandLine, WrittenInTheTablesOrderAndQuotedForAShell) {
   EXPECT_EQ(read.Values(Opt::Events), (std::vector<std::string>{"my dates.ics", "it's.ics"}));
   EXPECT_TRUE(read.Has(Opt::WeekNumbers));
   EXPECT_EQ(velmora::CommandLineFor(read), command);
+}
+
+// The options that take a default from the table, given it on each kind of
+// sheet they are for, draw what those sheets draw without it: the Studio
+// leaves a default out, and a default that is not the same on every sheet
+// (the weekday names') has no place in the table. Printed to SVG files.
+TEST(Defaults, GivenDrawWhatTheyDrawWithout) {
+  const struct {
+    unsigned sheets;
+    GivenOptions options;
+  } kinds[] = {
+      {velmora::kClassicYear, {}},
+      {velmora::kClassicMonths, {{Opt::Kind, {"month"}}, {Opt::Months, {"1"}}}},
+      {velmora::kWallSheets, {{Opt::Style, {"wall"}}, {Opt::Months, {"1"}}}},
+      {velmora::kPlannerSheet, {{Opt::Style, {"planner"}}}},
+  };
+  int checked = 0;
+  for (const velmora::OptionInfo& info : velmora::PrintOptions()) {
+    if (*info.Default == '\0') continue;
+    // Copies are for a printer's queue: a file refuses them.
+    if (info.Key == Opt::Copies) continue;
+    for (const auto& kind : kinds) {
+      // Not where the sheets' own options give it another value, nor the
+      // kind where the style chooses it.
+      if (!velmora::IsFor(info.Key, kind.sheets) || kind.options.Has(info.Key)) continue;
+      if (info.Key == Opt::Kind && kind.sheets != velmora::kClassicYear) continue;
+      const auto printed = [&](bool given) {
+        TempFolder folder;
+        GivenOptions options = kind.options;
+        options.Set(Opt::Year, "2027");
+        options.Set(Opt::Output, folder.File("c.svg"));
+        if (given) options.Set(info.Key, info.Default);
+        velmora::PrintRun run;
+        run.ThisYear = kThisYear;
+        run.Warn = [](const std::string&) {};
+        velmora::PrintFromOptions(options, run);
+        std::vector<std::string> files;
+        for (const std::string& name : folder.Names()) files.push_back(folder.Read(name));
+        return files;
+      };
+      const std::vector<std::string> without = printed(false);
+      EXPECT_FALSE(without.empty());
+      EXPECT_EQ(printed(true), without) << velmora::Flag(info.Key) << " " << info.Default;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -116,15 +116,16 @@ year=$(sed -E 's/^March ([0-9]+) — Velmora Studio$/\1/' <<<"$last")
 [ "$year" -gt 2060 ] 2>/dev/null || fail "after 5 s of Up the window says \"$last\""
 export_to "$work/flood.pdf" || fail "the flooded window's Export wrote no PDF"
 grep -q "$year" <<<"$(pdftotext "$work/flood.pdf" -)" || fail "the export is not of $year"
-# Tab from the year field to the events' Add… button (Kind and Colour are
+# Tab from the year field to the events' Add… button (Layout and Colour are
 # greyed for the wall; with no region picked, so are its subdivisions and
-# the observances), and add the broken file.
+# the special days), and add the broken file.
 import -window "$window" "$work/before-broken.png"
-pink() { convert "$1" -fill black +opaque '#fdecea' -fill white -opaque '#fdecea' -format '%[fx:mean*w*h]' info:; }
+# The pixels of the message bar's warning colour.
+amber() { convert "$1" -fill black +opaque '#fff4e0' -fill white -opaque '#fff4e0' -format '%[fx:mean*w*h]' info:; }
 keys shift+Tab
 for _ in $(seq 20); do keys Tab; done
 keys space
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Add files$' >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Add event files$' >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool type --delay 20 "$work/broken.ics"
 xdotool key Return
 for _ in $(seq 50); do grep -q 'broken.ics' "$work/app-stderr" && break; sleep 0.1; done
@@ -132,8 +133,8 @@ grep -q 'broken.ics:1: no calendar in it' "$work/app-stderr" || { shot studio-fl
 sleep 0.5
 import -window "$window" "$work/after-broken.png"
 shot studio-flood
-[ "$(pink "$work/after-broken.png")" -gt "$(pink "$work/before-broken.png")" ] \
-  || fail "no message stands in the panel after the broken file was added"
+[ "$(amber "$work/after-broken.png")" -gt "$(amber "$work/before-broken.png")" ] \
+  || fail "no warning stands in the message bar after the broken file was added"
 keys ctrl+q
 wait "$app" || true
 app=""

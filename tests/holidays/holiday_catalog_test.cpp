@@ -1,14 +1,17 @@
 // The built-in catalog: every file reads and evaluates, the regions and
-// their names, includes merged, and the codes offered for a wrong one.
+// their names, includes merged, the codes offered for a wrong one, and a
+// region's rules read at its first use, once, from any thread.
 #include "holidays/holiday_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
 using velmora::HolidayCatalog;
+using Files = std::vector<std::pair<std::string, std::string>>;
 
 const HolidayCatalog& BuiltIn() {
   return HolidayCatalog::BuiltIn();
@@ -17,6 +20,8 @@ const HolidayCatalog& BuiltIn() {
 TEST(HolidayCatalog, EveryRegionEvaluatesOverACentury) {
   // A date no year has (a 31 June, a Hebrew 30 Heshvan) or a rule that never
   // holds shows as a year without the holiday; this only finds what breaks.
+  // The catalog reads a region's rules at its first use only: this is what
+  // finds a built-in file that does not read, or a typo in an omit.
   for (const std::string& code : BuiltIn().Codes()) {
     const velmora::RegionRules& rules = BuiltIn().Resolved(code);
     for (std::int32_t year = 1950; year <= 2050; ++year) {
@@ -62,7 +67,7 @@ TEST(HolidayCatalog, ASubdivisionHasItsCountrysHolidaysLessItsOmits) {
   }
   EXPECT_NE(std::find(bavaria.begin(), bavaria.end(), "Fronleichnam"), bavaria.end());
 
-  const HolidayCatalog catalog({
+  const HolidayCatalog catalog(Files{
       {"A.rules",
        "region A\nname en: A\nlanguage en\nsource s\n"
        "public 01-01 id=one = en: One\npublic 01-02 id=two = en: Two\n"},
@@ -78,28 +83,91 @@ TEST(HolidayCatalog, ASubdivisionHasItsCountrysHolidaysLessItsOmits) {
 }
 
 TEST(HolidayCatalog, BrokenDataIsNamed) {
-  const auto message = [](const std::vector<std::pair<std::string, std::string>>& files) {
-    try {
-      HolidayCatalog catalog(files);
-    } catch (const velmora::HolidayDataError& error) {
-      return std::string(error.what());
-    }
-    return std::string("no error");
-  };
   const std::string head = "name en: X\nlanguage en\nsource s\n";
-  EXPECT_EQ(message({{"X.rules", "region X\n" + head + "public 99-01 = en: Y\n"}})
-                .rfind("X.rules: line 5:", 0),
-            0u);
-  EXPECT_NE(message({{"X.rules", "region X\n" + head + "include Y\n"}}).find("Y, which is not"),
-            std::string::npos);
-  EXPECT_NE(message({{"X.rules", "region X\n" + head + "include Y\n"},
-                     {"Y.rules", "region Y\n" + head + "include X\n"}})
-                .find("includes itself"),
-            std::string::npos);
-  EXPECT_NE(message({{"X.rules", "region X\n" + head + "public 01-01 id=one = en: One\n"},
-                     {"X-Y.rules", "region X-Y\n" + head + "include X\nomit oen\n"}})
-                .find("X-Y: omits oen, which no included region has"),
-            std::string::npos);
+  struct Case {
+    Files Given;
+    bool WhenMade;  // else at the first use of the region
+    std::string Says;
+  };
+  for (const Case& c : {
+           Case{{{"X.rules", "region X\n" + head + "public 99-01 = en: Y\n"}},
+                false,
+                "X.rules: line 5:"},
+           Case{{{"X.rules", "region X\nname X\nlanguage en\n"}}, true, "X.rules: line 2:"},
+           Case{{{"X.rules", "region X\n" + head + "include Y\n"}}, true, "Y, which is not"},
+           Case{{{"X.rules", "region X\n" + head + "include Y\n"},
+                 {"Y.rules", "region Y\n" + head + "include X\n"}},
+                true,
+                "includes itself"},
+           Case{{{"X.rules", "region X\n" + head + "public 01-01 id=one = en: One\n"},
+                 {"X-Y.rules", "region X-Y\n" + head + "include X\nomit oen\n"}},
+                false,
+                "X-Y: omits oen, which no included region has"},
+       }) {
+    SCOPED_TRACE(c.Says);
+    std::string message = "no error";
+    bool whenMade = true;
+    try {
+      HolidayCatalog catalog(c.Given);
+      whenMade = false;
+      for (const std::string& code : catalog.Codes()) catalog.Resolved(code);
+    } catch (const velmora::HolidayDataError& error) {
+      message = error.what();
+    }
+    EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+    EXPECT_EQ(whenMade, c.WhenMade);
+  }
+}
+
+TEST(HolidayCatalog, ABrokenRegionFailsAtEachUseAndOnlyThere) {
+  const std::string head = "language en\nsource s\n";
+  const HolidayCatalog catalog(Files{
+      {"A.rules", "region A\nname en: A\n" + head + "public 01-01 = en: One\n"},
+      {"B.rules", "region B\nname en: Bee\n" + head + "public 01-32 = en: Two\n"},
+      {"C.rules", "region C\nname en: C\n" + head + "include B\n"},
+  });
+  EXPECT_EQ(catalog.Codes(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(catalog.NameOf("B", "en"), "Bee");
+  EXPECT_EQ(catalog.Resolved("A").Holidays.size(), 1u);
+  for (const char* code : {"B", "B", "C"}) {  // asked again, the same error
+    SCOPED_TRACE(code);
+    try {
+      catalog.Resolved(code);
+      ADD_FAILURE() << "resolved";
+    } catch (const velmora::HolidayDataError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("B.rules: line 5:", 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(HolidayCatalog, RegionsResolvedFromThreadsAtOnceAreReadOnce) {
+  // A catalog of its own: the built-in one may have resolved them already.
+  Files files;
+  for (const auto& [name, text] : velmora::BuiltInHolidayFiles()) {
+    files.emplace_back(name, text);
+  }
+  const HolidayCatalog catalog(files);
+  const std::vector<std::string> codes = catalog.Codes();
+  constexpr std::size_t kThreads = 4;
+  std::vector<std::vector<const velmora::RegionRules*>> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      // Each thread from another place in the list, so that they meet on
+      // a country and on its subdivisions.
+      std::vector<const velmora::RegionRules*> found(codes.size());
+      for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::size_t at = (i + t * codes.size() / kThreads) % codes.size();
+        found[at] = &catalog.Resolved(codes[at]);
+      }
+      seen[t] = found;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    EXPECT_EQ(seen[0][i]->Code, codes[i]);
+    for (std::size_t t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t][i], seen[0][i]) << codes[i];
+  }
 }
 
 TEST(HolidayCatalog, TheClosestCodesToAWrongOne) {

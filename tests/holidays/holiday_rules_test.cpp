@@ -1,10 +1,11 @@
-// The rule format: each form of date read and found in a year, and the
-// lines it refuses, named by their line.
+// The rule format: each form of date read and found in a year, the lines
+// it refuses, named by their line, and a file's header read alone.
 #include "holidays/holiday_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "holidays/civil_date.h"
+#include "holidays/holiday_catalog.h"
 #include "holidays/holiday_eval.h"
 
 namespace {
@@ -138,6 +139,48 @@ TEST(HolidayRules, AFileNeedsItsRegionLanguageNameAndSource) {
       ADD_FAILURE() << missing;
     } catch (const velmora::HolidayDataError& error) {
       EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(HolidayRules, TheHeaderReadsAsTheWholeFileDoes) {
+  for (const auto& [name, text] : velmora::BuiltInHolidayFiles()) {
+    SCOPED_TRACE(name);
+    const velmora::RegionHeader header = velmora::ParseRegionHeader(text);
+    const velmora::RegionRules rules = ParseRegionRules(std::string(text));
+    EXPECT_EQ(header.Code, rules.Code);
+    EXPECT_EQ(header.Names, rules.Names);
+    EXPECT_EQ(header.Language, rules.Language);
+    EXPECT_EQ(header.Includes, rules.Includes);
+  }
+  // Lines as a hand may write them: spaces, a carriage return, no last newline.
+  const velmora::RegionHeader header = velmora::ParseRegionHeader(
+      "  region XX \r\n# name en: Not\nname en: One\nname\tde: Eins | fr: Un\r\n"
+      "public 99-99 = what\nlanguage de\ninclude YY");
+  EXPECT_EQ(header.Code, "XX");
+  EXPECT_EQ(header.Names, (velmora::NamesByLanguage{{"en", "One"}, {"de", "Eins"}, {"fr", "Un"}}));
+  EXPECT_EQ(header.Language, "de");
+  EXPECT_EQ(header.Includes, (std::vector<std::string>{"YY"}));
+}
+
+TEST(HolidayRules, AHeaderItCannotReadIsNamed) {
+  struct Case {
+    const char* Text;
+    const char* Says;
+  };
+  for (const Case& c : {
+           Case{"region XX\nlanguage en\nname Test\n", "line 3: \"Test\" is not LANGUAGE: NAME"},
+           Case{"region XX\nlanguage en\nname en: Test\ninclude\n", "line 4: \"include\" needs"},
+           Case{"name en: Test\nlanguage en\n", "no region"},
+           Case{"region XX\nname en: Test\n", "no language"},
+           Case{"region XX\nlanguage en\n", "no name"},
+       }) {
+    SCOPED_TRACE(c.Text);
+    try {
+      velmora::ParseRegionHeader(c.Text);
+      ADD_FAILURE() << "read";
+    } catch (const velmora::HolidayDataError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.Says), std::string::npos) << error.what();
     }
   }
 }

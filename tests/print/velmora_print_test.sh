@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # velmora-print as a user runs it: files, exit codes and messages.
-# Usage: velmora_print_test.sh VELMORA_PRINT_EXECUTABLE
+# Usage: velmora_print_test.sh VELMORA_PRINT_EXECUTABLE [sheets|messages|shop|printer]
+# (one part alone, or all of them: ctest runs the parts apart, and only the
+# printer's waits for its turn at the print queue)
 set -euo pipefail
 vp=$1
+part=${2:-all}
+runs() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 fixtures=$(cd "$(dirname "$0")/../events/fixtures" && pwd)
 support=$(cd "$(dirname "$0")/../support" && pwd)
 source "$(dirname "$0")/../support/cups_jobs.sh"
@@ -14,6 +18,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# Twelve small photos, JPEG, PNG and WebP alike.
+make_pictures() {
+  mkdir pictures
+  for n in 01 02 03 04 06 07 09 10 11 12; do convert -size 400x300 "xc:#${n}8040" "pictures/$n.jpg"; done
+  convert -size 400x300 xc:teal pictures/05.webp
+  convert -size 400x300 xc:olive pictures/08.png
+}
+
+if runs sheets; then
 grep -q -- '--week-numbers' <<<"$("$vp" --help)" || fail "--help does not list the options"
 [ "$("$vp" --help | head -n 1)" = "Usage: velmora-print [options]" ] || fail "--help names no program"
 [ "$("$vp" --version)" = "velmora-print 2.0" ] || fail "--version printed $("$vp" --version)"
@@ -410,10 +423,7 @@ printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
   BEGIN:VEVENT UID:4 DTSTART:20270301T180000Z DTEND:20270301T190000Z \
   'RRULE:FREQ=WEEKLY;COUNT=5' EXDATE:20270315T180000Z SUMMARY:Choir END:VEVENT \
   END:VCALENDAR >events.ics
-mkdir pictures
-for n in 01 02 03 04 06 07 09 10 11 12; do convert -size 400x300 "xc:#${n}8040" "pictures/$n.jpg"; done
-convert -size 400x300 xc:teal pictures/05.webp  # JPEG, PNG and WebP alike
-convert -size 400x300 xc:olive pictures/08.png
+make_pictures
 "$vp" -y 2027 -k month -m 3,5,8 --events events.ics --pictures pictures -o events.pdf
 march=$(pdftotext -f 1 -l 1 -layout events.pdf -)
 grep -q '14 *Birthday' <<<"$march" || fail "the birthday is not listed in March"
@@ -555,10 +565,11 @@ grep -qE '20 +○|○ *20' <<<"$moon" || fail "no full moon on 20 February"
 south=$(pdftotext -layout south.pdf -)
 grep -qE '15 +◑' <<<"$south" || fail "the southern first quarter of 15 January is not ◑"
 grep -qE '29 +◐' <<<"$south" || fail "the southern last quarter of 29 January is not ◐"
+fi
 
 # Bad input: one line on stderr, the exit code, and nothing written. An
 # earlier file of that name stays as it was.
-mkdir bad && cd bad
+cd "$work" && mkdir bad && cd bad
 echo "earlier" >keep.pdf
 expect() {
   local code=$1
@@ -572,6 +583,8 @@ expect() {
   [ "$(ls -A | sort | tr '\n' ' ')" = "err.txt keep.pdf " ] || fail "'$*' left $(ls -A)"
   [ "$(cat keep.pdf)" = "earlier" ] || fail "'$*' changed keep.pdf"
 }
+if runs messages; then
+[ -d ../pictures ] || (cd .. && make_pictures)
 expect 2 --bogus
 expect 2 --year 1582 -o keep.pdf
 expect 2 --locale xx_YY -o keep.pdf
@@ -670,7 +683,9 @@ expect 2 --calendar ../shared/c.velmora -o keep.pdf
 grep -q '/etc/passwd.*--calendar-trust' err.txt || fail "the file outside was not named: $(cat err.txt)"
 expect 1 --calendar ../shared/c.velmora --calendar-trust -o keep.pdf
 grep -q 'is no months file' err.txt || fail "a trusted /etc/passwd said: $(cat err.txt)"
+fi
 
+if runs shop; then
 # For a print shop. Twelve photos of 12 megapixels (4000 by 3000).
 cd "$work" && mkdir shop && cd shop
 mkdir photos
@@ -843,9 +858,10 @@ set +e
 code=$?
 set -e
 [ "$code" = 1 ] && grep -q 'no-such-cover.jpg' check.txt || fail "a missing cover in the check: $code $(cat check.txt)"
+fi
 cd "$work/bad"
 
-if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
+if runs printer && [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
   expect 1 -P NoSuchQueueHere
   grep -q 'NoSuchQueueHere' err.txt || fail "the message does not name the queue"
   # A paused queue that accepts jobs keeps them: that is a success.
@@ -904,6 +920,7 @@ if [ -n "${VELMORA_CUPS_QUEUE:-}" ]; then
     same_sheet "$(job_file "$job")" "$pdf" || fail "$queue's printout is not the sheet sent"
   done
 fi
+if runs messages; then
 # A calendar file written by hand prints what the same options print; an
 # option beside it replaces the file's; a broken file names its line and key.
 mkdir -p calfile/photos
@@ -967,5 +984,6 @@ set -e
   || fail "a read-only file: $code $(cat err.txt)"
 [ "$(cat kept.pdf)" = kept ] && [ "$(stat -c %a kept.pdf)" = 444 ] || fail "the read-only file changed"
 [ "$(ls -A | sort | tr '\n' ' ')" = "err.txt kept.pdf private.pdf " ] || fail "left behind: $(ls -A)"
+fi
 cd ..
 echo "velmora-print: all checks passed"

@@ -63,7 +63,7 @@ TEST_F(Document, OpenedIsUnchangedUntilTheSettingsDifferAndSavedIsUnchangedAgain
   EXPECT_EQ(document.WindowTitle("2027", shown), "family.velmora — 2027 — Velmora Studio");
 
   StudioSettings changed = shown;
-  changed.Year = 2028;
+  changed.SetYear(2028);
   document.Record(changed);
   EXPECT_TRUE(document.Modified(changed));
   EXPECT_EQ(document.WindowTitle("2028", changed), "family.velmora* — 2028 — Velmora Studio");
@@ -103,7 +103,7 @@ TEST_F(Document, WithoutAFileIsNeverChanged) {
   CalendarDocument document(GivenOptions{{Opt::Year, {"2027"}}}, Memory());
   StudioSettings settings = velmora::SettingsFrom(document.Given(), 2026);
   document.Start(settings);
-  settings.Year = 2030;
+  settings.SetYear(2030);
   EXPECT_FALSE(document.Modified(settings));
   EXPECT_EQ(document.WindowTitle("2030", settings), "2030 — Velmora Studio");
   EXPECT_EQ(document.OptionsOf(settings).Value(Opt::Year), "2030");
@@ -138,7 +138,7 @@ TEST_F(Document, AFileThatCannotBeReadOrWrittenChangesNothing) {
   CalendarDocument failing({}, Memory(), full);
   failing.Open(good, TrustAll);
   failing.Start(shown);
-  shown.Year = 2029;
+  shown.SetYear(2029);
   EXPECT_THROW(failing.SaveTo(Path("other.velmora"), shown), std::exception);
   EXPECT_EQ(failing.File(), good);
   EXPECT_TRUE(failing.Modified(shown));

@@ -19,6 +19,7 @@ using velmora::StudioSettings;
 SheetMonth TallPhotoIn(int month, bool framed = true) {
   SheetMonth sheet;
   sheet.Month = month;
+  sheet.Key = {2027, month};
   sheet.Picture = "tall.png";
   sheet.Drawn.Area = {10, 10, 100, 50};
   sheet.Drawn.Shown = {0, 375, 300, 150};
@@ -61,7 +62,7 @@ TEST_F(Session, ADragMovesThePhotoDrawsItsSheetAloneAndEndsAsOneChange) {
   EXPECT_EQ(ended_, 0);
   EXPECT_EQ(whole_, "tall.png");
   // Moved down 20 sheet pixels: 60 photo pixels above the middle it showed.
-  const auto focus = settings_.Framing.at(3).Focus;
+  const auto focus = settings_.Framing.at({2027, 3}).Focus;
   ASSERT_TRUE(focus.has_value());
   EXPECT_DOUBLE_EQ((*focus)[1], (450.0 - 60) / 900);
   EXPECT_EQ(alone_, (std::vector<int>{2, 2}));
@@ -108,7 +109,7 @@ TEST_F(Session, APhotoNotCroppedToItsBoxIsLeftAlone) {
 TEST_F(Session, TurnsOfTheWheelEndAfterAPauseAsOneChange) {
   session_.Zoom(4, TallPhotoIn(5), 1.1);
   session_.Zoom(4, TallPhotoIn(5), 1.1);
-  EXPECT_DOUBLE_EQ(settings_.Framing.at(5).Zoom, 1.1 * 1.1);
+  EXPECT_DOUBLE_EQ(settings_.Framing.at({2027, 5}).Zoom, 1.1 * 1.1);
   EXPECT_EQ(ended_, 0);
   EXPECT_TRUE(velmora::test::RunUntil([this] { return ended_ > 0; }, 2000));
   EXPECT_EQ(ended_, 1);
@@ -122,7 +123,7 @@ TEST_F(Session, AnotherSheetOrAnUndoEndsTheFramingUnderWay) {
   EXPECT_EQ(ended_, 1);
   session_.Drag(6, TallPhotoIn(7), {0, 5}, false);
   EXPECT_EQ(ended_, 2);
-  EXPECT_TRUE(settings_.Framing.count(5) && settings_.Framing.count(7));
+  EXPECT_TRUE(settings_.Framing.count({2027, 5}) && settings_.Framing.count({2027, 7}));
   session_.End();
   EXPECT_EQ(ended_, 3);
   session_.End();

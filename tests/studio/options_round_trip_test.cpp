@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"PicturesWithoutKind", {"--pictures", "DIR"}},
         Line{"PicturesOfMarch", {"--pictures", "DIR", "-m", "3"}},
         Line{"APhotoForMay", {"-y", "2027", "--picture", "5=PHOTO"}},
+        Line{"APhotoOfFebruaryInASchoolYear",
+             {"--style", "wall", "--start", "2027-09", "--picture", "2028-02=PHOTO", "--focus",
+              "2028-02=0.5,0", "-m", "6"}},
         Line{"PlannerOfASchoolYear",
              {"--style", "planner", "-y", "2027", "--holidays-for", "DE-BY", "--start", "2027-09"}},
         Line{

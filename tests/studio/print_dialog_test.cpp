@@ -49,7 +49,7 @@ TEST(PrintDialog, IsThereAtOnceWhileThePrintServerStallsAndFillsThePrintersLater
   EXPECT_TRUE(PrintButton(dialog)->isEnabled());
 
   Named<QSpinBox>(dialog, "Copies")->setValue(3);
-  Named<QLineEdit>(dialog, "Pages")->setText("1-2, 5");
+  Named<QLineEdit>(dialog, "Sheets")->setText("1-2, 5");
   const velmora::PrintChoice choice = dialog.Choice();
   EXPECT_EQ(choice.Queue, "VelmoraPDF");
   EXPECT_EQ(choice.Paper, "Letter");
@@ -59,7 +59,8 @@ TEST(PrintDialog, IsThereAtOnceWhileThePrintServerStallsAndFillsThePrintersLater
 
 TEST(PrintDialog, SaysWhyThereIsNothingToPrintOn) {
   for (const auto& [list, said] : std::vector<std::pair<velmora::ListQueues, QString>>{
-           {[] { return CupsQueues{}; }, "There is no printer; Export… writes a PDF instead."},
+           {[] { return CupsQueues{}; },
+            "No printer was found; File > Export… saves a PDF instead."},
            {[]() -> CupsQueues { throw std::runtime_error("The print server does not answer"); },
             "The print server does not answer"},
            // As long as a reason, or a translation, may be: shown whole.

@@ -19,6 +19,7 @@
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
 #include "output/paper.h"
+#include "studio/message_bar.h"
 #include "studio/picture_cache.h"
 #include "studio/settings_panel.h"
 #include "studio/sheet_render.h"
@@ -55,13 +56,14 @@ class Opened : public ::testing::Test {
     ASSERT_TRUE(RunUntil([this] {
       country_ = Named<QComboBox>(*window_, "Holidays of");
       auto* strip = Named<QListWidget>(*window_, "Sheets");
-      auto* messages = Named<QLabel>(*window_, "Messages");
       return country_ != nullptr && ((strip != nullptr && strip->count() > 0) ||
-                                     (messages != nullptr && messages->isVisible()));
+                                     !Said(velmora::StudioWindow::kDrawingTopic).isEmpty());
     })) << "the window was not drawn";
     region_ = Named<QComboBox>(*window_, "Region");
     ASSERT_NE(region_, nullptr);
   }
+  // What the message bar says under the topic.
+  QString Said(const char* topic) const { return window_->Messages().Text(topic); }
   void Pick(const QString& country, const QString& region) {
     country_->setCurrentIndex(country_->findData(country));
     ASSERT_GE(country_->currentIndex(), 0) << country.toStdString();
@@ -117,15 +119,26 @@ TEST_F(Opened, ShowsTheFirstCodeAndKeepsTheOthers) {
 }
 
 // A code the catalog does not have is kept as given, for the drawing to
-// name, not dropped by the picker.
-TEST_F(Opened, KeepsACodeItDoesNotKnow) {
+// name in the message bar, not dropped by the picker. None drops it (the
+// picker shows None for it, so a country comes first), and the message
+// goes; the region picked then is printed without one.
+TEST_F(Opened, KeepsACodeItDoesNotKnowUntilNoneIsPicked) {
   Open({{Opt::Year, {"2027"}},
         {Opt::Style, {"wall"}},
         {Opt::Months, {"1"}},
         {Opt::HolidaysFor, {"DE-BX"}}});
   EXPECT_EQ(country_->currentIndex(), 0);
   EXPECT_EQ(window_->Options().Values(Opt::HolidaysFor), (std::vector<std::string>{"DE-BX"}));
-  EXPECT_TRUE(Named<QLabel>(*window_, "Messages")->text().contains("DE-BY"));
+  const QString said = Said(velmora::StudioWindow::kDrawingTopic);
+  EXPECT_TRUE(said.contains("DE-BX") && said.contains("DE-BY")) << said.toStdString();
+  Pick("DE", "");
+  Pick("", "");
+  EXPECT_TRUE(RunUntil([this] { return Said(velmora::StudioWindow::kDrawingTopic).isEmpty(); }))
+      << Said(velmora::StudioWindow::kDrawingTopic).toStdString();
+  Pick("DE", "DE-BY");
+  EXPECT_EQ(window_->Options().Values(Opt::HolidaysFor), (std::vector<std::string>{"DE-BY"}));
+  EXPECT_TRUE(RunUntil([this] { return Said(velmora::StudioWindow::kDrawingTopic).isEmpty(); }))
+      << Said(velmora::StudioWindow::kDrawingTopic).toStdString();
 }
 
 TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
@@ -147,7 +160,10 @@ TEST_F(Opened, ShowsWhatAShopWouldRefuse) {
     check = Named<QLabel>(*window_, "Print shop check");
     return check != nullptr && check->isVisible();
   })) << "no shop check was shown";
-  EXPECT_TRUE(check->text().startsWith("Refused: 2027 · January: the photo"))
+  EXPECT_TRUE(check->text().startsWith("Would be refused: 2027 · January: the photo"))
+      << check->text().toStdString();
+  // The unit in words a reader knows, the trade's beside them.
+  EXPECT_TRUE(check->text().contains(" pixels per inch (ppi), under the 150"))
       << check->text().toStdString();
 }
 
@@ -270,7 +286,7 @@ TEST(DroppedFolder, TurnsTheClassicYearSheetToMonthSheets) {
   ASSERT_TRUE(folder.isValid());
   velmora::SettingsPanel panel([] {});
   panel.Show(velmora::SettingsFrom({}, 2027));
-  ASSERT_EQ(panel.Settings().Kind, "year");
+  ASSERT_EQ(panel.Settings().Kind(), "year");
   panel.Drop({folder.path()}, false);
   const velmora::GivenOptions options = velmora::OptionsFrom(panel.Settings());
   EXPECT_EQ(options.Value(velmora::Opt::Kind), "month");

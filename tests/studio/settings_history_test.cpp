@@ -7,12 +7,13 @@
 
 namespace {
 
+using velmora::Opt;
 using velmora::SettingsHistory;
 using velmora::StudioSettings;
 
 StudioSettings Year(int year) {
   StudioSettings settings;
-  settings.Year = year;
+  settings.SetYear(year);
   return settings;
 }
 
@@ -23,7 +24,7 @@ TEST(History, UndoesAndRedoesEachChangeInTurn) {
   history.Record(Year(2028));
   history.Record(Year(2028));  // shown again, as the panel does after an undo
   StudioSettings photo = Year(2028);
-  photo.MonthPictures[3] = "dog.jpg";
+  photo.MonthPictures[{2027, 3}] = "dog.jpg";
   history.Record(photo);
   EXPECT_EQ(history.Undo(), Year(2028));
   EXPECT_EQ(history.Undo(), Year(2027));
@@ -47,7 +48,7 @@ TEST(History, ANewChangeAfterAnUndoEndsTheRedo) {
 
 StudioSettings Titled(const std::string& title) {
   StudioSettings settings = Year(2028);
-  settings.Title = title;
+  settings.Set(Opt::Title, title);
   return settings;
 }
 

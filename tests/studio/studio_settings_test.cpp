@@ -4,16 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <array>
 #include <clocale>
 #include <functional>
 #include <map>
 
+#include "compose/print_job.h"
+#include "output/picture.h"
+
 namespace {
 
 using velmora::GivenOptions;
+using velmora::MonthKey;
 using velmora::Opt;
 using velmora::StudioSettings;
+
+// A month of 2027, as the Studio keys photos.
+constexpr MonthKey M(int month) {
+  return {2027, month};
+}
 
 struct MappingCase {
   const char* name;
@@ -29,7 +41,7 @@ class Mapping : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(Mapping, GivesTheOptionsOfTheSettings) {
   StudioSettings settings;
-  settings.Year = 2027;
+  settings.SetYear(2027);
   GetParam().set(settings);
   GivenOptions expected = GetParam().expected;
   expected.Set(Opt::Year, "2027");
@@ -44,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"classic year sheet", [](StudioSettings&) {}, {{Opt::Kind, {"year"}}}},
         MappingCase{"classic months with font and colour",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.Months = "3,5";
-                      s.Font = "DejaVu Sans,20";
-                      s.Color = "#112233";
+                      s.Set(Opt::Kind, "month");
+                      s.Set(Opt::Months, "3,5");
+                      s.Set(Opt::Font, "DejaVu Sans,20");
+                      s.Set(Opt::Color, "#112233");
                     },
                     {{Opt::Kind, {"month"}},
                      {Opt::Months, {"3,5"}},
@@ -55,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Color, {"#112233"}}}},
         MappingCase{"the wall leaves out the classic frame's kind, colour and font size",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Font = "DejaVu Serif,20";
-                      s.Color = "#112233";
-                      s.Pictures = "/photos";
-                      s.Landscape = true;
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Font, "DejaVu Serif,20");
+                      s.Set(Opt::Color, "#112233");
+                      s.Set(Opt::Pictures, "/photos");
+                      s.SetOn(Opt::Landscape, true);
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Landscape, {""}},
@@ -67,32 +79,44 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Pictures, {"/photos"}}}},
         MappingCase{"the planner has no months, pictures or turned paper",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.Months = "3";
-                      s.Pictures = "/photos";
-                      s.Landscape = true;
-                      s.Holidays = {"a.ics", "b.ics"};
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::Months, "3");
+                      s.Set(Opt::Pictures, "/photos");
+                      s.SetOn(Opt::Landscape, true);
+                      s.SetList(Opt::Holidays, {"a.ics", "b.ics"});
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Holidays, {"a.ics", "b.ics"}}}},
-        MappingCase{"months' own photos, in month order",
+        MappingCase{
+            "months' own photos, in month order",
+            [](StudioSettings& s) {
+              s.Set(Opt::Style, "wall");
+              s.MonthPictures = {{M(11), "/p/x.jpg"}, {M(3), "/p/dog 1.jpg"}};
+            },
+            {{Opt::Style, {"wall"}}, {Opt::Picture, {"2027-03=/p/dog 1.jpg", "2027-11=/p/x.jpg"}}}},
+        MappingCase{"a photo of a month the run no longer holds is kept",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.MonthPictures = {{11, "/p/x.jpg"}, {3, "/p/dog 1.jpg"}};
+                      s.Set(Opt::Style, "wall");
+                      s.SetStartMonth(9);
+                      s.Set(Opt::MonthCount, "6");
+                      s.MonthPictures = {{M(3), "/p/dog.jpg"}, {{2028, 1}, "/p/snow.jpg"}};
                     },
-                    {{Opt::Style, {"wall"}}, {Opt::Picture, {"3=/p/dog 1.jpg", "11=/p/x.jpg"}}}},
+                    {{Opt::Style, {"wall"}},
+                     {Opt::Start, {"2027-09"}},
+                     {Opt::MonthCount, {"6"}},
+                     {Opt::Picture, {"2027-03=/p/dog.jpg", "2028-01=/p/snow.jpg"}}}},
         MappingCase{"the planner leaves out months' photos",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.MonthPictures = {{3, "/p/dog.jpg"}};
+                      s.Set(Opt::Style, "planner");
+                      s.MonthPictures = {{M(3), "/p/dog.jpg"}};
                     },
                     {{Opt::Style, {"planner"}}}},
         MappingCase{"a wall from September for sixteen months, with a cover and its title",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.StartMonth = 9;
-                      s.Count = 16;
-                      s.Cover = "/photos/cover.jpg";
-                      s.Title = "Our school year";
+                      s.Set(Opt::Style, "wall");
+                      s.SetStartMonth(9);
+                      s.Set(Opt::MonthCount, "16");
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
+                      s.Set(Opt::Title, "Our school year");
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Start, {"2027-09"}},
@@ -101,62 +125,61 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Title, {"Our school year"}}}},
         MappingCase{"classic month sheets from November",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.StartMonth = 11;
+                      s.Set(Opt::Kind, "month");
+                      s.SetStartMonth(11);
                     },
                     {{Opt::Kind, {"month"}}, {Opt::Start, {"2027-11"}}}},
         MappingCase{"classic's year sheet has no run and no cover",
                     [](StudioSettings& s) {
-                      s.StartMonth = 9;
-                      s.Count = 16;
-                      s.Cover = "/photos/cover.jpg";
+                      s.SetStartMonth(9);
+                      s.Set(Opt::MonthCount, "16");
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
                     },
                     {{Opt::Kind, {"year"}}}},
         MappingCase{"the planner takes a run but no cover; a title needs a cover",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.StartMonth = 9;
-                      s.Cover = "/photos/cover.jpg";
-                      s.Title = "Ours";
+                      s.Set(Opt::Style, "planner");
+                      s.SetStartMonth(9);
+                      s.Set(Opt::Cover, "/photos/cover.jpg");
+                      s.Set(Opt::Title, "Ours");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Start, {"2027-09"}}}},
         MappingCase{"a title without a cover is left out",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Title = "Ours";
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Title, "Ours");
                     },
                     {{Opt::Style, {"wall"}}}},
         MappingCase{"week numbers leave the first weekday to ISO's Monday",
                     [](StudioSettings& s) {
-                      s.WeekNumbers = true;
-                      s.WeekStart = "sunday";
+                      s.SetOn(Opt::WeekNumbers, true);
+                      s.Set(Opt::WeekStart, "sunday");
                     },
                     {{Opt::Kind, {"year"}}, {Opt::WeekNumbers, {""}}}},
         MappingCase{"regions in the order given, with observances",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Regions = {"DE-BY", "AT", "GB-SCT"};
-                      s.Observances = true;
+                      s.Set(Opt::Style, "wall");
+                      s.SetList(Opt::HolidaysFor, {"DE-BY", "AT", "GB-SCT"});
+                      s.SetOn(Opt::Observances, true);
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::HolidaysFor, {"DE-BY", "AT", "GB-SCT"}},
                      {Opt::Observances, {""}}}},
         MappingCase{"observances without a region are left out",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Observances = true;
+                      s.Set(Opt::Style, "wall");
+                      s.SetOn(Opt::Observances, true);
                     },
                     {{Opt::Style, {"wall"}}}},
         MappingCase{"the wall for a shop: bleed of 1/8 inch, a top binding's band, marks",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.BleedMm = 3.175;
-                      s.SafeMm = 5;
-                      s.Binding = "top";
-                      s.BindingMm = 12;
-                      s.Marks = true;
-                      s.PictureBleed = true;
-                      s.Pages = "saddle";
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::Bleed, "3.175");
+                      s.Set(Opt::Safe, "5");
+                      s.Set(Opt::Binding, "top:12");
+                      s.SetOn(Opt::Marks, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Pages, "saddle");
                     },
                     {{Opt::Style, {"wall"}},
                      {Opt::Bleed, {"3.175"}},
@@ -167,41 +190,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {Opt::Pages, {"saddle"}}}},
         MappingCase{"a binding with the usual band names its edge alone",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.Binding = "left";
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::Binding, "left");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Binding, {"left"}}}},
         MappingCase{"the wall takes another calendar and the moon",
                     [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.SecondCalendar = "hebrew";
-                      s.Moon = true;
+                      s.Set(Opt::Style, "wall");
+                      s.Set(Opt::SecondCalendar, "hebrew");
+                      s.SetOn(Opt::Moon, true);
                     },
                     {{Opt::Style, {"wall"}}, {Opt::SecondCalendar, {"hebrew"}}, {Opt::Moon, {""}}}},
         MappingCase{"the planner takes the moon, not another calendar or a photo to the edge",
                     [](StudioSettings& s) {
-                      s.Style = "planner";
-                      s.SecondCalendar = "hebrew";
-                      s.Moon = true;
-                      s.PictureBleed = true;
-                      s.BleedMm = 3;
+                      s.Set(Opt::Style, "planner");
+                      s.Set(Opt::SecondCalendar, "hebrew");
+                      s.SetOn(Opt::Moon, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Bleed, "3");
                     },
                     {{Opt::Style, {"planner"}}, {Opt::Moon, {""}}, {Opt::Bleed, {"3"}}}},
         MappingCase{"classic has no moon or photo to the edge; a bleed it takes",
                     [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.SecondCalendar = "persian";
-                      s.Moon = true;
-                      s.PictureBleed = true;
-                      s.BleedMm = 2;
-                      s.Regions = {"SE"};
+                      s.Set(Opt::Kind, "month");
+                      s.Set(Opt::SecondCalendar, "persian");
+                      s.SetOn(Opt::Moon, true);
+                      s.SetOn(Opt::PictureBleed, true);
+                      s.Set(Opt::Bleed, "2");
+                      s.SetList(Opt::HolidaysFor, {"SE"});
                     },
                     {{Opt::Kind, {"month"}},
                      {Opt::SecondCalendar, {"persian"}},
                      {Opt::Bleed, {"2"}},
                      {Opt::HolidaysFor, {"SE"}}}},
         MappingCase{"classic's year sheet has no other calendar",
-                    [](StudioSettings& s) { s.SecondCalendar = "persian"; },
+                    [](StudioSettings& s) { s.Set(Opt::SecondCalendar, "persian"); },
                     {{Opt::Kind, {"year"}}}}));
 
 // The kind greyed beside a designed style is the one it prints.
@@ -214,45 +237,46 @@ TEST(Mapping, TheKindShownIsTheStylesOwn) {
                {{{Opt::Months, {"3"}}}, "month"},
                {{}, "year"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind, c.kind) << c.kind;
+    EXPECT_EQ(velmora::SettingsFrom(c.given, 2027).Kind(), c.kind) << c.kind;
   }
 }
 
 // The photos' framing and fit, where the style and the run take them.
 INSTANTIATE_TEST_SUITE_P(
     Framing, Mapping,
-    ::testing::Values(
-        MappingCase{"the wall's photos framed, the cover's too, and shown whole",
-                    [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Cover = "/p/c.jpg";
-                      s.PictureFit = "contain";
-                      s.Framing[3].Focus = std::array<double, 2>{0.5, 0};
-                      s.Framing[3].Zoom = 1.5;
-                      s.Framing[12].Focus = std::array<double, 2>{1.0 / 3, 1};
-                      s.Framing[0].Zoom = 2;
-                    },
-                    {{Opt::Style, {"wall"}},
-                     {Opt::Cover, {"/p/c.jpg"}},
-                     {Opt::PictureFit, {"contain"}},
-                     {Opt::Focus, {"3=0.5,0", "12=0.3333,1"}},
-                     {Opt::Zoom, {"cover=2", "3=1.5"}}}},
-        MappingCase{"a month's framing waits for the wall, a cover's for a cover",
-                    [](StudioSettings& s) {
-                      s.Kind = "month";
-                      s.PictureFit = "contain";
-                      s.Framing[3].Zoom = 1.5;
-                      s.Framing[0].Focus = std::array<double, 2>{0.5, 0.5};
-                    },
-                    {{Opt::Kind, {"month"}}}},
-        MappingCase{"a framing past the run's end waits for a longer run",
-                    [](StudioSettings& s) {
-                      s.Style = "wall";
-                      s.Count = 6;
-                      s.Framing[7].Zoom = 3;
-                      s.Framing[6].Zoom = 1.25;
-                    },
-                    {{Opt::Style, {"wall"}}, {Opt::MonthCount, {"6"}}, {Opt::Zoom, {"6=1.25"}}}}));
+    ::testing::Values(MappingCase{"the wall's photos framed, the cover's too, and shown whole",
+                                  [](StudioSettings& s) {
+                                    s.Set(Opt::Style, "wall");
+                                    s.Set(Opt::Cover, "/p/c.jpg");
+                                    s.Set(Opt::PictureFit, "contain");
+                                    s.Framing[M(3)].Focus = std::array<double, 2>{0.5, 0};
+                                    s.Framing[M(3)].Zoom = 1.5;
+                                    s.Framing[M(12)].Focus = std::array<double, 2>{1.0 / 3, 1};
+                                    s.Framing[{}].Zoom = 2;
+                                  },
+                                  {{Opt::Style, {"wall"}},
+                                   {Opt::Cover, {"/p/c.jpg"}},
+                                   {Opt::PictureFit, {"contain"}},
+                                   {Opt::Focus, {"2027-03=0.5,0", "2027-12=0.3333,1"}},
+                                   {Opt::Zoom, {"cover=2", "2027-03=1.5"}}}},
+                      MappingCase{"a month's framing waits for the wall, a cover's for a cover",
+                                  [](StudioSettings& s) {
+                                    s.Set(Opt::Kind, "month");
+                                    s.Set(Opt::PictureFit, "contain");
+                                    s.Framing[M(3)].Zoom = 1.5;
+                                    s.Framing[{}].Focus = std::array<double, 2>{0.5, 0.5};
+                                  },
+                                  {{Opt::Kind, {"month"}}}},
+                      MappingCase{"a framing past the run's end is kept, as its photo is",
+                                  [](StudioSettings& s) {
+                                    s.Set(Opt::Style, "wall");
+                                    s.Set(Opt::MonthCount, "6");
+                                    s.Framing[M(7)].Zoom = 3;
+                                    s.Framing[M(6)].Zoom = 1.25;
+                                  },
+                                  {{Opt::Style, {"wall"}},
+                                   {Opt::MonthCount, {"6"}},
+                                   {Opt::Zoom, {"2027-06=1.25", "2027-07=3"}}}}));
 
 // Qt sets the user's locale for the whole process; in German a number has a
 // decimal comma, which --focus and --zoom would read as two values.
@@ -262,18 +286,18 @@ TEST(Mapping, AFramingIsWrittenWithAPointInEveryLocale) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale here (scripts/deps.sh test makes it)";
   }
   StudioSettings settings;
-  settings.Style = "wall";
-  settings.Framing[3].Focus = std::array<double, 2>{0.5, 0.25};
-  settings.Framing[3].Zoom = 1.21;
+  settings.Set(Opt::Style, "wall");
+  settings.Framing[M(3)].Focus = std::array<double, 2>{0.5, 0.25};
+  settings.Framing[M(3)].Zoom = 1.21;
   const GivenOptions options = velmora::OptionsFrom(settings);
   std::setlocale(LC_NUMERIC, before.c_str());
-  EXPECT_EQ(options.Value(Opt::Focus), "3=0.5,0.25");
-  EXPECT_EQ(options.Value(Opt::Zoom), "3=1.21");
+  EXPECT_EQ(options.Value(Opt::Focus), "2027-03=0.5,0.25");
+  EXPECT_EQ(options.Value(Opt::Zoom), "2027-03=1.21");
 }
 
 TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
   StudioSettings settings;
-  settings.Year = 2030;
+  settings.SetYear(2030);
   const GivenOptions options =
       velmora::OptionsFrom(settings, {{Opt::Dpi, {"150"}}, {Opt::Year, {"2027"}}});
   EXPECT_EQ(options.Value(Opt::Dpi), "150");
@@ -282,22 +306,22 @@ TEST(Mapping, KeepsTheOptionsThePanelHasNoSettingFor) {
 
 TEST(Mapping, KeepsOnePhotoForEveryMonthBeforeTheMonthsOwn) {
   StudioSettings settings;
-  settings.Year = 2027;
-  settings.Style = "wall";
-  settings.MonthPictures = {{2, "b.jpg"}};
+  settings.SetYear(2027);
+  settings.Set(Opt::Style, "wall");
+  settings.MonthPictures = {{M(2), "b.jpg"}};
   const GivenOptions options = velmora::OptionsFrom(
       settings, {{Opt::Picture, {"all.jpg", "5=old.jpg"}}, {Opt::Style, {"wall"}}});
   // The month shown in the panel no longer (5) is no longer given.
-  EXPECT_EQ(options.Values(Opt::Picture), (std::vector<std::string>{"all.jpg", "2=b.jpg"}));
+  EXPECT_EQ(options.Values(Opt::Picture), (std::vector<std::string>{"all.jpg", "2027-02=b.jpg"}));
 }
 
 TEST(Mapping, TheSouthernMoonGoesWithTheMoon) {
   StudioSettings settings;
-  settings.Year = 2027;
-  settings.Style = "wall";
+  settings.SetYear(2027);
+  settings.Set(Opt::Style, "wall");
   const GivenOptions kept = {{Opt::Southern, {""}}, {Opt::Moon, {""}}};
   EXPECT_FALSE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
-  settings.Moon = true;
+  settings.SetOn(Opt::Moon, true);
   EXPECT_TRUE(velmora::OptionsFrom(settings, kept).Has(Opt::Southern));
 }
 
@@ -323,12 +347,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SwapCase {
   const char* name;
-  std::map<int, std::string> before;
-  int a;
+  std::map<MonthKey, std::string> before;
+  MonthKey a;
   std::string fileOfA;
-  int b;
+  MonthKey b;
   std::string fileOfB;
-  std::map<int, std::string> after;
+  std::map<MonthKey, std::string> after;
 };
 
 void PrintTo(const SwapCase& c, std::ostream* out) {
@@ -350,45 +374,120 @@ INSTANTIATE_TEST_SUITE_P(Settings, Swap,
                              // The files shown come from the folder: both become months' own.
                              SwapCase{"two of the folder's",
                                       {},
-                                      1,
+                                      M(1),
                                       "/f/01.jpg",
-                                      3,
+                                      M(3),
                                       "/f/03.jpg",
-                                      {{1, "/f/03.jpg"}, {3, "/f/01.jpg"}}},
+                                      {{M(1), "/f/03.jpg"}, {M(3), "/f/01.jpg"}}},
                              SwapCase{"a month's own with the folder's",
-                                      {{2, "dog.jpg"}, {7, "sea.jpg"}},
-                                      2,
+                                      {{M(2), "dog.jpg"}, {M(7), "sea.jpg"}},
+                                      M(2),
                                       "dog.jpg",
-                                      5,
+                                      M(5),
                                       "/f/05.jpg",
-                                      {{2, "/f/05.jpg"}, {5, "dog.jpg"}, {7, "sea.jpg"}}},
+                                      {{M(2), "/f/05.jpg"}, {M(5), "dog.jpg"}, {M(7), "sea.jpg"}}},
                              SwapCase{"onto a month without a photo",
-                                      {{2, "dog.jpg"}},
-                                      2,
+                                      {{M(2), "dog.jpg"}},
+                                      M(2),
                                       "dog.jpg",
-                                      9,
+                                      M(9),
                                       "",
-                                      {{9, "dog.jpg"}}},
+                                      {{M(9), "dog.jpg"}}},
                              SwapCase{"a month without a photo onto one with",
-                                      {{2, "dog.jpg"}},
-                                      9,
+                                      {{M(2), "dog.jpg"}},
+                                      M(9),
                                       "",
-                                      2,
+                                      M(2),
                                       "dog.jpg",
-                                      {{9, "dog.jpg"}}},
+                                      {{M(9), "dog.jpg"}}},
                              SwapCase{"a month onto itself",
-                                      {{2, "dog.jpg"}},
-                                      2,
+                                      {{M(2), "dog.jpg"}},
+                                      M(2),
                                       "dog.jpg",
-                                      2,
+                                      M(2),
                                       "dog.jpg",
-                                      {{2, "dog.jpg"}}}));
+                                      {{M(2), "dog.jpg"}}}));
 
 TEST(MonthPicture, ReplacesTheMonthsPhotoAlone) {
   StudioSettings settings;
-  settings.MonthPictures = {{3, "old.jpg"}, {4, "april.jpg"}};
-  EXPECT_EQ(velmora::WithMonthPicture(settings, 3, "new.png").MonthPictures,
-            (std::map<int, std::string>{{3, "new.png"}, {4, "april.jpg"}}));
+  settings.MonthPictures = {{M(3), "old.jpg"}, {M(4), "april.jpg"}};
+  EXPECT_EQ(velmora::WithMonthPicture(settings, M(3), "new.png").MonthPictures,
+            (std::map<MonthKey, std::string>{{M(3), "new.png"}, {M(4), "april.jpg"}}));
+}
+
+// A photo belongs to its calendar month: dropped on January to March, the
+// photos and February's framing stay on those months when the run starts in
+// September 2026 instead, as the composed job's sheets show; a run that no
+// longer holds them keeps them in the options, and the print tells it.
+TEST(MonthPicture, StaysOnItsMonthWhenTheRunMoves) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  StudioSettings settings;
+  settings.SetYear(2027);
+  settings.Set(Opt::Style, "wall");
+  const std::map<int, std::string> files = {{1, "jan.png"}, {2, "feb.png"}, {3, "mar.png"}};
+  for (const auto& [month, name] : files) {
+    const QString path = folder.filePath(QString::fromStdString(name));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    settings = velmora::WithMonthPicture(settings, M(month), path.toStdString());
+  }
+  velmora::PictureFraming top;
+  top.Focus = std::array<double, 2>{0.5, 0};
+  settings = velmora::WithFraming(settings, M(2), top);
+  settings.SetYear(2026);
+  settings.SetStartMonth(9);
+  const std::map<std::string, std::string> onTheirMonths = {{"2027 \u00B7 January", "jan.png"},
+                                                            {"2027 \u00B7 February", "feb.png"},
+                                                            {"2027 \u00B7 March", "mar.png"}};
+  const struct {
+    int count;
+    std::map<std::string, std::string> shown;  // sheet, photo
+    std::size_t told;                          // months left out, and a framing
+  } cases[] = {{12, onTheirMonths, 0}, {16, onTheirMonths, 0}, {4, {}, 4}};
+  for (const auto& c : cases) {
+    settings.Set(Opt::MonthCount, std::to_string(c.count));
+    const GivenOptions options = velmora::OptionsFrom(settings);
+    const StudioSettings again = velmora::SettingsFrom(options, 1999);
+    EXPECT_EQ(again.MonthPictures, settings.MonthPictures) << c.count;
+    EXPECT_EQ(again.Framing, settings.Framing) << c.count;
+    velmora::PrintJob job = velmora::ComposePrintJob(options, 2027);
+    const std::vector<std::string> warnings =
+        velmora::ReadJobFiles(options, velmora::ImageFiles(), job.Spec);
+    EXPECT_EQ(warnings.size(), c.told) << c.count;
+    const std::vector<std::string> names = velmora::SheetNames(job);
+    const std::vector<std::string> pictures = velmora::SheetPictures(job.Spec);
+    ASSERT_EQ(names.size(), pictures.size());
+    std::map<std::string, std::string> shown;
+    for (std::size_t sheet = 0; sheet < names.size(); ++sheet) {
+      if (pictures[sheet].empty()) continue;
+      shown[names[sheet]] =
+          QFileInfo(QString::fromStdString(pictures[sheet])).fileName().toStdString();
+    }
+    EXPECT_EQ(shown, c.shown) << c.count;
+    const std::int32_t february = job.Spec.Run().PlaceOf(2027, 1);
+    for (std::int32_t place = 0; place < job.Spec.Count; ++place) {
+      EXPECT_EQ(job.Spec.Framing[static_cast<std::size_t>(place)],
+                place == february ? top : velmora::PictureFraming{})
+          << c.count << " place " << place;
+    }
+  }
+}
+
+// A place of the run in the options is kept as the calendar month it is.
+TEST(MonthPicture, PlacesAreReadAsTheirCalendarMonths) {
+  const StudioSettings settings = velmora::SettingsFrom({{Opt::Style, {"wall"}},
+                                                         {Opt::Start, {"2026-09"}},
+                                                         {Opt::Picture, {"5=/p/a.jpg"}},
+                                                         {Opt::Focus, {"5=0.5,0"}},
+                                                         {Opt::Zoom, {"2027-03=2", "cover=3"}}},
+                                                        2030);
+  EXPECT_EQ(settings.MonthPictures, (std::map<MonthKey, std::string>{{M(1), "/p/a.jpg"}}));
+  ASSERT_EQ(settings.Framing.size(), 3u);
+  EXPECT_EQ(settings.Framing.at(M(1)).Focus, (std::array<double, 2>{0.5, 0}));
+  EXPECT_EQ(settings.Framing.at(M(3)).Zoom, 2);
+  EXPECT_EQ(settings.Framing.at({}).Zoom, 3);
 }
 
 // A framing belongs to its photo: it goes with it when two months swap,
@@ -398,19 +497,20 @@ TEST(Framing, FollowsItsPhoto) {
   top.Focus = std::array<double, 2>{0.5, 0};
   zoomed.Zoom = 2;
   StudioSettings settings;
-  settings.MonthPictures = {{2, "dog.jpg"}, {5, "sea.jpg"}};
-  settings.Framing = {{2, top}, {5, zoomed}, {8, top}};
+  settings.MonthPictures = {{M(2), "dog.jpg"}, {M(5), "sea.jpg"}};
+  settings.Framing = {{M(2), top}, {M(5), zoomed}, {M(8), top}};
   const auto framing = [](const StudioSettings& s) { return s.Framing; };
-  using Framings = std::map<int, velmora::PictureFraming>;
-  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, 2, "dog.jpg", 5, "sea.jpg")),
-            (Framings{{2, zoomed}, {5, top}, {8, top}}));
-  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, 2, "dog.jpg", 9, "")),
-            (Framings{{5, zoomed}, {8, top}, {9, top}}));
-  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, 2, "dog.jpg")), settings.Framing);
-  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, 2, "cat.jpg")),
-            (Framings{{5, zoomed}, {8, top}}));
+  using Framings = std::map<MonthKey, velmora::PictureFraming>;
+  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, M(2), "dog.jpg", M(5), "sea.jpg")),
+            (Framings{{M(2), zoomed}, {M(5), top}, {M(8), top}}));
+  EXPECT_EQ(framing(velmora::WithPicturesSwapped(settings, M(2), "dog.jpg", M(9), "")),
+            (Framings{{M(5), zoomed}, {M(8), top}, {M(9), top}}));
+  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, M(2), "dog.jpg")), settings.Framing);
+  EXPECT_EQ(framing(velmora::WithMonthPicture(settings, M(2), "cat.jpg")),
+            (Framings{{M(5), zoomed}, {M(8), top}}));
   // Framed back to how it starts, a photo has no framing left to keep.
-  EXPECT_EQ(framing(velmora::WithFraming(settings, 8, {})), (Framings{{2, top}, {5, zoomed}}));
+  EXPECT_EQ(framing(velmora::WithFraming(settings, M(8), {})),
+            (Framings{{M(2), top}, {M(5), zoomed}}));
 }
 
 // Framings read back as given, and one that cannot be read left out.
@@ -422,12 +522,12 @@ TEST(Framing, ReadFromTheOptions) {
                              {Opt::PictureFit, {"cover"}}},
                             2027);
   ASSERT_EQ(settings.Framing.size(), 3u);
-  EXPECT_EQ(settings.Framing.at(3).Focus, (std::array<double, 2>{0.25, 0.75}));
-  EXPECT_EQ(settings.Framing.at(3).Zoom, 1.5);
-  EXPECT_EQ(settings.Framing.at(0).Focus, (std::array<double, 2>{0, 1}));
-  EXPECT_FALSE(settings.Framing.at(5).Focus);
-  EXPECT_EQ(settings.Framing.at(5).Zoom, 2);
-  EXPECT_EQ(settings.PictureFit, "");  // filling the box is the wall's own
+  EXPECT_EQ(settings.Framing.at(M(3)).Focus, (std::array<double, 2>{0.25, 0.75}));
+  EXPECT_EQ(settings.Framing.at(M(3)).Zoom, 1.5);
+  EXPECT_EQ(settings.Framing.at({}).Focus, (std::array<double, 2>{0, 1}));
+  EXPECT_FALSE(settings.Framing.at(M(5)).Focus);
+  EXPECT_EQ(settings.Framing.at(M(5)).Zoom, 2);
+  EXPECT_EQ(settings.Text(Opt::PictureFit), "");  // filling the box is the wall's own
 }
 
 TEST(Remembered, FramingsAndTheFitTheOptionsTake) {
@@ -445,12 +545,16 @@ TEST(Remembered, FramingsAndTheFitTheOptionsTake) {
 
 TEST(Remembered, TakesMonthsPhotosButNotOneForEveryMonth) {
   const velmora::Remembered remembered =
-      velmora::ReadRemembered({"--picture", "3=/p/dog.jpg", "--picture", "/p/all.jpg"});
-  EXPECT_EQ(remembered.Options, (GivenOptions{{Opt::Picture, {"3=/p/dog.jpg"}}}));
-  ASSERT_EQ(remembered.NotTaken.size(), 1u);
+      velmora::ReadRemembered({"--picture", "3=/p/dog.jpg", "--picture", "/p/all.jpg", "--picture",
+                               "2027-05=/p/sea.jpg", "--picture", "2027-13=/p/no.jpg"});
+  EXPECT_EQ(remembered.Options,
+            (GivenOptions{{Opt::Picture, {"3=/p/dog.jpg", "2027-05=/p/sea.jpg"}}}));
+  ASSERT_EQ(remembered.NotTaken.size(), 2u);
   EXPECT_NE(remembered.NotTaken[0].find("--picture /p/all.jpg"), std::string::npos);
+  EXPECT_NE(remembered.NotTaken[1].find("no month \"2027-13\""), std::string::npos)
+      << remembered.NotTaken[1];
   EXPECT_EQ(velmora::SettingsFrom(remembered.Options, 2027).MonthPictures,
-            (std::map<int, std::string>{{3, "/p/dog.jpg"}}));
+            (std::map<MonthKey, std::string>{{M(3), "/p/dog.jpg"}, {M(5), "/p/sea.jpg"}}));
 }
 
 TEST(Remembered, TakesWhatThePanelCanShowAndNamesTheRest) {
@@ -512,9 +616,8 @@ TEST(Remembered, RegionsAndTheShop) {
   EXPECT_NE(remembered.NotTaken[3].find("--pages many"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[4].find("--second-calendar aztec"), std::string::npos);
   const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2027);
-  EXPECT_EQ(settings.Regions, (std::vector<std::string>{"DE-BY", "us-ca"}));
-  EXPECT_EQ(settings.Binding, "top");
-  EXPECT_EQ(settings.BindingMm, 12);
+  EXPECT_EQ(settings.List(Opt::HolidaysFor), (std::vector<std::string>{"DE-BY", "us-ca"}));
+  EXPECT_EQ(settings.Text(Opt::Binding), "top:12");
 }
 
 // A remembered start gives the year and the month; a start or count the
@@ -531,10 +634,10 @@ TEST(Remembered, TheRunAndTheCover) {
   EXPECT_NE(remembered.NotTaken[0].find("--count 30"), std::string::npos);
   EXPECT_NE(remembered.NotTaken[1].find("--start 2027-13"), std::string::npos);
   const StudioSettings settings = velmora::SettingsFrom(remembered.Options, 2031);
-  EXPECT_EQ(settings.Year, 2028);
-  EXPECT_EQ(settings.StartMonth, 2);
-  EXPECT_EQ(settings.Kind, "month");
-  EXPECT_EQ(settings.Cover, "c.jpg");
+  EXPECT_EQ(settings.Year(), 2028);
+  EXPECT_EQ(settings.StartMonth(), 2);
+  EXPECT_EQ(settings.Kind(), "month");
+  EXPECT_EQ(settings.Text(Opt::Cover), "c.jpg");
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,10 +33,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSpontaneKeyEvent>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -51,13 +53,16 @@
 #include "output/paper.h"
 #include "output/picture.h"
 #include "same_words.h"
+#include "studio/message_bar.h"
 #include "studio/sheet_render.h"
 #include "window_events.h"
 
 namespace {
 
 using velmora::GivenOptions;
+using velmora::MessageBar;
 using velmora::Opt;
+using velmora::StudioWindow;
 
 using velmora::test::Named;
 using velmora::test::RunUntil;
@@ -65,6 +70,20 @@ using velmora::test::RunUntil;
 std::string Text(const QRect& r) {
   return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
          std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+const MessageBar* Bar(const StudioWindow& window) {
+  return &window.Messages();
+}
+
+// What the window's message bar says under the topic, "" for nothing.
+QString Said(const StudioWindow& window, const char* topic) {
+  return Bar(window)->Text(topic);
+}
+
+// The rectangle on the screen, in the screen's coordinates.
+QRect OnScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
 QAction* Action(const QWidget& window, const QString& text) {
@@ -113,12 +132,31 @@ TEST_F(Dropped, StripNamesEveryMonth) {
   }
 }
 
+// In a run across two years each sheet carries its year: a 16-month run
+// shows September twice, each with its own.
+TEST(Strip, NamesTheYearOfEachMonthInARunAcrossTwoYears) {
+  const velmora::ImageFiles files;
+  const velmora::RenderedSheets drawn = velmora::RenderSheets(
+      {{Opt::Style, {"wall"}}, {Opt::Start, {"2027-09"}}, {Opt::MonthCount, {"16"}}}, 2027, "", 10,
+      files);
+  ASSERT_EQ(drawn.Months.size(), 16u);
+  const std::map<std::size_t, std::string> names = {{0, "September 2027"},
+                                                    {3, "December 2027"},
+                                                    {4, "January 2028"},
+                                                    {12, "September 2028"},
+                                                    {15, "December 2028"}};
+  for (const auto& [sheet, name] : names) {
+    EXPECT_EQ(drawn.Months[sheet].Name, name) << sheet;
+  }
+  EXPECT_EQ(drawn.Months[12].Key, (velmora::MonthKey{2028, 9}));
+}
+
 TEST_F(Dropped, OnMarchsThumbnailIsMarchsPhotoAndUndoTakesItBack) {
   const QRect march = strip_->visualItemRect(strip_->item(2));
   ASSERT_FALSE(march.isEmpty());
   Drop(strip_->viewport(), march.center(), photo_);
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"3=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-03=" + photo_.toStdString()});
   QAction* undo = Action(window_, "&Undo");
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
@@ -126,7 +164,7 @@ TEST_F(Dropped, OnMarchsThumbnailIsMarchsPhotoAndUndoTakesItBack) {
   EXPECT_FALSE(window_.Options().Has(Opt::Picture));
   Action(window_, "&Redo")->trigger();
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"3=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-03=" + photo_.toStdString()});
 }
 
 TEST_F(Dropped, OnTheLargeSheetIsTheShownMonthsPhoto) {
@@ -136,7 +174,7 @@ TEST_F(Dropped, OnTheLargeSheetIsTheShownMonthsPhoto) {
   QWidget* viewport = view->parentWidget();
   Drop(viewport, viewport->rect().center(), photo_);
   EXPECT_EQ(window_.Options().Values(Opt::Picture),
-            std::vector<std::string>{"6=" + photo_.toStdString()});
+            std::vector<std::string>{"2027-06=" + photo_.toStdString()});
 }
 
 // A 60 x 40 photo stretched over a wall's box prints at a few pixels per
@@ -250,7 +288,7 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
 
   const std::vector<std::string> focus = window_->Options().Values(Opt::Focus);
   ASSERT_EQ(focus.size(), 1u);
-  EXPECT_EQ(focus[0].rfind("1=0.5,", 0), 0u) << focus[0];
+  EXPECT_EQ(focus[0].rfind("2027-01=0.5,", 0), 0u) << focus[0];
   const std::vector<bool> after = RedRows();
   ASSERT_FALSE(after.empty());
   // The photo's top edge at the box's top: its red fifth fills most of
@@ -298,7 +336,7 @@ TEST_F(Framed, TheWheelEnlargesThePhotoAndCtrlZoomsTheView) {
 
   turn(Qt::NoModifier);
   turn(Qt::NoModifier);
-  EXPECT_EQ(window_->Options().Values(Opt::Zoom), std::vector<std::string>{"1=1.21"});
+  EXPECT_EQ(window_->Options().Values(Opt::Zoom), std::vector<std::string>{"2027-01=1.21"});
   QAction* undo = Action(*window_, "&Undo");
   ASSERT_TRUE(RunUntil([undo] { return undo->isEnabled(); })) << "the turns never ended";
   undo->trigger();
@@ -332,8 +370,9 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
   EXPECT_EQ(title().rfind("family.velmora — ", 0), 0u) << title();
   const GivenOptions opened = window.Options();
-  EXPECT_EQ(opened.Value(Opt::Focus), "3=0.5,0");
-  EXPECT_EQ(opened.Value(Opt::Picture), "3=" + folder.filePath("dog.png").toStdString());
+  // The file's places are kept as the calendar months they are.
+  EXPECT_EQ(opened.Value(Opt::Focus), "2027-03=0.5,0");
+  EXPECT_EQ(opened.Value(Opt::Picture), "2027-03=" + folder.filePath("dog.png").toStdString());
 
   Named<QSpinBox>(window, "Year")->setValue(2028);
   ASSERT_TRUE(RunUntil([&] { return title().rfind("family.velmora* — ", 0) == 0; })) << title();
@@ -344,7 +383,12 @@ TEST(CalendarFile, OpensMarksAChangeAndSavesWhatTheWindowShows) {
   EXPECT_TRUE(saved.Warnings.empty());
   EXPECT_EQ(saved.Options, window.Options());
   EXPECT_EQ(saved.Options.Value(Opt::Year), "2028");
-  EXPECT_EQ(saved.Options.Value(Opt::Focus), "3=0.5,0");
+  // The photo stays March 2027's, kept in the file though the year moved on.
+  EXPECT_EQ(saved.Options.Value(Opt::Focus), "2027-03=0.5,0");
+  // The bar says where it went, until the next change makes it untrue.
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "Saved to " + QString::fromStdString(path));
+  Named<QSpinBox>(window, "Year")->setValue(2029);
+  EXPECT_EQ(Said(window, StudioWindow::kDoneTopic), "");
 }
 
 // A calendar file as a user keeps one, in folder; its path.
@@ -475,6 +519,26 @@ TEST_F(Panel, AMnemonicScrollsItsFieldIntoView) {
       << "Alt+" << QString(letter).toStdString() << " did not reach its field";
   EXPECT_TRUE(shown.contains(field->mapTo(area_->viewport(), field->rect().center())))
       << "the field with the keyboard is out of view";
+}
+
+// Each Alt+letter leads to one place: no two of the panel's labels, check
+// boxes and buttons, nor a menu, share a letter.
+TEST_F(Panel, NoTwoControlsShareAMnemonic) {
+  std::map<QKeySequence, QStringList> owners;
+  const auto own = [&owners](const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) owners[key] << text;
+  };
+  for (QLabel* each : area_->widget()->findChildren<QLabel*>()) own(each->text());
+  for (QAbstractButton* each : area_->widget()->findChildren<QAbstractButton*>()) {
+    own(each->text());
+  }
+  for (QAction* each : window_->menuBar()->actions()) own(each->text());
+  ASSERT_GT(owners.size(), 10u) << "the panel's letters were not found";
+  for (const auto& [key, texts] : owners) {
+    EXPECT_EQ(texts.size(), 1) << key.toString().toStdString() << " is shared by \""
+                               << texts.join("\", \"").toStdString() << "\"";
+  }
 }
 
 // A title typed a character at a time is one step of undo, the year typed
@@ -722,7 +786,7 @@ TEST_F(Files, SavingOverAnotherWindowsSaveAsksFirst) {
 }
 
 // Export and Print with their dialogs scripted: the file is written, the
-// job reaches the queue, and the status line, which the screen shows
+// job reaches the queue, and the message bar, which the screen shows
 // whole, says so.
 class Delivered : public ::testing::Test {
  protected:
@@ -744,7 +808,7 @@ class Delivered : public ::testing::Test {
     window_->show();
     ASSERT_TRUE(RunUntil([this] { return Named<QSpinBox>(*window_, "Year") != nullptr; }));
   }
-  QString Status() const { return window_->statusBar()->currentMessage(); }
+  QString Status() const { return Said(*window_, StudioWindow::kDeliveryTopic); }
 
   QTemporaryDir folder_;
   std::string queue_;
@@ -754,25 +818,35 @@ class Delivered : public ::testing::Test {
   std::unique_ptr<velmora::StudioWindow> window_;
 };
 
-TEST_F(Delivered, ExportWritesTheFileAndSaysSo) {
+TEST_F(Delivered, ExportWritesTheFileAndSaysSoInTheBar) {
   Action(*window_, "&Export…")->trigger();
   EXPECT_EQ(suggested_, "calendar-2027.pdf");
   ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Exported to "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(folder_.filePath("out.pdf"))) << Status().toStdString();
   EXPECT_TRUE(QFileInfo(folder_.filePath("out.pdf")).size() > 0);
-  // Beside it, Open folder shows where the file is.
+  // The bar stands whole on the laptop's screen, above the sheets.
+  const MessageBar* bar = Bar(*window_);
+  ASSERT_TRUE(bar->isVisible());
+  const QRect screen = window_->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(OnScreen(*bar)))
+      << "the bar is off the screen: " << Text(OnScreen(*bar)) << " on " << Text(screen);
+  EXPECT_LT(OnScreen(*bar).bottom(), OnScreen(*Named<QListWidget>(*window_, "Sheets")).top());
+  // Beside the message, Open folder shows where the file is.
   QPushButton* open = nullptr;
-  for (auto* button : window_->statusBar()->findChildren<QPushButton*>()) {
+  for (auto* button : bar->findChildren<QPushButton*>()) {
     if (button->text() == "Open folder" && button->isVisible()) open = button;
   }
   ASSERT_NE(open, nullptr) << "no Open folder beside the message";
   EXPECT_TRUE(opened_.empty());
   QTest::mouseClick(open, Qt::LeftButton);
   EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder_.path())});
-  // It goes with the message.
-  window_->statusBar()->showMessage("Something else");
-  EXPECT_FALSE(open->isVisible());
+  // Dismissed, the message goes, and the bar with it.
+  QToolButton* dismiss = Named<QToolButton>(*bar, "Dismiss");
+  ASSERT_NE(dismiss, nullptr);
+  QTest::mouseClick(dismiss, Qt::LeftButton);
+  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(bar->isVisible());
 }
 
 // A calendar with a file exports, at first, to its own name beside it.
@@ -794,6 +868,28 @@ TEST(Export, SuggestsTheCalendarsOwnName) {
   EXPECT_EQ(suggested, folder.filePath("family.pdf"));
 }
 
+// An export that cannot be written is named in the bar, with what to do;
+// no dialog stops the window.
+TEST(Export, AFailureIsNamedInTheBar) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath("no such folder/out.pdf");
+  StudioWindow window(
+      GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}, {Opt::Months, {"2"}}}, {}, "",
+      false,
+      velmora::DeliveryAsks{[&target](QWidget*, const QString&) { return target; }, nullptr,
+                            nullptr});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
+  Action(window, "&Export…")->trigger();
+  const auto said = [&window] { return Said(window, StudioWindow::kDeliveryTopic); };
+  ASSERT_TRUE(RunUntil([&] { return said().startsWith("Could not export to " + target); }))
+      << said().toStdString();
+  EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDeliveryTopic), velmora::MessageKind::Error);
+  EXPECT_TRUE(said().endsWith("Fix this, or export to another file.")) << said().toStdString();
+  EXPECT_TRUE(Bar(window)->isVisible());
+}
+
 TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   const char* queue = std::getenv("VELMORA_CUPS_QUEUE");
   if (queue == nullptr) GTEST_SKIP() << "no CUPS queue (VELMORA_CUPS_QUEUE) to print on";
@@ -801,16 +897,60 @@ TEST_F(Delivered, PrintSaysWhenTheJobWasHandedToThePrinterOnTheVisibleWindow) {
   Action(*window_, "&Print…")->trigger();
   // The calendar's paper is offered first: the locale's, as drawn.
   EXPECT_EQ(paper_, velmora::DefaultPaper());
-  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Handed to the printer "); }))
+  ASSERT_TRUE(RunUntil([this] { return Status().startsWith("Sent to the printer "); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains(QString::fromStdString(queue_)));
-  // The status line stands whole within the screen's height.
+  // The bar stands whole within the screen.
   const QRect screen = window_->screen()->availableGeometry();
-  const QRect line =
-      window_->statusBar()->geometry().translated(window_->mapToGlobal(QPoint(0, 0)));
-  EXPECT_TRUE(line.top() >= screen.top() && line.bottom() <= screen.bottom())
-      << "the status line is off the screen: " << Text(line) << " in the window at "
+  const QRect bar = OnScreen(*Bar(*window_));
+  EXPECT_TRUE(screen.contains(bar))
+      << "the bar is off the screen: " << Text(bar) << " in the window at "
       << Text(window_->geometry()) << " on " << Text(screen);
+}
+
+// A broken events file: the bar names it and says what to do, and the
+// calendar is drawn all the same. Removed from the panel, the message goes;
+// dropped in again, it comes back; dismissed, it stays away through the
+// drawings that follow.
+TEST(Messages, NameABrokenFileUntilItIsMendedOrDismissed) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString broken = folder.filePath("broken.ics");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("hello\n");
+  file.close();
+  StudioWindow window(GivenOptions{{Opt::Year, {"2027"}},
+                                   {Opt::Style, {"wall"}},
+                                   {Opt::Months, {"3"}},
+                                   {Opt::Events, {broken.toStdString()}}});
+  window.show();
+  const auto said = [&window] { return Said(window, StudioWindow::kDrawingTopic); };
+  ASSERT_TRUE(RunUntil([&] { return said().contains("broken.ics"); })) << said().toStdString();
+  EXPECT_TRUE(said().contains("Remove the file from Your events")) << said().toStdString();
+  EXPECT_EQ(Bar(window)->Kind(StudioWindow::kDrawingTopic), velmora::MessageKind::Warning);
+  EXPECT_TRUE(Bar(window)->isVisible());
+  auto* sheets = Named<QListWidget>(window, "Sheets");
+  ASSERT_TRUE(sheets != nullptr && sheets->count() == 1) << "the calendar was not drawn";
+
+  auto* events = Named<QListWidget>(window, "Your events");
+  ASSERT_NE(events, nullptr);
+  events->setCurrentRow(0);
+  auto* remove = Named<QPushButton>(window, "Remove your events");
+  ASSERT_NE(remove, nullptr);
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_TRUE(RunUntil([&] { return said().isEmpty(); })) << said().toStdString();
+  EXPECT_FALSE(Bar(window)->isVisible());
+
+  Drop(&window, window.rect().center(), broken);
+  ASSERT_TRUE(RunUntil([&] { return said().contains("broken.ics"); })) << "not named again";
+  QTest::mouseClick(Named<QToolButton>(*Bar(window), "Dismiss"), Qt::LeftButton);
+  EXPECT_FALSE(Bar(window)->isVisible());
+  Named<QSpinBox>(window, "Year")->setValue(2028);
+  ASSERT_TRUE(RunUntil([&] { return window.windowTitle().startsWith("March 2028"); }))
+      << window.windowTitle().toStdString();
+  EXPECT_EQ(said(), "");
+  EXPECT_FALSE(Bar(window)->isVisible());
 }
 
 // A calendar file from someone else names a photo outside its folder: the
@@ -835,7 +975,7 @@ TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
     std::fclose(file);
   }
   const std::string outside = folder.filePath("private.png").toStdString();
-  const std::string inside = "3=" + folder.filePath("shared/dog.png").toStdString();
+  const std::string inside = "2027-03=" + folder.filePath("shared/dog.png").toStdString();
   for (const bool agree : {false, true}) {
     std::vector<std::vector<std::string>> asked;
     velmora::StudioWindow window({}, {}, path);
@@ -848,7 +988,8 @@ TEST(CalendarFile, FilesOutsideItsFolderAreReadOnlyWhenTheUserAgrees) {
     ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; }));
     EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{outside}}));
     const std::vector<std::string> expected =
-        agree ? std::vector<std::string>{inside, "4=" + outside} : std::vector<std::string>{inside};
+        agree ? std::vector<std::string>{inside, "2027-04=" + outside}
+              : std::vector<std::string>{inside};
     EXPECT_EQ(window.Options().Values(Opt::Picture), expected) << "answered " << agree;
   }
 }
@@ -907,9 +1048,9 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
     answer.stop();
     ASSERT_TRUE(answered) << line << ": no Export dialog";
     ASSERT_TRUE(RunUntil([&] {
-      return window.statusBar()->currentMessage().startsWith("Exported");
+      return Said(window, StudioWindow::kDeliveryTopic).startsWith("Exported");
     })) << line
-        << ": " << window.statusBar()->currentMessage().toStdString();
+        << ": " << Said(window, StudioWindow::kDeliveryTopic).toStdString();
 
     GivenOptions printed = read.Options;
     const std::string path = folder.filePath(QString("print-%1.pdf").arg(n)).toStdString();
@@ -919,6 +1060,76 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
                                         velmora::UserTimeLocale(), [](const std::string&) {}});
     EXPECT_EQ(velmora::test::WordsDiffer(exported.toStdString(), path), "") << line;
   }
+}
+
+// The notes of March the options print: the birthdays' ages among them.
+std::vector<std::string> MarchNotes(const GivenOptions& options) {
+  velmora::PrintJob job = velmora::ComposePrintJob(options, 2027);
+  velmora::ReadJobFiles(options, velmora::ImageFiles(), job.Spec);
+  std::vector<std::string> notes;
+  for (const auto& note : job.Spec.Notes[2]) notes.push_back(note.Text);
+  return notes;
+}
+
+// Birthdays beside holidays and events: a file added with the panel's
+// button, as a user chooses it in the dialog, is printed with the ages;
+// removed, it is gone from the options; a calendar opened with --birthdays
+// lists its file.
+TEST(Birthdays, AddedInThePanelArePrintedAndRemovedAreGone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString birthdays = folder.filePath("birthdays.ics");
+  {
+    std::FILE* file = std::fopen(birthdays.toStdString().c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19870317\r\n"
+        "RRULE:FREQ=YEARLY\r\nSUMMARY:Anna\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        file);
+    std::fclose(file);
+  }
+  velmora::StudioWindow window(GivenOptions{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}});
+  window.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QListWidget>(window, "Birthdays") != nullptr; }));
+  auto* list = Named<QListWidget>(window, "Birthdays");
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_FALSE(window.Options().Has(Opt::Birthdays));
+
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (name == nullptr || answered) return;
+    answered = true;
+    name->setText(birthdays);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  answer.start(20);
+  Named<QPushButton>(window, "Add birthdays")->click();
+  answer.stop();
+  ASSERT_TRUE(answered) << "no dialog to choose the file in";
+  EXPECT_EQ(window.Options().Values(Opt::Birthdays),
+            (std::vector<std::string>{birthdays.toStdString()}));
+  const std::vector<std::string> notes = MarchNotes(window.Options());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "Anna (40)"), notes.end());
+
+  list->setCurrentRow(0);
+  Named<QPushButton>(window, "Remove birthdays")->click();
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_FALSE(window.Options().Has(Opt::Birthdays));
+  const std::vector<std::string> left = MarchNotes(window.Options());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "Anna (40)"), left.end());
+
+  velmora::StudioWindow opened(
+      GivenOptions{{Opt::Year, {"2027"}}, {Opt::Birthdays, {birthdays.toStdString()}}});
+  opened.show();
+  ASSERT_TRUE(RunUntil([&] { return Named<QListWidget>(opened, "Birthdays") != nullptr; }));
+  const QListWidget* shown = Named<QListWidget>(opened, "Birthdays");
+  ASSERT_EQ(shown->count(), 1);
+  EXPECT_EQ(shown->item(0)->text(), birthdays);
+  EXPECT_EQ(opened.Options().Values(Opt::Birthdays),
+            (std::vector<std::string>{birthdays.toStdString()}));
 }
 
 }  // namespace

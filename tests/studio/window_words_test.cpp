@@ -79,7 +79,9 @@ bool IsMonth(const QString& word) {
 QString Untranslated(QString text) {
   text.remove(QRegularExpression("<[^>]*>"));  // a label's markup
   text.remove("Velmora Studio").remove("velmora-print");
-  text.remove(QRegularExpression("‹[^‹›]*›"));
+  // Innermost first: a translated word may be put inside another's.
+  const QRegularExpression bracketed("‹[^‹›]*›");
+  while (text.contains(bracketed)) text.remove(bracketed);
   text.remove(QRegularExpression("/[^\\s\"]+"));         // a file's path
   text.remove(QRegularExpression("[\\w-]+\\.velmora"));  // a calendar file's name
   text.remove(QRegularExpression("--[a-z-]+"));          // an option's word
