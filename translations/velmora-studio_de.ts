@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
-        <translation>&amp;Feiertage von:</translation>
+        <translation>Feiertage &amp;von:</translation>
     </message>
     <message>
         <source>Special days</source>
@@ -1089,11 +1089,11 @@
     </message>
     <message>
         <source>Dates in another calendar</source>
-        <translation>Daten in einem anderen Kalender</translation>
+        <translation>Zweiter Kalender</translation>
     </message>
     <message>
         <source>Dates in another &amp;calendar:</source>
-        <translation>Daten in anderem &amp;Kalender:</translation>
+        <translation>Zw&amp;eiter Kalender:</translation>
     </message>
     <message>
         <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>E&amp;xtra edge for trimming:</source>
-        <translation>Beschnitt&amp;zugabe:</translation>
+        <translation>Bes&amp;chnittzugabe:</translation>
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>

@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Num&amp;ber of months:</source>
-        <translation>Nú&amp;mero de meses:</translation>
+        <translation>N&amp;úmero de meses:</translation>
     </message>
     <message>
         <source>The size of the paper to print on</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>&amp;Also special days</source>
-        <translation>También días es&amp;peciales</translation>
+        <translation>&amp;También días especiales</translation>
     </message>
     <message>
         <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Cove&amp;r photo:</source>
-        <translation>Foto de &amp;portada:</translation>
+        <translation>F&amp;oto de portada:</translation>
     </message>
     <message>
         <source>Day names</source>
@@ -1089,11 +1089,11 @@
     </message>
     <message>
         <source>Dates in another calendar</source>
-        <translation>Fechas en otro calendario</translation>
+        <translation>Otro calendario</translation>
     </message>
     <message>
         <source>Dates in another &amp;calendar:</source>
-        <translation>Fechas en otro ca&amp;lendario:</translation>
+        <translation>Otro ca&amp;lendario:</translation>
     </message>
     <message>
         <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>

@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Num&amp;ber of months:</source>
-        <translation>No&amp;mbre de mois :</translation>
+        <translation>Nom&amp;bre de mois :</translation>
     </message>
     <message>
         <source>The size of the paper to print on</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>Number the wee&amp;ks</source>
-        <translation>Numéroter les se&amp;maines</translation>
+        <translation>Num&amp;éroter les semaines</translation>
     </message>
     <message>
         <source>Each week&apos;s number, as used at work in Europe: week 1 has the year&apos;s first Thursday, and weeks begin on Monday (ISO 8601 week numbers)</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>&amp;Also special days</source>
-        <translation>Aussi les jours &amp;particuliers</translation>
+        <translation>Aussi l&amp;es jours particuliers</translation>
     </message>
     <message>
         <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Photo si&amp;ze:</source>
-        <translation>Tai&amp;lle de la photo :</translation>
+        <translation>&amp;Taille de la photo :</translation>
     </message>
     <message>
         <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Cove&amp;r photo:</source>
-        <translation>Photo de &amp;couverture :</translation>
+        <translation>P&amp;hoto de couverture :</translation>
     </message>
     <message>
         <source>Day names</source>
@@ -1089,11 +1089,11 @@
     </message>
     <message>
         <source>Dates in another calendar</source>
-        <translation>Dates dans un autre calendrier</translation>
+        <translation>Autre calendrier</translation>
     </message>
     <message>
         <source>Dates in another &amp;calendar:</source>
-        <translation>Dates dans un autre ca&amp;lendrier :</translation>
+        <translation>Autre ca&amp;lendrier :</translation>
     </message>
     <message>
         <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>E&amp;xtra edge for trimming:</source>
-        <translation>Fond &amp;perdu :</translation>
+        <translation>&amp;Fond perdu :</translation>
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
