@@ -7,7 +7,8 @@
 #                     installs the rest, what running them needs, while it builds)
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev libical-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+       qt6-translations-l10n libgl-dev libcups2-dev libical-dev
        libicu-dev libjpeg-dev libqpdf-dev qt6-image-formats-plugins fonts-liberation2 fonts-noto-core help2man)
 test_build=(googletest libgtest-dev libbenchmark-dev libx11-dev clang-format)
 test=("${test_build[@]}" clang libclang-rt-14-dev

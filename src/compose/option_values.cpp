@@ -185,7 +185,6 @@ BindingText ReadBinding(const std::string& text) {
 
 // The words the Studio's panel shows for each value, in the tr() context
 // the panel translates them in.
-#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
 
 std::vector<ListedValue> ListOf(ValueList list) {
   switch (list) {
@@ -194,27 +193,37 @@ std::vector<ListedValue> ListOf(ValueList list) {
     // In the order of what they are read as: a style's StyleKind, a
     // border's number, a width's NameWidth, a day's number from Sunday.
     case ValueList::Styles:
-      return {{"classic", T("Classic")}, {"wall", T("Wall")}, {"planner", T("Planner")}};
+      return {{"classic", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Classic")},
+              {"wall", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wall")},
+              {"planner", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Planner")}};
     case ValueList::Kinds:
-      return {{"year", T("The whole year on one sheet")}, {"month", T("One month on each sheet")}};
+      return {{"year", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The whole year on one sheet")},
+              {"month", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One month on each sheet")}};
     case ValueList::Papers: {
       std::vector<ListedValue> papers;
       for (const std::string& paper : KnownPapers()) papers.push_back({paper, paper});
       return papers;
     }
     case ValueList::Borders:
-      return {{"none", T("None")}, {"thin", T("Thin")}, {"heavy", T("Heavy")}};
+      return {{"none", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")},
+              {"thin", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Thin")},
+              {"heavy", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Heavy")}};
     case ValueList::WeekDays:
-      return {{"sunday", T("Sunday")},       {"monday", T("Monday")},     {"tuesday", T("Tuesday")},
-              {"wednesday", T("Wednesday")}, {"thursday", T("Thursday")}, {"friday", T("Friday")},
-              {"saturday", T("Saturday")}};
+      return {{"sunday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sunday")},
+              {"monday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Monday")},
+              {"tuesday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Tuesday")},
+              {"wednesday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Wednesday")},
+              {"thursday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Thursday")},
+              {"friday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Friday")},
+              {"saturday", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Saturday")}};
     case ValueList::NameWidths:
-      return {{"narrow", T("One letter (M)")},
-              {"short", T("Short (Mon)")},
-              {"long", T("Whole word (Monday)")}};
+      return {{"narrow", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "One letter (M)")},
+              {"short", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Short (Mon)")},
+              {"long", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole word (Monday)")}};
     case ValueList::PictureFits:
-      return {{"cover", T("Fill the box (edges cut off)")},
-              {"contain", T("Whole photo (inside the box)")}};
+      return {
+          {"cover", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fill the box (edges cut off)")},
+          {"contain", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Whole photo (inside the box)")}};
     case ValueList::Calendars: {
       std::vector<ListedValue> calendars;
       for (const CalendarSystemName& system : CalendarSystems()) {
@@ -223,10 +232,12 @@ std::vector<ListedValue> ListOf(ValueList list) {
       return calendars;
     }
     case ValueList::BindingEdges:
-      return {{"top", T("Top")}, {"left", T("Left")}};
+      return {{"top", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Top")},
+              {"left", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Left")}};
     case ValueList::PageLayouts:
-      return {{"single", T("Single sheets, for a spiral")},
-              {"saddle", T("Folded, stapled booklet")}};
+      return {
+          {"single", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Single sheets, for a spiral")},
+          {"saddle", QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Folded, stapled booklet")}};
   }
   return {};
 }

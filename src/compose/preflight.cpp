@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "compose/translated.h"
 #include "engine/picture_reader.h"
 #include "output/document_printer.h"
 #include "output/faces.h"
@@ -65,8 +66,10 @@ bool ReachesEdge(const TRect& box, const TRect& trim) {
          box.Bottom >= trim.Bottom - 1;
 }
 
-std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+// A finding's words, in the program's language (translated.h).
+template <typename... Values>
+std::string Tr(const char* text, const Values&... values) {
+  return Translated("velmora::Preflight", text, values...);
 }
 
 TRect DotsBox(const PtBox& box, const QPoint& corner, int dpi) {
@@ -128,16 +131,21 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
         const std::int32_t ppi =
             DrawnPpi(sheet.PictureWidth, sheet.PictureHeight, drawn.Box.Right - drawn.Box.Left,
                      drawn.Box.Bottom - drawn.Box.Top, dpi);
-        const std::string what =
-            "the photo \"" + sheet.Picture + "\" (" + std::to_string(sheet.PictureWidth) + " x " +
-            std::to_string(sheet.PictureHeight) + ") prints at " + std::to_string(ppi) + " ppi";
+        const std::string width = std::to_string(sheet.PictureWidth),
+                          height = std::to_string(sheet.PictureHeight), at = std::to_string(ppi);
         if (ppi < kRefusedPpi) {
-          find(true, what + ", under the " + std::to_string(kRefusedPpi) + " a shop accepts",
+          find(true,
+               Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                    "the photo \"%1\" (%2 x %3) prints at %4 ppi, under the %5 a "
+                                    "shop accepts"),
+                  sheet.Picture, width, height, at, std::to_string(kRefusedPpi)),
                sheet.Name);
         } else if (ppi < kQuestionedPpi) {
           find(false,
-               what + ", under the " + std::to_string(kQuestionedPpi) +
-                   " shops ask for (300 is best)",
+               Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                    "the photo \"%1\" (%2 x %3) prints at %4 ppi, under the %5 "
+                                    "shops ask for (300 is best)"),
+                  sheet.Picture, width, height, at, std::to_string(kQuestionedPpi)),
                sheet.Name);
         }
       }
@@ -152,26 +160,47 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
         if (first == nullptr) first = drawn;
       }
       const std::size_t rules = found.size() - texts;
-      std::string line = texts > 0 ? Counted(texts, "text", "texts") : "";
-      if (rules > 0) line += (line.empty() ? "" : " and ") + Counted(rules, "rule", "rules");
-      return std::pair{line, first != nullptr ? " (\"" + first->Text + "\" first)" : ""};
+      const std::string textCount =
+          texts == 1
+              ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "1 text"))
+              : Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1 texts"), std::to_string(texts));
+      const std::string ruleCount =
+          rules == 1
+              ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "1 rule"))
+              : Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1 rules"), std::to_string(rules));
+      std::string line = texts > 0 ? textCount : ruleCount;
+      if (texts > 0 && rules > 0) {
+        line = Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1 and %2"), textCount, ruleCount);
+      }
+      return std::pair{
+          line, first != nullptr
+                    ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight", " (\"%1\" first)"), first->Text)
+                    : ""};
     };
     if (!inBand.empty()) {
       const auto [what, first] = counted(inBand);
       const bool text = !first.empty();
-      find(text, what + " in the binding band" + first, sheet.Name);
+      find(text,
+           Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1 in the binding band%2"), what, first),
+           sheet.Name);
     }
     if (!nearEdge.empty()) {
       const auto [what, first] = counted(nearEdge);
       find(false,
-           what + " nearer than " + MillimetreText(safeMm) + " mm to the paper's edge" + first,
+           Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1 nearer than %2 mm to the paper's edge%3"),
+              what, MillimetreText(safeMm), first),
            sheet.Name);
     }
     if (photoAtEdge || tintAtEdge) {
       find(false,
-           std::string(photoAtEdge ? "the photo" : "a tint") +
-               " reaches the paper's edge, and the file has no bleed: a white line may show "
-               "after trimming; give --bleed 3",
+           photoAtEdge ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                              "the photo reaches the paper's edge, and the file "
+                                              "has no bleed: a white line may show after "
+                                              "trimming; give --bleed 3"))
+                       : Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                              "a tint reaches the paper's edge, and the file has "
+                                              "no bleed: a white line may show after trimming; "
+                                              "give --bleed 3")),
            sheet.Name);
     }
   }
@@ -179,16 +208,23 @@ PreflightReport InspectSheets(const std::vector<std::vector<Drawn>>& pages,
   for (const Finding& finding : findings) {
     std::string where;
     if (finding.Sheets.size() == sheets.size() && sheets.size() > 1) {
-      where = "every sheet";
+      where = Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "every sheet"));
     } else {
       for (const std::string& name : finding.Sheets) where += (where.empty() ? "" : ", ") + name;
     }
-    (finding.Refused ? report.Refused : report.Questioned).push_back(where + ": " + finding.What);
+    (finding.Refused ? report.Refused : report.Questioned)
+        .push_back(Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "%1: %2"), where, finding.What));
   }
   for (const auto& [family, bold] : faces) {
     if (!canEmbed(family, bold)) {
-      report.Refused.push_back("the face \"" + family + "\"" + (bold ? " (bold)" : "") +
-                               " cannot be embedded: its licence forbids it");
+      report.Refused.push_back(
+          bold ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                      "the face \"%1\" (bold) cannot be embedded: its licence "
+                                      "forbids it"),
+                    family)
+               : Tr(QT_TRANSLATE_NOOP("velmora::Preflight",
+                                      "the face \"%1\" cannot be embedded: its licence forbids it"),
+                    family));
     }
   }
   return report;
@@ -198,9 +234,13 @@ namespace {
 
 // The line of a note a sheet does not show whole, the sheet named.
 std::string LineOf(const UntoldNote& note, const std::string& sheet) {
-  char date[40];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", note.Year, note.Month + 1, note.Day);
-  return std::string(note.Cut ? "Cut: " : "Hidden: ") + date + " " + note.Text + " (" + sheet + ")";
+  char day[40];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", note.Year, note.Month + 1, note.Day);
+  const std::string date = day;
+  return note.Cut ? Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "Cut: %1 %2 (%3)"), date, note.Text,
+                       sheet)
+                  : Tr(QT_TRANSLATE_NOOP("velmora::Preflight", "Hidden: %1 %2 (%3)"), date,
+                       note.Text, sheet);
 }
 
 }  // namespace

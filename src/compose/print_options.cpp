@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-// The panel's words, in the tr() context the panel translates them in.
-#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
+// The panel's words are marked for the translations in the tr() context
+// the panel translates them in (lupdate reads the marks, not a macro of ours).
 
 const std::vector<OptionInfo>& PrintOptions() {
   static const std::vector<OptionInfo> options = {
@@ -20,7 +20,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Year"), T("&Year:"), T("The year of the calendar, 1583 to 9999")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Year"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Year:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The year of the calendar, 1583 to 9999")}},
       {Opt::Style,
        "style",
        "",
@@ -30,9 +32,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::Styles,
-       {PanelGroup::Calendar, T("Style"), T("&Style:"),
-        T("Classic: small month boxes, as the Velmora window prints them. Wall: a month on each "
-          "sheet, with a photo. Planner: the whole year on one sheet")},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Style"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Style:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Classic: small month boxes, as the Velmora window prints them. Wall: a month on each "
+            "sheet, with a photo. Planner: the whole year on one sheet")},
        "classic"},
       {Opt::Kind,
        "kind",
@@ -42,8 +47,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::Kinds,
-       {PanelGroup::Calendar, T("Layout"), T("&Layout:"),
-        T("For the classic style: the whole year on one sheet, or one month on each sheet")},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Layout"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Layout:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "For the classic style: the whole year on one sheet, or one month on each sheet")},
        "year"},
       {Opt::Months,
        "months",
@@ -54,9 +62,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMeansMonths,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Calendar, T("Months"), T("&Months:"),
-        T("Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; "
-          "empty for all")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Months"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Months:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; "
+            "empty for all")}},
       {Opt::Start,
        "start",
        "",
@@ -66,9 +77,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMeansMonths,
        kMonthSheets | kPlannerSheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Start month"), T("S&tart month:"),
-        T("The month the calendar begins with, in the year above; a school year begins in "
-          "September")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Start month"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "S&tart month:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The month the calendar begins with, in the year above; a school year begins in "
+            "September")}},
       {Opt::MonthCount,
        "count",
        "",
@@ -77,8 +91,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMeansMonths,
        kMonthSheets | kPlannerSheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Number of months"), T("Num&ber of months:"),
-        T("How many months the calendar has, 1 to 24")},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Number of months"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Num&ber of months:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "How many months the calendar has, 1 to 24")},
        "12"},
       {Opt::Output, "output", "o", "Write FILE: .pdf, .png or .svg (default: calendar-YEAR.pdf).",
        "FILE"},
@@ -111,7 +126,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::Papers,
-       {PanelGroup::Calendar, T("Paper"), T("&Paper:"), T("The size of the paper to print on")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Paper"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Paper:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The size of the paper to print on")}},
       {Opt::Landscape,
        "landscape",
        "",
@@ -120,8 +137,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Orientation"), T("Orientation:"),
-        T("Upright, or the paper turned sideways (landscape); the planner is sideways already")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Orientation"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Orientation:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Upright, or the paper turned sideways (landscape); the planner is sideways already")}},
       {Opt::Size, "size", "",
        "The frame of one month, W,H in inches in steps of 1/16, or fit (default: as the window "
        "starts).",
@@ -145,9 +165,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Look, T("Font"), T("Fo&nt:"),
-        T("The typeface of the calendar's words and numbers; the classic style takes its size "
-          "too")}},
+       {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Font"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Fo&nt:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The typeface of the calendar's words and numbers; the classic style takes its size "
+            "too")}},
       {Opt::Color,
        "color",
        "",
@@ -156,7 +179,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kClassic,
        ValueList::None,
-       {PanelGroup::Look, T("Colour"), T("Colo&ur:"), T("The colour of the classic calendar")}},
+       {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Colour"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Colo&ur:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The colour of the classic calendar")}},
       {Opt::Heading, "heading", "", "Print the year above a year sheet.", "", 0, kClassicYear,
        ValueList::None},
       {Opt::HeadingFont, "heading-font", "", "The heading's font.", "FAMILY,SIZE", 0, kClassicYear,
@@ -173,10 +198,13 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Language"), T("Lan&guage:"),
-        T("The language of the month and day names; it also gives the week's first day and the "
-          "weekend"),
-        T("Your computer's")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Language"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Lan&guage:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The language of the month and day names; it also gives the week's first day and the "
+            "weekend"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your computer's")}},
       {Opt::MonthsFile, "months-file", "", "Month names from a file in the format of months.txt.",
        "FILE", kInput},
       {Opt::WeekStart,
@@ -187,8 +215,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::WeekDays,
-       {PanelGroup::Calendar, T("Week starts on"), T("&Week starts on:"),
-        T("The day in the first column of each week"), T("Usual for the language")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Week starts on"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Week starts on:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The day in the first column of each week"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the language")}},
       {Opt::WeekNumbers,
        "week-numbers",
        "",
@@ -197,9 +227,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Calendar, T("Week numbers"), T("Number the wee&ks"),
-        T("Each week's number, as used at work in Europe: week 1 has the year's first Thursday, "
-          "and weeks begin on Monday (ISO 8601 week numbers)")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Week numbers"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Number the wee&ks"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Each week's number, as used at work in Europe: week 1 has the year's first Thursday, "
+            "and weeks begin on Monday (ISO 8601 week numbers)")}},
       {Opt::Events,
        "events",
        "",
@@ -209,9 +242,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, T("Your events"), T("Your events:"),
-        T("Appointments and other days of your own, from calendar files (.ics, iCalendar) saved "
-          "from a calendar program; drop files here from the file manager")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your events"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Your events:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Appointments and other days of your own, from calendar files (.ics, iCalendar) saved "
+            "from a calendar program; drop files here from the file manager")}},
       {Opt::Birthdays,
        "birthdays",
        "",
@@ -222,9 +258,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, T("Birthdays"), T("Birthdays:"),
-        T("Birthdays from calendar files (.ics, iCalendar): each printed every year with the age "
-          "reached, such as \"Anna (40)\"")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Birthdays"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Birthdays:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Birthdays from calendar files (.ics, iCalendar): each printed every year with the age "
+            "reached, such as \"Anna (40)\"")}},
       {Opt::Holidays,
        "holidays",
        "",
@@ -234,9 +273,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, T("More holidays"), T("More holidays:"),
-        T("Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files "
-          "here from the file manager")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "More holidays"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "More holidays:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files "
+            "here from the file manager")}},
       {Opt::HolidaysFor,
        "holidays-for",
        "",
@@ -247,8 +289,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, T("Holidays of"), T("Public &holidays of:"),
-        T("The country whose public holidays are printed in the holiday colour")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holidays of"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Public &holidays of:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                          "The country whose public holidays are printed in the holiday colour")}},
       {Opt::Observances,
        "observances",
        "",
@@ -257,9 +301,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Days, T("Special days"), T("&Also special days"),
-        T("Days that are not days off, such as Christmas Eve and Mother's Day, written in grey "
-          "(observances)")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Special days"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Also special days"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Days that are not days off, such as Christmas Eve and Mother's Day, written in grey "
+            "(observances)")}},
       {Opt::ListRegions, "list-regions", "",
        "Print the codes --holidays-for takes, with their names, and no calendar.", "", kListing},
       {Opt::ListHolidays, "list-holidays", "",
@@ -274,7 +321,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Look, T("Holiday colour"), T("Holiday colour:"), T("The colour of holidays")}},
+       {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holiday colour"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Holiday colour:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The colour of holidays")}},
       {Opt::EventColor,
        "event-color",
        "",
@@ -284,7 +333,9 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Look, T("Event colour"), T("Event colour:"), T("The colour of your events")}},
+       {PanelGroup::Look, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Event colour"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Event colour:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "The colour of your events")}},
       {Opt::NoLegend, "no-legend", "",
        "wall and planner: no legend of the events files' calendars under the grid.", ""},
       {Opt::Timezone, "timezone", "",
@@ -300,9 +351,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kInput | kMeansMonths,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Pictures, T("Photo folder"), T("Photo folder:"),
-        T("A folder of photos, one for each month in the order of their names; drop a folder "
-          "here")}},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo folder"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo folder:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "A folder of photos, one for each month in the order of their names; drop a folder "
+            "here")}},
       {Opt::Picture,
        "picture",
        "",
@@ -315,9 +369,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kRepeats | kInput | kMeansMonths,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Pictures, T("Month photos"), T("Month photos:"),
-        T("Photos chosen for single months, used instead of the folder's; drop a photo on a "
-          "month's sheet to choose it")}},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Month photos"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Month photos:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Photos chosen for single months, used instead of the folder's; drop a photo on a "
+            "month's sheet to choose it")}},
       {Opt::PictureFit,
        "picture-fit",
        "",
@@ -327,9 +384,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kWallSheets,
        ValueList::PictureFits,
-       {PanelGroup::Pictures, T("Photo size"), T("Photo si&ze:"),
-        T("For the wall style: fill the photo's box and cut off what overflows (drag a photo on "
-          "the sheet to choose what shows), or show the whole photo inside the box")},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo size"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo si&ze:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "For the wall style: fill the photo's box and cut off what overflows (drag a photo on "
+            "the sheet to choose what shows), or show the whole photo inside the box")},
        "cover"},
       {Opt::Focus, "focus", "",
        "wall: the point of a month's photo (or the cover's, with cover=) kept as near the "
@@ -349,8 +409,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        kInput | kMeansMonths,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Pictures, T("Cover photo"), T("Cove&r photo:"),
-        T("A photo for a first sheet, above the calendar's title; empty for no cover")}},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cover photo"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cove&r photo:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "A photo for a first sheet, above the calendar's title; empty for no cover")}},
       {Opt::Title,
        "title",
        "",
@@ -360,8 +423,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kMonthSheets,
        ValueList::None,
-       {PanelGroup::Pictures, T("Title"), T("T&itle:"),
-        T("The cover's title; empty for the calendar's years")}},
+       {PanelGroup::Pictures, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Title"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "T&itle:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                          "The cover's title; empty for the calendar's years")}},
       {Opt::WeekdayNames,
        "weekday-names",
        "",
@@ -371,8 +436,11 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::NameWidths,
-       {PanelGroup::Calendar, T("Day names"), T("&Day names:"),
-        T("How the days of the week are written above their columns"), T("Usual for the style")}},
+       {PanelGroup::Calendar, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Day names"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "&Day names:"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                          "How the days of the week are written above their columns"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the style")}},
       {Opt::Portrait, "portrait", "", "planner: an upright sheet instead of a landscape one.", "",
        0, kPlannerSheet, ValueList::None},
       {Opt::SecondCalendar,
@@ -383,10 +451,13 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kMonthSheets,
        ValueList::Calendars,
-       {PanelGroup::Days, T("Dates in another calendar"), T("Dates in another &calendar:"),
-        T("Each day's date in another calendar too, such as the Hebrew or the Chinese one, "
-          "small beside its number, on sheets that show one month"),
-        T("None")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Dates in another calendar"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Dates in another &calendar:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Each day's date in another calendar too, such as the Hebrew or the Chinese one, "
+            "small beside its number, on sheets that show one month"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")}},
       {Opt::Moon,
        "moon",
        "",
@@ -396,8 +467,10 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kWallSheets | kPlannerSheet,
        ValueList::None,
-       {PanelGroup::Days, T("Moon"), T("Moon phases"),
-        T("New moon, first quarter, full moon and last quarter on their days")}},
+       {PanelGroup::Days, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Moon"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Moon phases"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                          "New moon, first quarter, full moon and last quarter on their days")}},
       {Opt::Southern, "southern", "", "With --moon: the quarters as seen south of the equator.",
        ""},
       {Opt::Calendar, "calendar", "",
@@ -416,9 +489,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMillimetres,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, T("Extra edge for trimming"), T("E&xtra edge for trimming:"),
-        T("Paper added on every side, which the print shop cuts away so that colours reach the "
-          "edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)")}},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Extra edge for trimming"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "E&xtra edge for trimming:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Paper added on every side, which the print shop cuts away so that colours reach the "
+            "edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)")}},
       {Opt::Safe,
        "safe",
        "",
@@ -427,9 +503,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        kMillimetres,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, T("Margin from the edge"), T("Margin from the edge:"),
-        T("No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm "
-          "with an extra edge for trimming, else the printer's margin")}},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Margin from the edge"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Margin from the edge:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm "
+            "with an extra edge for trimming, else the printer's margin")}},
       {Opt::Binding,
        "binding",
        "",
@@ -439,8 +518,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::BindingEdges,
-       {PanelGroup::Shop, T("Binding"), T("Binding:"),
-        T("The edge kept free for the spiral or rings that hold the sheets together"), T("None")}},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Binding"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Binding:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "The edge kept free for the spiral or rings that hold the sheets together"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "None")}},
       {Opt::Marks,
        "marks",
        "",
@@ -450,9 +533,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::None,
-       {PanelGroup::Shop, T("Cutting marks"), T("Cutting marks"),
-        T("Short lines at the corners, outside the extra edge, that show the shop where to cut "
-          "(crop marks; PDF only)")}},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cutting marks"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Cutting marks"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Short lines at the corners, outside the extra edge, that show the shop where to cut "
+            "(crop marks; PDF only)")}},
       {Opt::PictureBleed,
        "picture-bleed",
        "",
@@ -461,9 +547,12 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kWallSheets,
        ValueList::None,
-       {PanelGroup::Shop, T("Photo to the edge"), T("Photo to the paper's edge"),
-        T("For the wall style: the photo runs to the top and the sides of the paper, stopping "
-          "below a binding at the top")}},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo to the edge"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Photo to the paper's edge"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "For the wall style: the photo runs to the top and the sides of the paper, stopping "
+            "below a binding at the top")}},
       {Opt::Pages,
        "pages",
        "",
@@ -472,10 +561,13 @@ const std::vector<OptionInfo>& PrintOptions() {
        0,
        kEverySheet,
        ValueList::PageLayouts,
-       {PanelGroup::Shop, T("Print as"), T("Print as:"),
-        T("Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded "
-          "and stapled in the middle, with blank pages added to make a multiple of four (saddle "
-          "stitching)")},
+       {PanelGroup::Shop, QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Print as"),
+        QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Print as:"),
+        QT_TRANSLATE_NOOP(
+            "velmora::SettingsPanel",
+            "Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded "
+            "and stapled in the middle, with blank pages added to make a multiple of four (saddle "
+            "stitching)")},
        "single"},
       {Opt::Check, "check", "",
        "Write nothing; say what a print shop would question, then each event the sheets hide "

@@ -3,6 +3,8 @@
 // and without any opens on the settings of the last time (a wall calendar the
 // first time).
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 
 #include "compose/command_line.h"
@@ -11,6 +13,7 @@
 #include "studio/studio_settings.h"
 #include "studio/studio_style.h"
 #include "studio/studio_window.h"
+#include "studio/translations.h"
 
 int main(int argc, char** argv) {
   QStringList arguments;
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(VELMORA_VERSION);
   QApplication::setDesktopFileName("example.tarnwick.velmora-studio");
   QApplication::setWindowIcon(velmora::ProgramIcon());
+  velmora::InstallTranslations(application, QLocale::system(), velmora::StudioTranslationsFolder(),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   QApplication::setStyle(new velmora::StudioStyle);
   velmora::GivenOptions given = line.Options;
   std::vector<std::string> notTaken;

@@ -7,6 +7,7 @@
 //
 // Threads: the window's thread only; its thumbnails are made on their own
 // worker (tray_thumbnails.h).
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,8 @@ class TrayThumbnails;
 struct TrayThumbnail;
 
 class PhotoTray : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(velmora::PhotoTray)
+
  public:
   struct Calls {
     // The files and folders to add, as the user chooses them; none when

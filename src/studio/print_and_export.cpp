@@ -14,8 +14,9 @@ namespace velmora {
 DeliveryAsks SystemAsks() {
   return {[](QWidget* window, const QString& suggested) {
             return QFileDialog::getSaveFileName(
-                window, "Export", suggested, "PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)",
-                nullptr, QFileDialog::DontUseNativeDialog);
+                window, PrintAndExport::tr("Export"), suggested,
+                PrintAndExport::tr("PDF (*.pdf);;PNG images (*.png);;SVG images (*.svg)"), nullptr,
+                QFileDialog::DontUseNativeDialog);
           },
           [](QWidget* window, const std::string& paper) -> std::optional<PrintChoice> {
             PrintDialog dialog(

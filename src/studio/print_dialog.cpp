@@ -30,18 +30,18 @@ const QRegularExpression& Ranges() {
 
 PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle("Print");
+  setWindowTitle(tr("Print"));
   auto* form = new QFormLayout(this);
   queue_ = new QComboBox;
-  queue_->setAccessibleName("Printer");
-  queue_->setToolTip("The printer");
-  queue_->addItem("Looking for printers…");
+  queue_->setAccessibleName(tr("Printer"));
+  queue_->setToolTip(tr("The printer"));
+  queue_->addItem(tr("Looking for printers…"));
   queue_->setEnabled(false);
   paper_ = new QComboBox;
-  paper_->setAccessibleName("Paper");
+  paper_->setAccessibleName(tr("Paper"));
   paper_->setToolTip(
-      "The paper the printer is asked for; a printer without it gets the sheets scaled to fit "
-      "its own");
+      tr("The paper the printer is asked for; a printer without it gets the sheets scaled to "
+         "fit its own"));
   for (const std::string& name : KnownPapers()) paper_->addItem(QString::fromStdString(name));
   const int chosen = paper_->findText(QString::fromStdString(paper), Qt::MatchFixedString);
   if (chosen >= 0) {
@@ -51,25 +51,26 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
     paper_->setCurrentIndex(0);
   }
   copies_ = new QSpinBox;
-  copies_->setAccessibleName("Copies");
-  copies_->setToolTip("How many copies");
+  copies_->setAccessibleName(tr("Copies"));
+  copies_->setToolTip(tr("How many copies"));
   copies_->setRange(1, 999);
   pages_ = new QLineEdit;
-  pages_->setAccessibleName("Sheets");
-  pages_->setPlaceholderText("All");
-  pages_->setToolTip("The sheets to print, counted from the first, such as 1-3, 6; empty for all");
+  pages_->setAccessibleName(tr("Sheets"));
+  pages_->setPlaceholderText(tr("All"));
+  pages_->setToolTip(
+      tr("The sheets to print, counted from the first, such as 1-3, 6; empty for all"));
   pages_->setValidator(new QRegularExpressionValidator(Ranges(), pages_));
   note_ = new QLabel;
   note_->setWordWrap(true);
-  note_->setAccessibleName("Printers");
-  form->addRow("&Printer:", queue_);
-  form->addRow("P&aper:", paper_);
-  form->addRow("&Copies:", copies_);
-  form->addRow("&Sheets:", pages_);
+  note_->setAccessibleName(tr("Printers"));
+  form->addRow(tr("&Printer:"), queue_);
+  form->addRow(tr("P&aper:"), paper_);
+  form->addRow(tr("&Copies:"), copies_);
+  form->addRow(tr("&Sheets:"), pages_);
   form->addRow(note_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   print_ = buttons->button(QDialogButtonBox::Ok);
-  print_->setText("Print");
+  print_->setText(tr("Print"));
   print_->setEnabled(false);
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -99,9 +100,12 @@ PrintDialog::PrintDialog(const std::string& paper, ListQueues list, QWidget* par
 void PrintDialog::Listed(const CupsQueues& queues, const std::string& failure) {
   queue_->clear();
   if (!failure.empty() || queues.Names.empty()) {
-    queue_->addItem("No printer");
-    note_->setText(failure.empty() ? "No printer was found; File > Export… saves a PDF instead."
+    queue_->addItem(tr("No printer"));
+    note_->setText(failure.empty() ? tr("No printer was found; File > Export… saves a PDF instead.")
                                    : QString::fromStdString(failure));
+    // Made before the note had words: grown to show them whole (a
+    // translation's, or the print server's reason, may be long).
+    adjustSize();
     return;
   }
   for (const std::string& name : queues.Names) queue_->addItem(QString::fromStdString(name));

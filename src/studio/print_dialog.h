@@ -5,6 +5,7 @@
 // window for seconds, and fill the list when they come.
 //
 // Threads: the window's thread; the list function runs on a worker.
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ struct PrintChoice {
 using ListQueues = std::function<CupsQueues()>;
 
 class PrintDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(velmora::PrintDialog)
+
  public:
   // paper: the calendar's, chosen at first.
   PrintDialog(const std::string& paper, ListQueues list, QWidget* parent = nullptr);

@@ -26,6 +26,7 @@
 #include "engine/month_run.h"
 #include "engine/print_shop.h"
 #include "output/locale_names.h"
+#include "output/paper.h"
 
 namespace velmora {
 
@@ -45,7 +46,7 @@ Widget* Named(Widget* widget, const QString& name, const QString& tip) {
 
 // The panel's words of the option table, translated.
 QString Text(const char* words) {
-  return QCoreApplication::translate("SettingsPanel", words);
+  return QCoreApplication::translate("velmora::SettingsPanel", words);
 }
 
 QString Label(Opt key) {
@@ -62,7 +63,13 @@ Widget* Of(Opt key, Widget* widget) {
 QComboBox* Choices(Opt key) {
   auto* box = new QComboBox;
   for (const Choice& choice : ChoicesOf(key)) {
-    box->addItem(Text(choice.Text.c_str()), QString::fromStdString(choice.Value));
+    // The other calendars' names have a context of their own ("Hebrew" the
+    // calendar, not the language; studio_settings.cpp).
+    QString text = QCoreApplication::translate("velmora::CalendarNames", choice.Text.c_str());
+    if (key != Opt::SecondCalendar || text == QString::fromStdString(choice.Text)) {
+      text = Text(choice.Text.c_str());
+    }
+    box->addItem(text, QString::fromStdString(choice.Value));
   }
   return box;
 }
@@ -83,8 +90,8 @@ void Choose(QComboBox* box, const std::string& value) {
 void ShowButton(QPushButton* button, const std::string& value) {
   button->setProperty("optionValue", QString::fromStdString(value));
   const char* usual = button->property("showsColor").toBool()
-                          ? QT_TRANSLATE_NOOP("SettingsPanel", "Usual colour")
-                          : QT_TRANSLATE_NOOP("SettingsPanel", "Usual font");
+                          ? QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual colour")
+                          : QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual font");
   button->setText(value.empty() ? Text(usual) : QString::fromStdString(value));
   if (button->property("showsColor").toBool()) {
     button->setStyleSheet(value.empty() ? QString()
@@ -110,7 +117,7 @@ class MillimetreBox : public QDoubleSpinBox {
     setDecimals(3);
     setRange(0, most);
     setSingleStep(0.5);
-    setSuffix(" mm");
+    setSuffix(SettingsPanel::tr(" mm"));
     setSpecialValueText(zero);
   }
   QString textFromValue(double value) const override { return locale().toString(value, 'g', 6); }
@@ -136,7 +143,7 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   AddPictureRows(form);
   AddShopRows(form);
   shopCheck_ = new QLabel;
-  shopCheck_->setAccessibleName("Print shop check");
+  shopCheck_->setAccessibleName(tr("Print shop check"));
   shopCheck_->setWordWrap(true);
   shopCheck_->setTextFormat(Qt::PlainText);
   shopCheck_->setStyleSheet("background: #f1f1ec; padding: 6px; border-radius: 3px");
@@ -144,10 +151,10 @@ SettingsPanel::SettingsPanel(std::function<void()> changed) : changed_(std::move
   // Below the form, whose rows give a long wrapped text too little height.
   outer->addWidget(shopCheck_);
   untold_ = new QListWidget;
-  untold_->setAccessibleName("What the sheets do not show");
+  untold_->setAccessibleName(tr("What the sheets do not show"));
   untold_->setToolTip(
-      "Events and holidays a day shows only by its \"+N\", and names cut short with \"…\". "
-      "Choose one to see its sheet.");
+      tr("Events and holidays a day shows only by its \"+N\", and names cut short with \"…\". "
+         "Choose one to see its sheet."));
   untold_->setMaximumHeight(160);
   untold_->hide();
   connect(untold_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -196,13 +203,15 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   kind_ = Field(Opt::Kind, Choices(Opt::Kind));
   Row(form, Opt::Kind, kind_);
   auto* months = Field(Opt::Months, new QLineEdit);
-  months->setPlaceholderText("all");
+  months->setPlaceholderText(tr("all"));
   Row(form, Opt::Months, months);
-  Row(form, Opt::Paper, Field(Opt::Paper, Choices(Opt::Paper)));
+  auto* paper = Field(Opt::Paper, Choices(Opt::Paper));
+  paper->setItemText(0, tr("Usual here (%1)").arg(Q(DefaultPaper())));
+  Row(form, Opt::Paper, paper);
   Row(form, Opt::Landscape,
       Field(Opt::Landscape,
-            Choices({{Text(QT_TRANSLATE_NOOP("SettingsPanel", "Usual for the style")), ""},
-                     {Text(QT_TRANSLATE_NOOP("SettingsPanel", "Sideways (landscape)")),
+            Choices({{Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Usual for the style")), ""},
+                     {Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Sideways (landscape)")),
                       "landscape"}})));
   locale_ = Field(Opt::Locale, Choices(Opt::Locale));
   Row(form, Opt::Locale, locale_);
@@ -211,12 +220,13 @@ void SettingsPanel::AddCalendarRows(QFormLayout* form) {
   form->addRow(Field(Opt::WeekNumbers, new QCheckBox(Label(Opt::WeekNumbers))));
   // The run's first month of the year; shown with the photos.
   startMonth_ = Of(Opt::Start, new QComboBox);
-  const QLocale english(QLocale::English);
-  for (int m = 1; m <= 12; ++m) startMonth_->addItem(english.standaloneMonthName(m), m);
+  // The months in the panel's own language, not the calendar's.
+  const QLocale names(tr("en_US", "the locale whose month names the panel lists"));
+  for (int m = 1; m <= 12; ++m) startMonth_->addItem(names.standaloneMonthName(m), m);
   Tell(startMonth_);
   count_ = Field(Opt::MonthCount, new QSpinBox);
   count_->setRange(1, kMostMonths);
-  count_->setSuffix(" months");
+  count_->setSuffix(tr(" months"));
 }
 
 void SettingsPanel::AddLookRows(QFormLayout* form) {
@@ -229,7 +239,7 @@ void SettingsPanel::AddLookRows(QFormLayout* form) {
     QFont start(now.section(',', 0, 0),
                 now.section(',', 1).toInt() > 0 ? now.section(',', 1).toInt() : 8);
     const QFont picked = QFontDialog::getFont(
-        &chosen, start, this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a font")));
+        &chosen, start, this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a font")));
     if (!chosen) return;
     ShowButton(
         font,
@@ -259,13 +269,13 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   // Holidays by region: a country, and one of its subdivisions or all of
   // it; the language's country when a calendar is new (the window says so).
   country_ = Of(Opt::HolidaysFor, new QComboBox);
-  subdivision_ =
-      Named(new QComboBox, "Region", "A state, province or canton, which adds its own holidays");
+  subdivision_ = Named(new QComboBox, tr("Region"),
+                       tr("A state, province or canton, which adds its own holidays"));
   auto* regionBox = new QVBoxLayout;
   regionBox->addWidget(country_);
   regionBox->addWidget(subdivision_);
   otherRegionsLabel_ = new QLabel;
-  otherRegionsLabel_->setAccessibleName("Other regions");
+  otherRegionsLabel_->setAccessibleName(tr("Other regions"));
   otherRegionsLabel_->setWordWrap(true);
   otherRegionsLabel_->hide();
   regionBox->addWidget(otherRegionsLabel_);
@@ -284,20 +294,25 @@ void SettingsPanel::AddDaysRows(QFormLayout* form) {
   });
   Tell(subdivision_);
   holidays_ = FileList(form, Opt::Holidays,
-                       QCoreApplication::translate("SettingsPanel", "Add holiday files"));
-  events_ =
-      FileList(form, Opt::Events, QCoreApplication::translate("SettingsPanel", "Add event files"));
+                       QCoreApplication::translate("velmora::SettingsPanel", "Add holiday files"));
+  events_ = FileList(form, Opt::Events,
+                     QCoreApplication::translate("velmora::SettingsPanel", "Add event files"));
   FileList(form, Opt::Birthdays,
-           QCoreApplication::translate("SettingsPanel", "Add birthday files"));
+           QCoreApplication::translate("velmora::SettingsPanel", "Add birthday files"));
 }
 
 QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, const QString& title) {
-  const QString name = Text(InfoOf(key).Panel.Name);
   auto* list = Field(key, new QListWidget);
   list->setMaximumHeight(70);
-  auto* add = Named(new QPushButton("Add…"), "Add " + name.toLower(), title + " (.ics)");
-  auto* remove =
-      Named(new QPushButton("Remove"), "Remove " + name.toLower(), "Remove the chosen file");
+  // Whole names, as a language writes them ("Termine hinzufügen").
+  const QString addName = key == Opt::Holidays ? tr("Add more holidays")
+                          : key == Opt::Events ? tr("Add your events")
+                                               : tr("Add birthdays");
+  const QString removeName = key == Opt::Holidays ? tr("Remove more holidays")
+                             : key == Opt::Events ? tr("Remove your events")
+                                                  : tr("Remove birthdays");
+  auto* add = Named(new QPushButton(tr("Add…")), addName, tr("%1 (.ics)").arg(title));
+  auto* remove = Named(new QPushButton(tr("Remove")), removeName, tr("Remove the chosen file"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
@@ -316,23 +331,24 @@ QListWidget* SettingsPanel::FileList(QFormLayout* form, Opt key, const QString& 
 
 void SettingsPanel::AddPictureRows(QFormLayout* form) {
   pictures_ = Field(Opt::Pictures, new QLineEdit);
-  auto* choose = Named(new QPushButton("Choose…"),
-                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose photo folder")),
-                       Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")));
+  auto* choose =
+      Named(new QPushButton(tr("Choose…")),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose photo folder")),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a folder of photos")));
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(pictures_);
   pictureRow->addWidget(choose);
   Row(form, Opt::Pictures, pictureRow, pictures_);
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose a folder of photos")),
+        this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose a folder of photos")),
         pictures_->text());
     if (!folder.isEmpty()) pictures_->setText(folder);
   });
   monthPictures_ = Of(Opt::Picture, new QListWidget);
   monthPictures_->setMaximumHeight(70);
-  auto* removePicture = Named(new QPushButton("Remove"), "Remove month photo",
-                              "The chosen month takes the folder's photo again");
+  auto* removePicture = Named(new QPushButton(tr("Remove")), tr("Remove month photo"),
+                              tr("The chosen month takes the folder's photo again"));
   auto* monthPictureBox = new QVBoxLayout;
   monthPictureBox->addWidget(monthPictures_);
   monthPictureBox->addWidget(removePicture, 0, Qt::AlignLeft);
@@ -346,40 +362,41 @@ void SettingsPanel::AddPictureRows(QFormLayout* form) {
   Row(form, Opt::Start, startMonth_);
   Row(form, Opt::MonthCount, count_);
   cover_ = Field(Opt::Cover, new QLineEdit);
-  chooseCover_ =
-      Named(new QPushButton("Choose…"), "Choose cover photo", "Choose the cover's photo");
+  chooseCover_ = Named(new QPushButton(tr("Choose…")), tr("Choose cover photo"),
+                       tr("Choose the cover's photo"));
   auto* coverRow = new QHBoxLayout;
   coverRow->addWidget(cover_);
   coverRow->addWidget(chooseCover_);
   Row(form, Opt::Cover, coverRow, cover_);
   connect(chooseCover_, &QPushButton::clicked, this, [this] {
     const QString file = QFileDialog::getOpenFileName(
-        this, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Choose the cover photo")), cover_->text(),
-        Text(
-            QT_TRANSLATE_NOOP("SettingsPanel", "Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)")));
+        this, Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Choose the cover photo")),
+        cover_->text(),
+        Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel",
+                               "Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff)")));
     if (!file.isEmpty()) cover_->setText(file);
   });
   auto* title = Field(Opt::Title, new QLineEdit);
-  title->setPlaceholderText("the year");
+  title->setPlaceholderText(tr("the year"));
   Row(form, Opt::Title, title);
 }
 
 void SettingsPanel::AddShopRows(QFormLayout* form) {
   // For a print shop: what is cut away, what keeps off the edge and the
   // binding, and what the shop would say of the file.
-  form->addRow(Heading(Text(QT_TRANSLATE_NOOP("SettingsPanel", "For a print shop"))));
-  Row(form, Opt::Bleed, Field(Opt::Bleed, new MillimetreBox(kMaxBleedMm, "None")));
+  form->addRow(Heading(Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "For a print shop"))));
+  Row(form, Opt::Bleed, Field(Opt::Bleed, new MillimetreBox(kMaxBleedMm, tr("None"))));
   Row(form, Opt::Safe,
       Field(Opt::Safe,
-            new MillimetreBox(kMostSafeMm, Text(QT_TRANSLATE_NOOP("SettingsPanel", "Automatic")))));
+            new MillimetreBox(kMostSafeMm,
+                              Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Automatic")))));
   // The binding's edge and its band are one option, "top:12".
   binding_ = Of(Opt::Binding, Choices(Opt::Binding));
   bindingBand_ =
-      Named(new MillimetreBox(kMaxBindingMm, QString::number(kHangerBindingMm) + " mm"),
-            Text(QT_TRANSLATE_NOOP("SettingsPanel", "Width kept free for binding")),
-            Text(QT_TRANSLATE_NOOP("SettingsPanel",
-                                   "How wide the strip kept free for the binding is: 11 mm for a "
-                                   "wire spiral with a hanger (wire-O), up to 20 mm")));
+      Named(new MillimetreBox(kMaxBindingMm, tr("%1 mm").arg(kHangerBindingMm)),
+            Text(QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Width kept free for binding")),
+            tr("How wide the strip kept free for the binding is: 11 mm for a wire spiral with a "
+               "hanger (wire-O), up to 20 mm"));
   auto* bindingRow = new QHBoxLayout;
   bindingRow->addWidget(binding_);
   bindingRow->addWidget(bindingBand_);
@@ -524,7 +541,7 @@ void SettingsPanel::Changed() {
                              : locale_->currentData().toString().toStdString()));
   // Beside a region picked, or alone when the first code is not one the
   // catalog has.
-  otherRegionsLabel_->setText((country_->currentIndex() > 0 ? "Also: " : "As given: ") +
+  otherRegionsLabel_->setText((country_->currentIndex() > 0 ? tr("Also: ") : tr("As given: ")) +
                               otherRegions_.join(", "));
   otherRegionsLabel_->setVisible(!otherRegions_.isEmpty());
   subdivision_->setEnabled(subdivision_->count() > 1);
@@ -549,17 +566,17 @@ QStringList SettingsPanel::Explained(const std::vector<std::string>& messages) c
     QString todo;
     for (const QListWidget* list : fileLists_) {
       if (!names(message, Files(list))) continue;
-      todo = QCoreApplication::translate("SettingsPanel",
+      todo = QCoreApplication::translate("velmora::SettingsPanel",
                                          "Remove the file from %1, or fix it and add it again.")
                  .arg(list->accessibleName());
       break;
     }
     if (todo.isEmpty() && names(message, pictureFiles)) {
-      todo = QCoreApplication::translate("SettingsPanel", "Choose another photo.");
+      todo = QCoreApplication::translate("velmora::SettingsPanel", "Choose another photo.");
     }
-    lines << (todo.isEmpty()
-                  ? Q(message)
-                  : QCoreApplication::translate("SettingsPanel", "%1 — %2").arg(Q(message), todo));
+    lines << (todo.isEmpty() ? Q(message)
+                             : QCoreApplication::translate("velmora::SettingsPanel", "%1 — %2")
+                                   .arg(Q(message), todo));
   }
   return lines;
 }
@@ -596,12 +613,14 @@ void SettingsPanel::ShowShopCheck(const PreflightReport& report, const std::stri
   // The check's words are velmora-print's; its one unit a reader may not
   // know is spelt out.
   const auto said = [](const std::string& line) {
-    return Q(line).replace(" ppi", " pixels per inch (ppi)");
+    return Q(line).replace(" ppi", tr(" pixels per inch (ppi)"));
   };
-  for (const std::string& line : report.Refused) lines << "Would be refused: " + said(line);
-  for (const std::string& line : report.Questioned) lines << "May be questioned: " + said(line);
-  if (!failure.empty()) lines = QStringList{"Not checked: " + Q(failure)};
-  if (lines.isEmpty()) lines << "Nothing a print shop would question.";
+  for (const std::string& line : report.Refused)
+    lines << tr("Would be refused: %1").arg(said(line));
+  for (const std::string& line : report.Questioned)
+    lines << tr("May be questioned: %1").arg(said(line));
+  if (!failure.empty()) lines = QStringList{tr("Not checked: %1").arg(Q(failure))};
+  if (lines.isEmpty()) lines << tr("Nothing a print shop would question.");
   shopCheck_->setText(lines.join('\n'));
   shopCheck_->setVisible(true);
   // What the calendar does not show, after the shop's word, each line
@@ -628,7 +647,7 @@ void SettingsPanel::ShowRegions(const std::string& language) {
   const bool wasShowing = showing_;
   showing_ = true;
   country_->clear();
-  country_->addItem("None", QString());
+  country_->addItem(tr("None"), QString());
   for (const RegionInfo& region : regions_) {
     country_->addItem(Q(region.Name) + " (" + Q(region.Code) + ")", Q(region.Code));
   }
@@ -642,7 +661,7 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
   const bool wasShowing = showing_;
   showing_ = true;
   subdivision_->clear();
-  subdivision_->addItem(code.isEmpty() ? "—" : "The whole country", QString());
+  subdivision_->addItem(code.isEmpty() ? "—" : tr("The whole country"), QString());
   for (const RegionInfo& region : regions_) {
     if (Q(region.Code) != code) continue;
     for (const RegionInfo& part : region.Subdivisions) {
@@ -657,7 +676,7 @@ void SettingsPanel::ShowSubdivisions(const QString& chosen) {
 void SettingsPanel::AddFiles(QListWidget* list, const QString& title) {
   for (const QString& file : QFileDialog::getOpenFileNames(
            this, title, QString(),
-           QCoreApplication::translate("SettingsPanel", "Calendar files (*.ics)"))) {
+           QCoreApplication::translate("velmora::SettingsPanel", "Calendar files (*.ics)"))) {
     list->addItem(file);
   }
   Changed();

@@ -34,6 +34,8 @@ class QSpinBox;
 namespace velmora {
 
 class SettingsPanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(velmora::SettingsPanel)
+
  public:
   explicit SettingsPanel(std::function<void()> changed);
 
@@ -82,8 +84,8 @@ class SettingsPanel : public QWidget {
   template <typename Widget>
   Widget* Field(Opt key, Widget* widget) {
     const PanelText& panel = InfoOf(key).Panel;
-    widget->setAccessibleName(QCoreApplication::translate("SettingsPanel", panel.Name));
-    widget->setToolTip(QCoreApplication::translate("SettingsPanel", panel.Tip));
+    widget->setAccessibleName(QCoreApplication::translate("velmora::SettingsPanel", panel.Name));
+    widget->setToolTip(QCoreApplication::translate("velmora::SettingsPanel", panel.Tip));
     fields_.insert(key, widget);
     Tell(widget);
     return widget;

@@ -92,7 +92,7 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setAlignment(Qt::AlignCenter);
   view_->setBackgroundRole(QPalette::Dark);
   sheet_ = new QLabel;
-  sheet_->setAccessibleName("Sheet");
+  sheet_->setAccessibleName(tr("Sheet"));
   sheet_->setToolTip(QCoreApplication::translate("velmora::SheetPreview", kSheetTip));
   sheet_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(sheet_, &QWidget::customContextMenuRequested, this,
@@ -111,10 +111,10 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   view_->setWidget(sheet_);
   view_->setWidgetResizable(false);
   strip_ = new QListWidget;
-  strip_->setAccessibleName("Sheets");
+  strip_->setAccessibleName(tr("Sheets"));
   strip_->setToolTip(
-      "Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag "
-      "one month onto another to swap their photos. Right-click for a sheet's menu");
+      tr("Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or "
+         "drag one month onto another to swap their photos. Right-click for a sheet's menu"));
   strip_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(strip_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
     PopUpMenu(strip_->indexAt(at).row(), strip_->viewport()->mapToGlobal(at));

@@ -11,6 +11,7 @@
 // Ctrl with the wheel, + or − zooms the view instead (the View menu's).
 //
 // Threads: the window's thread only.
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -28,6 +29,8 @@ class QScrollArea;
 namespace velmora {
 
 class SheetPreview : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(velmora::SheetPreview)
+
  public:
   // What the user does on the sheets. Framing is told only of a sheet
   // whose photo is framed (DrawnPicture::Framed), in the sheet's pixels.

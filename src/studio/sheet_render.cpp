@@ -1,5 +1,6 @@
 #include "studio/sheet_render.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -47,7 +48,10 @@ std::vector<SheetMonth> SheetMonthsOf(const PrintJob& job, std::size_t sheets) {
   if (!spec.YearOnPage) {
     // The cover first; then each month by its place in the run, with its
     // year when the run has two: a 16-month run shows two Septembers.
-    if (!spec.Cover.empty()) months.push_back({0, "Cover", spec.Cover});
+    if (!spec.Cover.empty())
+      months.push_back({0,
+                        QCoreApplication::translate("velmora::SheetRender", "Cover").toStdString(),
+                        spec.Cover});
     const MonthRun run = spec.Run();
     const bool years = run.YearAt(0) != run.YearAt(run.Count - 1);
     for (std::int32_t place = 0; place < run.Count; ++place) {
@@ -113,9 +117,11 @@ void AddDrawnPictures(const PrintJob& job, const std::vector<PrintedPicture>& pr
 void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, std::string>& broken,
                      std::vector<SheetMonth>& months) {
   const auto problem = [](const std::string& why) {
-    return why +
-           ". Choose another photo for this month, or fix the file and open the "
-           "calendar again.";
+    return QCoreApplication::translate("velmora::SheetRender",
+                                       "%1. Choose another photo for this month, or fix the file "
+                                       "and open the calendar again.")
+        .arg(QString::fromStdString(why))
+        .toStdString();
   };
   std::map<MonthKey, std::string> own;
   for (const std::string& value : options.Values(Opt::Picture)) {

@@ -9,13 +9,13 @@
 #include <map>
 
 #include "compose/option_values.h"
+#include "compose/translated.h"
 #include "output/color_names.h"
 #include "output/paper.h"
 
 namespace velmora {
 
 // The choices' words, which the panel translates in its own context.
-#define T(text) QT_TRANSLATE_NOOP("SettingsPanel", text)
 
 namespace {
 
@@ -52,6 +52,12 @@ double MmOf(const std::string& text) {
   return mm;
 }
 
+// Why a remembered setting was not taken, in the Studio's language.
+template <typename... Values>
+std::string Reason(const char* text, const Values&... values) {
+  return Translated("velmora::StudioSettings", text, values...);
+}
+
 // Whether the panel can show the value of the option, and why not.
 std::string RefusalOf(Opt key, const std::string& value) {
   try {
@@ -75,11 +81,15 @@ std::string RefusalOf(Opt key, const std::string& value) {
       case Opt::Color:
       case Opt::HolidayColor:
       case Opt::EventColor:
-        return ParseColorName(value) ? "" : "not a colour";
+        return ParseColorName(value)
+                   ? ""
+                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "not a colour"));
       case Opt::Picture:
         // The panel keeps months' photos; one photo for every month is
         // kept as given, not remembered.
-        if (KeyedPathOf(value).Key == MonthKey{}) return "the panel has no setting for it";
+        if (KeyedPathOf(value).Key == MonthKey{})
+          return Reason(
+              QT_TRANSLATE_NOOP("velmora::StudioSettings", "the panel has no setting for it"));
         CheckMonthKey(KeyedPathOf(value).Key, "--picture", value);
         return "";
       case Opt::Focus:
@@ -95,7 +105,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
       // at here: the catalog is not loaded before the window is on the
       // screen, and the drawing names an unknown code.
       case Opt::HolidaysFor:
-        return LooksLikeRegionCode(value) ? "" : "not a region's code";
+        return LooksLikeRegionCode(value)
+                   ? ""
+                   : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "not a region's code"));
       case Opt::Bleed:
         ReadMillimetres(value, kMaxBleedMm, "--bleed");
         return "";
@@ -114,7 +126,8 @@ std::string RefusalOf(Opt key, const std::string& value) {
   } catch (const std::exception& failure) {
     return failure.what();
   }
-  if (!IsPanelSetting(key)) return "the panel has no setting for it";
+  if (!IsPanelSetting(key))
+    return Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "the panel has no setting for it"));
   // A list's value is one of its choices; any other value the panel holds
   // as given (files, texts, switches).
   const std::vector<Choice>& choices = ChoicesOf(key);
@@ -122,7 +135,9 @@ std::string RefusalOf(Opt key, const std::string& value) {
   const bool listed =
       choices.empty() || std::any_of(choices.begin(), choices.end(),
                                      [&](const Choice& choice) { return held == choice.Value; });
-  return listed ? "" : "not one of the panel's choices";
+  return listed ? ""
+                : Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings",
+                                           "not one of the panel's choices"));
 }
 
 // A share or a zoom as --focus and --zoom take it: four places at most, no
@@ -150,13 +165,37 @@ MonthKey CalendarMonthOf(const StudioSettings& s, MonthKey key) {
   return {month / 12, month % 12 + 1};
 }
 
+// The other calendars' titles, from holidays' table, which is free of Qt,
+// marked here for the translations in a context of their own ("Hebrew" the
+// calendar, not the language); the panel looks them up there.
+[[maybe_unused]] constexpr const char* kCalendarTitles[] = {
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Hebrew"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic (civil)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Islamic (Umm al-Qura)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Persian"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Chinese"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Korean (Dangi)"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Indian national"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Coptic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Ethiopic"),
+    QT_TRANSLATE_NOOP("velmora::CalendarNames", "Julian")};
+
 // The languages the panel offers; any other is kept as given.
 const std::vector<Choice> kLanguages = {
-    {T("English (US)"), "en_US"}, {T("German"), "de_DE"},   {T("French"), "fr_FR"},
-    {T("Spanish"), "es_ES"},      {T("Italian"), "it_IT"},  {T("Swedish"), "sv_SE"},
-    {T("Russian"), "ru_RU"},      {T("Greek"), "el_GR"},    {T("Hebrew"), "he_IL"},
-    {T("Arabic"), "ar_EG"},       {T("Japanese"), "ja_JP"}, {T("Chinese"), "zh_CN"},
-    {T("Korean"), "ko_KR"}};
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "English (US)"), "en_US"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "German"), "de_DE"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "French"), "fr_FR"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Spanish"), "es_ES"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Italian"), "it_IT"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Swedish"), "sv_SE"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Russian"), "ru_RU"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Greek"), "el_GR"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Hebrew"), "he_IL"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Arabic"), "ar_EG"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Japanese"), "ja_JP"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Chinese"), "zh_CN"},
+    {QT_TRANSLATE_NOOP("velmora::SettingsPanel", "Korean"), "ko_KR"}};
 
 std::vector<Choice> ChoicesOfOption(const OptionInfo& info) {
   std::vector<Choice> choices;
@@ -440,19 +479,22 @@ Remembered ReadRemembered(const std::vector<std::string>& words) {
     if (!key) {
       // An unknown setting's value goes with it.
       const bool valued = i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0;
-      remembered.NotTaken.push_back("\"" + word + (valued ? " " + words[++i] : "") +
-                                    "\" is no setting");
+      remembered.NotTaken.push_back(
+          Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "\"%1\" is no setting"),
+                 word + (valued ? " " + words[++i] : "")));
       continue;
     }
     const bool takesValue = *InfoOf(*key).ValueName != '\0';
     if (takesValue && i + 1 >= words.size()) {
-      remembered.NotTaken.push_back(word + " has no value");
+      remembered.NotTaken.push_back(
+          Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "%1 has no value"), word));
       continue;
     }
     const std::string value = takesValue ? words[++i] : "";
     const std::string refusal = RefusalOf(*key, value);
     if (!refusal.empty()) {
-      remembered.NotTaken.push_back(word + (takesValue ? " " + value : "") + ": " + refusal);
+      remembered.NotTaken.push_back(Reason(QT_TRANSLATE_NOOP("velmora::StudioSettings", "%1: %2"),
+                                           word + (takesValue ? " " + value : ""), refusal));
       continue;
     }
     remembered.Options.Add(*key, value);

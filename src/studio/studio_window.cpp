@@ -74,6 +74,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
       document_(options),
       fileAsks_(std::move(fileAsks)),
       newCalendar_(newCalendar) {
+  calendarTitle_ = tr("Calendar").toStdString();
   setAcceptDrops(true);
   auto* splitter = new QSplitter;
   panelArea_ = new QScrollArea;
@@ -121,16 +122,16 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
 
-  QMenu* file = menuBar()->addMenu("&File");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&New…"), QKeySequence::New, this, [this] { NewCalendar(); });
-  file->addAction("&Open…", QKeySequence::Open, this, [this] { OpenChosen(); });
-  recent_ = file->addMenu("Open &recent");
-  file->addAction("&Save", QKeySequence::Save, this, [this] { Save(); });
-  file->addAction("Save &as…", QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { OpenChosen(); });
+  recent_ = file->addMenu(tr("Open &recent"));
+  file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
+  file->addAction(tr("Save &as…"), QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
-  file->addAction("&Export…", QKeySequence(Qt::CTRL | Qt::Key_E), this,
+  file->addAction(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                   [this] { output_->Export(Options(), ExportName()); });
-  file->addAction("&Print…", QKeySequence::Print, this, [this] {
+  file->addAction(tr("&Print…"), QKeySequence::Print, this, [this] {
     // The calendar's paper, as its sheets are drawn.
     const std::string paper = panel_ != nullptr ? panel_->Settings().Text(Opt::Paper) : "";
     output_->Print(Options(), paper.empty() ? DefaultPaper() : paper);
@@ -138,18 +139,18 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
   file->addAction(tr("Copy as &terminal command"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                   this, [this] { CopyCommandLine(); });
   file->addSeparator();
-  file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
-  QMenu* edit = menuBar()->addMenu("&Edit");
-  undo_ = edit->addAction("&Undo", QKeySequence::Undo, this, [this] { Undo(); });
-  redo_ = edit->addAction("&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this,
+  file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  undo_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); });
+  redo_ = edit->addAction(tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this,
                           [this] { Redo(); });
   undo_->setEnabled(false);
   redo_->setEnabled(false);
-  QMenu* view = menuBar()->addMenu("&View");
-  view->addAction("Zoom to &fit", QKeySequence(Qt::CTRL | Qt::Key_0), this,
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->addAction(tr("Zoom to &fit"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
                   [this] { preview_->ZoomToFit(); });
-  view->addAction("Zoom &in", QKeySequence::ZoomIn, this, [this] { preview_->ZoomIn(); });
-  view->addAction("Zoom &out", QKeySequence::ZoomOut, this, [this] { preview_->ZoomOut(); });
+  view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] { preview_->ZoomIn(); });
+  view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { preview_->ZoomOut(); });
   view->addSeparator();
   view->addAction(tr("&Next sheet"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
                   [this] { preview_->StepSheet(1); });
@@ -340,7 +341,7 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
   if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
   framing_->DrawingEnded();
-  calendarTitle_ = sheets.Title.empty() ? "Calendar" : sheets.Title;
+  calendarTitle_ = sheets.Title.empty() ? tr("Calendar").toStdString() : sheets.Title;
   ShowTitle();
 }
 
@@ -470,7 +471,7 @@ void StudioWindow::Open(const std::string& path) {
     for (const std::string& warning : document_.Open(path, trusted)) Tell(warning);
   } catch (const std::exception& failure) {
     Tell(failure.what());
-    QMessageBox::critical(this, "Velmora Studio", failure.what());
+    QMessageBox::critical(this, tr("Velmora Studio"), failure.what());
     return;
   }
   panel_->Show(SettingsFrom(document_.Given(), DefaultYear()));
@@ -487,9 +488,9 @@ bool StudioWindow::TrustedOutside(const std::string& path, const std::vector<std
   QString list;
   for (const std::string& named : paths) list += "\n" + Q(named);
   return QMessageBox::question(
-             this, "Velmora Studio",
-             QFileInfo(Q(path)).fileName() +
-                 " names files outside its own folder. Read them into the calendar?\n" + list,
+             this, tr("Velmora Studio"),
+             tr("%1 names files outside its own folder. Read them into the calendar?\n%2")
+                 .arg(QFileInfo(Q(path)).fileName(), list),
              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -577,7 +578,7 @@ bool StudioWindow::SaveTo(const std::string& path) {
   try {
     document_.SaveTo(path, panel_->Settings());
   } catch (const std::exception& failure) {
-    QMessageBox::critical(this, "Velmora Studio", failure.what());
+    QMessageBox::critical(this, tr("Velmora Studio"), failure.what());
     return false;
   }
   ShowRecent();

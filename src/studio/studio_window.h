@@ -170,7 +170,7 @@ class StudioWindow : public QMainWindow {
   const PictureCache cache_{files_};
   std::unique_ptr<RenderQueue> renders_;
   std::unique_ptr<PrintAndExport> output_;
-  std::string calendarTitle_ = "Calendar";  // of the last drawing
+  std::string calendarTitle_;  // of the last drawing; "Calendar", translated, before it
   QMenu* recent_;
   MessageBar* messages_;
   bool newCalendar_;

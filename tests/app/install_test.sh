@@ -18,7 +18,9 @@ for file in bin/velmora bin/velmora-print bin/velmora-studio share/man/man1/velm
   share/man/man1/velmora.1.gz \
   share/doc/velmora/user-guide.md \
   share/doc/velmora/examples/months-de.txt lib/velmora/modules/cups.so \
-  lib/velmora/modules/ical.so lib/velmora/modules/qpdf.so; do
+  lib/velmora/modules/ical.so lib/velmora/modules/qpdf.so \
+  share/velmora/translations/velmora-studio_de.qm share/velmora/translations/velmora-studio_fr.qm \
+  share/velmora/translations/velmora-studio_es.qm share/velmora/translations/velmora-studio_ja.qm; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 for id in velmora velmora-studio; do

@@ -31,11 +31,12 @@ keys() {
   xdotool key --clearmodifiers "$@"
   sleep 0.3
 }
-# export_to FILE: Ctrl+E, the file's name typed and Enter; whether the file
+# export_to FILE: Ctrl+E (its dialog English, or German on a first start in
+# German), the file's name typed and Enter; whether the file
 # was written (up to 10 s).
 export_to() {
   keys ctrl+e
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Export$' >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^(Export|Exportieren)$' >/dev/null 2>&1 && break; sleep 0.1; done
   xdotool type --delay 20 "$1"
   xdotool key Return
   for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done

@@ -62,12 +62,23 @@ TEST(PrintDialog, SaysWhyThereIsNothingToPrintOn) {
            {[] { return CupsQueues{}; },
             "No printer was found; File > Export… saves a PDF instead."},
            {[]() -> CupsQueues { throw std::runtime_error("The print server does not answer"); },
-            "The print server does not answer"}}) {
+            "The print server does not answer"},
+           // As long as a reason, or a translation, may be: shown whole.
+           {[]() -> CupsQueues {
+              throw std::runtime_error(
+                  "The print server at localhost:631 refused the connection; is cupsd running, "
+                  "and may this user reach it?");
+            },
+            "The print server at localhost:631 refused the connection; is cupsd running, and may "
+            "this user reach it?"}}) {
     PrintDialog dialog("A4", list);
+    dialog.show();
     auto* note = Named<QLabel>(dialog, "Printers");
     ASSERT_TRUE(RunUntil([note] { return !note->text().isEmpty(); }, 5000));
     EXPECT_EQ(note->text(), said);
     EXPECT_FALSE(PrintButton(dialog)->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << said.toStdString();
   }
 }
 
