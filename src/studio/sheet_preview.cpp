@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastScale = 0.1, kMostScale = 4;
+// How much a sheet drawn to fit the view may be smaller than the view
+// before it is drawn again: the dpi it was drawn at is a whole number.
+constexpr double kFitSlack = 1.05;
 // A photo's enlargement for a notch of the wheel or a press of + or −.
 constexpr double kPhotoZoomStep = 1.1;
 
@@ -136,11 +139,12 @@ SheetPreview::SheetPreview(Handlers handlers) : handlers_(std::move(handlers)) {
   connect(strip_, &QListWidget::currentRowChanged, this, [this](int row) { ShowSheet(row); });
 }
 
-void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months,
-                              int whole) {
+void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months, int whole,
+                              double drawn) {
   const int current = std::max(0, strip_->currentRow());
   sheets_ = std::move(sheets);
   whole_ = whole;
+  drawn_ = drawn;
   months_ = std::move(months);
   months_.resize(sheets_.size());
   strip_->blockSignals(true);
@@ -161,13 +165,14 @@ void SheetPreview::ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth
   ShowSheet(shown);
 }
 
-void SheetPreview::ReplaceSheet(int index, QImage sheet, SheetMonth month) {
+void SheetPreview::ReplaceSheet(int index, QImage sheet, SheetMonth month, double drawn) {
   if (index < 0 || index >= static_cast<int>(sheets_.size())) return;
   if (whole_ >= 0 && whole_ != index && whole_ < static_cast<int>(sheets_.size())) {
     QImage& before = sheets_[static_cast<std::size_t>(whole_)];
     before = SheetThumbnail(before);
   }
   if (whole_ >= 0) whole_ = index;
+  drawn_ = drawn;
   sheets_[static_cast<std::size_t>(index)] = std::move(sheet);
   months_[static_cast<std::size_t>(index)] = std::move(month);
   // The sheet shown, or the one chosen since, which may want its whole.
@@ -197,19 +202,23 @@ void SheetPreview::ZoomOut() {
 }
 
 void SheetPreview::Zoom(double factor) {
-  scale_ = std::clamp(Scale() * factor, kLeastScale, kMostScale);
+  scale_ = std::clamp(Scale() * drawn_ * factor, kLeastScale, kMostScale);
   fit_ = false;
   ShowSheet(strip_->currentRow());
 }
 
 double SheetPreview::Scale() const {
   const int index = strip_->currentRow();
-  if (!fit_ || index < 0 || index >= static_cast<int>(sheets_.size())) return scale_;
+  if (!fit_ || index < 0 || index >= static_cast<int>(sheets_.size())) return scale_ / drawn_;
   const QSize size = sheets_[static_cast<std::size_t>(index)].size();
   const QSize room = view_->viewport()->size() - QSize(16, 16);
-  if (size.isEmpty()) return scale_;
+  if (size.isEmpty()) return scale_ / drawn_;
   return std::min(static_cast<double>(room.width()) / size.width(),
                   static_cast<double>(room.height()) / size.height());
+}
+
+QSize SheetPreview::FitRoom() const {
+  return fit_ ? view_->viewport()->size() - QSize(16, 16) : QSize();
 }
 
 void SheetPreview::resizeEvent(QResizeEvent* event) {
@@ -378,11 +387,19 @@ void SheetPreview::ShowSheet(int index) {
       image.width() > 0) {
     scale *= static_cast<double>(sheets_[static_cast<std::size_t>(whole_)].width()) / image.width();
   }
-  const QImage shown = scale == 1 ? image
-                                  : image.scaled((QSizeF(image.size()) * scale).toSize(),
-                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (ShownWhole() && drawn_ < 1 && scale > 1) {
+    // Drawn to fit, it fits still within a dpi or so: shown as drawn.
+    if (fit_ && scale < kFitSlack) {
+      scale = 1;
+    } else if (handlers_.SharperWanted) {
+      handlers_.SharperWanted();
+    }
+  }
+  QImage shown = scale == 1 ? image
+                            : image.scaled((QSizeF(image.size()) * scale).toSize(),
+                                           Qt::KeepAspectRatio, Qt::SmoothTransformation);
   shownScale_ = image.width() > 0 ? static_cast<double>(shown.width()) / image.width() : 1;
-  QPixmap pixmap = QPixmap::fromImage(shown);
+  QPixmap pixmap = QPixmap::fromImage(std::move(shown));
   const SheetMonth& month = months_[static_cast<std::size_t>(index)];
   sheet_->setToolTip(month.Problem.empty()
                          ? QCoreApplication::translate("velmora::SheetPreview", kSheetTip)

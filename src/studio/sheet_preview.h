@@ -52,17 +52,26 @@ class SheetPreview : public QWidget {
     std::function<void(int sheet)> PhotoWanted;
     std::function<void(int sheet)> PhotoRemoved;
     std::function<void(int sheet)> FramingReset;
+    // The sheet shown whole needs more pixels than it was drawn with: it
+    // is zoomed, or its view grew. It is shown enlarged until the window
+    // gives the sheets drawn with FitRoom.
+    std::function<void()> SharperWanted;
   };
   explicit SheetPreview(Handlers handlers);
 
   // The sheets drawn, each with its month, whole the sheet whole (all for
   // -1) and the others thumbnails; the one chosen stays chosen where it
-  // still exists.
-  void ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months, int whole = -1);
+  // still exists. drawn: the sheets' size against their full size (the
+  // zoom's 1), less than 1 for sheets drawn to fit the view.
+  void ShowSheets(std::vector<QImage> sheets, std::vector<SheetMonth> months, int whole = -1,
+                  double drawn = 1);
   // One sheet drawn whole again, the others kept: a photo being framed, or
   // a sheet chosen. The sheet whole before it is kept as a thumbnail. Its
   // strip's thumbnail follows with the next ShowSheets.
-  void ReplaceSheet(int index, QImage sheet, SheetMonth month);
+  void ReplaceSheet(int index, QImage sheet, SheetMonth month, double drawn = 1);
+  // The room, in pixels, a sheet shown fitted to the view has; empty when
+  // the view is zoomed, which wants sheets at their full size.
+  QSize FitRoom() const;
   // The sheet chosen in the strip (-1 for none).
   int CurrentSheet() const;
   // Chooses the sheet, as a click on its thumbnail does.
@@ -83,7 +92,7 @@ class SheetPreview : public QWidget {
 
  private:
   void ShowSheet(int index);
-  // The scale the sheet is shown at now.
+  // The scale the sheet is shown at now, against its pixels.
   double Scale() const;
   void Zoom(double factor);
   // The shown sheet's photo at a point of the large sheet, if it can be framed there.
@@ -106,7 +115,8 @@ class SheetPreview : public QWidget {
   QRectF trim_, band_;
   std::vector<SheetMonth> months_;
   bool fit_ = true;
-  double scale_ = 1;       // when not fitted: 1 at the drawn size
+  double scale_ = 1;       // when not fitted: 1 at the full size
+  double drawn_ = 1;       // the whole sheet's size against its full size
   double shownScale_ = 1;  // of the sheet as it is shown now
   int dragged_ = -1;       // the sheet whose photo is being dragged
   QPoint dragStart_;

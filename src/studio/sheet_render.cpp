@@ -1,6 +1,7 @@
 #include "studio/sheet_render.h"
 
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -148,6 +149,15 @@ void MarkPhotoPlaces(const GivenOptions& options, const std::map<std::string, st
   }
 }
 
+// dpi, or less so that the sheet of layout fits in fit (if given).
+int FittingDpi(const QPageLayout& layout, int dpi, QSize fit) {
+  if (fit.isEmpty()) return dpi;
+  const QSizeF inches = layout.fullRect(QPageLayout::Inch).size();
+  if (inches.isEmpty()) return dpi;
+  const double fitting = std::min(fit.width() / inches.width(), fit.height() / inches.height());
+  return std::clamp(static_cast<int>(fitting), std::min(kLeastFitDpi, dpi), dpi);
+}
+
 }  // namespace
 
 QImage SheetThumbnail(const QImage& sheet) {
@@ -158,7 +168,7 @@ QImage SheetThumbnail(const QImage& sheet) {
 
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
-                            const std::atomic<bool>* stop, int whole, bool photoPlaces) {
+                            const std::atomic<bool>* stop, int whole, bool photoPlaces, QSize fit) {
   RenderedSheets rendered;
   rendered.Whole = whole;
   const PreviewPictures preview(pictures);
@@ -171,16 +181,19 @@ RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
   run.SkipBrokenFiles = true;
   run.Pictures = &stoppable;
   QPoint origin;
-  run.MakePrinter = [dpi, whole, &sheets, &rendered, &origin](const PrintJob& job) {
+  run.MakePrinter = [dpi, whole, fit, &sheets, &rendered, &origin](const PrintJob& job) {
     // Crop marks stand on the file's slug, outside the sheet.
     PrintJob sheet = job;
     sheet.Shop.Marks = false;
     const QPageLayout layout = JobPageLayout(sheet);
     rendered.Guides = GuidesOf(sheet, layout);
-    origin = layout.paintRectPixels(dpi).topLeft();
-    return MakeSheetImagePrinter(layout, dpi, sheets, [whole](std::size_t page, QImage image) {
-      return whole < 0 || page == static_cast<std::size_t>(whole) ? image : SheetThumbnail(image);
-    });
+    rendered.Dpi = FittingDpi(layout, dpi, fit);
+    origin = layout.paintRectPixels(rendered.Dpi).topLeft();
+    return MakeSheetImagePrinter(
+        layout, rendered.Dpi, sheets, [whole](std::size_t page, QImage image) {
+          return whole < 0 || page == static_cast<std::size_t>(whole) ? image
+                                                                      : SheetThumbnail(image);
+        });
   };
   std::vector<PrintedPicture> printed;
   run.Printed = [&printed](const CalendarResult& result) { printed = result.Pictures; };

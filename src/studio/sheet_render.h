@@ -8,6 +8,7 @@
 // reader that may (PictureCache).
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -60,6 +61,7 @@ struct RenderedSheets {
   std::vector<std::string> Messages;  // a line each: what was left out or is wrong
   std::string Title;                  // what the calendar is: "March 2027", "2027"
   SheetGuides Guides;
+  int Dpi = 0;           // what the sheets were drawn at
   bool Stopped = false;  // stop was set before the drawing ended
 };
 
@@ -69,10 +71,17 @@ struct RenderedSheets {
 // stop is set, the drawing ends at the next picture with Stopped set. A
 // photo that cannot be decoded is a grey box and its sheet's Problem. With
 // photoPlaces, a wall's month without a photo keeps its box (PhotoPlace).
+// With a fit (in pixels), at a lower dpi where the sheet at dpi would not
+// fit in it, kLeastFitDpi at least: a sheet shown fitted to a view needs
+// no more pixels than the view has.
 RenderedSheets RenderSheets(const GivenOptions& options, std::int32_t thisYear,
                             const std::string& userLocale, int dpi, const PictureReader& pictures,
                             const std::atomic<bool>* stop = nullptr, int whole = -1,
-                            bool photoPlaces = false);
+                            bool photoPlaces = false, QSize fit = {});
+
+// The least dpi a fit lowers a drawing to: its thumbnails are still drawn
+// from more pixels than they have.
+inline constexpr int kLeastFitDpi = 24;
 
 // A sheet made small for the strip: its longer side kThumbnailSide at most.
 QImage SheetThumbnail(const QImage& sheet);

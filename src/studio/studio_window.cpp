@@ -46,12 +46,19 @@ namespace velmora {
 
 namespace {
 
+// Sheets at their full size, as zoomed; fitted to the view, they are drawn
+// with the view's pixels alone, which holds and draws a quarter as many.
 constexpr int kPreviewDpi = 96;
 // Where the settings of the last time are remembered, as command-line words.
 constexpr const char* kRememberedKey = "options";
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The sheets' size against their full size, as the preview zooms them.
+double DrawnScale(const RenderedSheets& sheets) {
+  return sheets.Dpi > 0 ? static_cast<double>(sheets.Dpi) / kPreviewDpi : 1;
 }
 
 void Tell(const std::string& line) {
@@ -94,7 +101,7 @@ StudioWindow::StudioWindow(const GivenOptions& options, std::vector<std::string>
        },
        [this](int sheet) { SheetWanted(sheet); }, [this](int sheet) { photos_->Choose(sheet); },
        [this](int sheet) { photos_->Remove(sheet); },
-       [this](int sheet) { photos_->ResetFraming(sheet); }});
+       [this](int sheet) { photos_->ResetFraming(sheet); }, [this] { SharperWanted(); }});
   photos_ = std::make_unique<MonthPhotos>(
       this, files_, photoAsks,
       MonthPhotos::Calls{[this] { return panel_->Settings(); },
@@ -305,9 +312,10 @@ void StudioWindow::Render() {
   drawingSheet_ = -1;
   // The sheet shown whole, the others as thumbnails.
   const int whole = std::max(0, preview_->CurrentSheet());
-  renders_->Request([this, options, locale, whole](const std::atomic<bool>& stop) {
+  const QSize fit = preview_->FitRoom();
+  renders_->Request([this, options, locale, whole, fit](const std::atomic<bool>& stop) {
     return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop,
-                        whole, true);
+                        whole, true, fit);
   });
 }
 
@@ -320,7 +328,8 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
     if (!sheets.Sheets.empty() && !sheets.Months.empty() &&
         sheet < static_cast<int>(sheetMonths_.size())) {
       sheetMonths_[static_cast<std::size_t>(sheet)] = sheets.Months.front();
-      preview_->ReplaceSheet(sheet, sheets.Sheets.front(), sheets.Months.front());
+      preview_->ReplaceSheet(sheet, sheets.Sheets.front(), sheets.Months.front(),
+                             DrawnScale(sheets));
     }
     framing_->DrawingEnded();
     return;
@@ -338,7 +347,7 @@ void StudioWindow::Rendered(const RenderedSheets& sheets) {
   }
   sheetMonths_ = sheets.Months;
   preview_->ShowGuides(sheets.Guides.Trim, sheets.Guides.Band);
-  preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole);
+  preview_->ShowSheets(sheets.Sheets, sheets.Months, sheets.Whole, DrawnScale(sheets));
   if (!sheets.Stopped) shopCheck_->Request(Options(), cache_);
   framing_->DrawingEnded();
   calendarTitle_ = sheets.Title.empty() ? tr("Calendar").toStdString() : sheets.Title;
@@ -426,6 +435,12 @@ const SheetMonth* StudioWindow::MonthOf(int sheet) const {
   return &sheetMonths_[static_cast<std::size_t>(sheet)];
 }
 
+void StudioWindow::SharperWanted() {
+  // A drawing under way is shown, and asks again if it is not sharp enough.
+  if (renders_->Busy() || panel_ == nullptr) return;
+  Render();
+}
+
 void StudioWindow::SheetWanted(int sheet) {
   // A drawing under way gives the chosen sheet whole, or asks again.
   if (renders_->Busy() || panel_ == nullptr) return;
@@ -452,9 +467,10 @@ void StudioWindow::RenderAlone(int sheet) {
   }
   drawingSheet_ = sheet;
   const std::string locale = UserTimeLocale();
-  renders_->Request([options, locale, this](const std::atomic<bool>& stop) {
+  const QSize fit = preview_->FitRoom();
+  renders_->Request([options, locale, fit, this](const std::atomic<bool>& stop) {
     return RenderSheets(options, QDate::currentDate().year(), locale, kPreviewDpi, cache_, &stop, 0,
-                        true);
+                        true, fit);
   });
 }
 

@@ -111,6 +111,9 @@ class StudioWindow : public QMainWindow {
   const SheetMonth* MonthOf(int sheet) const;
   // A sheet chosen that the preview holds as a thumbnail: drawn whole.
   void SheetWanted(int sheet);
+  // The sheet shown needs more pixels (zoomed, or its view grew): all drawn
+  // again at the size the preview has room for.
+  void SharperWanted();
   // Draws one sheet whole, alone where it can be (a month, or the cover
   // with the first month), else every sheet with it whole.
   void RenderAlone(int sheet);

@@ -132,6 +132,41 @@ TEST_F(Dropped, StripNamesEveryMonth) {
   }
 }
 
+// A fit lowers the dpi until the sheet fits in it, and no further; never
+// below the least a thumbnail wants nor above the dpi asked for. Without
+// one the dpi holds.
+TEST(Sheets, DrawnToFitAViewHaveNoMorePixelsThanIt) {
+  const velmora::ImageFiles files;
+  const GivenOptions options{{Opt::Year, {"2027"}}, {Opt::Style, {"wall"}}, {Opt::Months, {"1"}}};
+  for (const QSize fit : {QSize(), QSize(400, 500), QSize(500, 400), QSize(5000, 5000)}) {
+    const velmora::RenderedSheets drawn =
+        velmora::RenderSheets(options, 2027, "", 96, files, nullptr, 0, true, fit);
+    const std::string name = std::to_string(fit.width()) + "x" + std::to_string(fit.height());
+    ASSERT_EQ(drawn.Sheets.size(), 1u) << name;
+    const QSize size = drawn.Sheets[0].size();
+    const int dpi = drawn.Dpi;
+    if (fit.isEmpty() || fit.width() > 2000) {
+      EXPECT_EQ(dpi, 96) << name;
+    } else {
+      EXPECT_LT(dpi, 96) << name;
+      EXPECT_TRUE(fit.expandedTo(size) == fit)
+          << name << ": " << size.width() << "x" << size.height();
+      // One dpi more would not fit.
+      EXPECT_TRUE(size.width() * (dpi + 1) > fit.width() * dpi ||
+                  size.height() * (dpi + 1) > fit.height() * dpi)
+          << name << " at " << dpi;
+    }
+    // The photo's box is where the sheet's pixels have it.
+    const velmora::Box& box = drawn.Months[0].Drawn.Area;
+    EXPECT_GT(box.Width, size.width() / 2) << name;
+    EXPECT_LE(box.Left + box.Width, size.width()) << name;
+    EXPECT_LE(box.Top + box.Height, size.height()) << name;
+  }
+  const velmora::RenderedSheets tiny =
+      velmora::RenderSheets(options, 2027, "", 96, files, nullptr, 0, true, QSize(10, 10));
+  EXPECT_EQ(tiny.Dpi, velmora::kLeastFitDpi);
+}
+
 // In a run across two years each sheet carries its year: a 16-month run
 // shows September twice, each with its own.
 TEST(Strip, NamesTheYearOfEachMonthInARunAcrossTwoYears) {
@@ -309,6 +344,53 @@ TEST_F(Framed, ADragDownwardsShowsThePhotosTopInTheExport) {
   undo->trigger();
   EXPECT_FALSE(window_->Options().Has(Opt::Focus));
   EXPECT_FALSE(undo->isEnabled());
+}
+
+// The sheet shown fitted is drawn with the view's pixels; zoomed, it is
+// drawn again at its full size, so that it shows sharp rather than the
+// fitted drawing enlarged: what the window shows comes to be nearer the
+// full drawing made small than the fitted one made large.
+TEST_F(Framed, ZoomedTheSheetIsDrawnAgainSharp) {
+  const auto wheel = [this] {
+    const QPoint at(2, 2);
+    QWheelEvent turn(at, sheet_->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sheet_, &turn);
+  };
+  const auto* view = window_->findChild<QScrollArea*>("SheetView");
+  ASSERT_NE(view, nullptr);
+  const QSize room = view->viewport()->size() - QSize(16, 16);
+  const velmora::ImageFiles files;
+  const auto drawing = [&](QSize fit) {
+    const velmora::RenderedSheets drawn =
+        velmora::RenderSheets(window_->Options(), 2027, "", 96, files, nullptr, 0, true, fit);
+    return drawn.Sheets.empty() ? QImage() : drawn.Sheets[0];
+  };
+  const QImage full = drawing({}), fitted = drawing(room);
+  ASSERT_FALSE(full.isNull());
+  ASSERT_LT(fitted.width() * 5, full.width() * 4) << "the view is as large as the sheet";
+  wheel();
+  wheel();
+  // How far the shown sheet is from a drawing brought to its size.
+  const auto distance = [this](const QImage& drawn) {
+    const QImage shown = sheet_->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage made = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    long sum = 0;
+    for (int y = 0; y < shown.height(); y += 2) {
+      for (int x = 0; x < shown.width(); x += 2) {
+        const QRgb a = shown.pixel(x, y), b = made.pixel(x, y);
+        sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+      }
+    }
+    return sum;
+  };
+  EXPECT_TRUE(RunUntil([&] {
+    const QSize shown = sheet_->pixmap().size();
+    return shown.expandedTo(room) != room && distance(full) * 2 < distance(fitted);
+  })) << "zoomed, the sheet shown is the fitted drawing enlarged: "
+      << distance(full) << " from the full drawing, " << distance(fitted) << " from the fitted one";
 }
 
 // A click on the photo, with no drag, frames nothing: no step of undo.
