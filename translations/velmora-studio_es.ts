@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Indian national</source>
-        <translation>Nacional de la India</translation>
+        <translation>Nacional indio</translation>
     </message>
     <message>
         <source>Coptic</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk since you opened or saved it here, perhaps in another window.</source>
-        <translation>«%1» ha cambiado desde que lo abrió o guardó aquí, quizá en otra ventana.</translation>
+        <translation>«%1» ha cambiado en el disco desde que lo abrió o guardó aquí, quizá en otra ventana.</translation>
     </message>
     <message>
         <source>Overwrite it with this calendar, open it as it is now (losing the changes here), or save this calendar under another name?</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>…and %1 more: point here to read them all.</source>
-        <translation>…y %1 más: señale aquí para leerlos todos.</translation>
+        <translation>…y %1 más: pase el puntero por aquí para leerlos todos.</translation>
     </message>
     <message>
         <source>Message</source>
@@ -162,15 +162,15 @@
     </message>
     <message>
         <source>Every month has a photo already</source>
-        <translation>Todos los meses tienen ya una foto</translation>
+        <translation>Todos los meses ya tienen foto</translation>
     </message>
     <message>
         <source>1 month was given a photo from the tray</source>
-        <translation>1 mes recibió una foto de la bandeja</translation>
+        <translation>Se asignó una foto de la bandeja a 1 mes</translation>
     </message>
     <message>
         <source>%1 months were given photos from the tray</source>
-        <translation>%1 meses recibieron fotos de la bandeja</translation>
+        <translation>Se asignaron fotos de la bandeja a %1 meses</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Give the months without a photo the tray&apos;s photos, in the tray&apos;s order</source>
-        <translation>Dar a los meses sin foto las fotos de la bandeja, en su orden</translation>
+        <translation>Asignar las fotos de la bandeja a los meses sin foto, en el orden de la bandeja</translation>
     </message>
     <message>
         <source>Photo tray</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
-        <translation>Fotos que esperan un mes: arrastre una a una hoja o suelte fotos aquí para añadirlas</translation>
+        <translation>Fotos a la espera de un mes: arrastre una foto a una hoja o suelte fotos aquí para añadirlas</translation>
     </message>
     <message>
         <source>No photos</source>
-        <translation>Ninguna foto</translation>
+        <translation>Sin fotos</translation>
     </message>
     <message>
         <source>1 photo</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>%1 in the binding band%2</source>
-        <translation>%1 en el margen de encuadernación%2</translation>
+        <translation>%1 en la franja de encuadernación%2</translation>
     </message>
     <message>
         <source>%1 nearer than %2 mm to the paper&apos;s edge%3</source>
@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>the photo reaches the paper&apos;s edge, and the file has no bleed: a white line may show after trimming; give --bleed 3</source>
-        <translation>la foto llega al borde del papel y el archivo no tiene sangrado: puede quedar una línea blanca tras el corte; indique un sangrado de 3 mm</translation>
+        <translation>la foto llega al borde del papel y el archivo no tiene sangrado: puede quedar una línea blanca tras el corte; indique un margen de corte (sangrado) de 3 mm</translation>
     </message>
     <message>
         <source>a tint reaches the paper&apos;s edge, and the file has no bleed: a white line may show after trimming; give --bleed 3</source>
-        <translation>un fondo de color llega al borde del papel y el archivo no tiene sangrado: puede quedar una línea blanca tras el corte; indique un sangrado de 3 mm</translation>
+        <translation>un fondo de color llega al borde del papel y el archivo no tiene sangrado: puede quedar una línea blanca tras el corte; indique un margen de corte (sangrado) de 3 mm</translation>
     </message>
     <message>
         <source>every sheet</source>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Could not export to %1: %2. Fix this, or export to another file.</source>
-        <translation>No se pudo exportar a %1: %2. Corríjalo o exporte a otro archivo.</translation>
+        <translation>No se pudo exportar a %1: %2. Solucione el problema o exporte a otro archivo.</translation>
     </message>
     <message>
         <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
-        <translation>No se pudo imprimir en %1: %2. Corríjalo, compruebe que la impresora está encendida y vuelva a imprimir.</translation>
+        <translation>No se pudo imprimir en %1: %2. Solucione el problema, compruebe que la impresora está encendida y vuelva a imprimir.</translation>
     </message>
     <message>
         <source>Sent to the printer %1 at %2</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>How many copies</source>
-        <translation>Cuántas copias</translation>
+        <translation>Número de copias</translation>
     </message>
     <message>
         <source>All</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>The sheets to print, counted from the first, such as 1-3, 6; empty for all</source>
-        <translation>Las hojas que se imprimen, contando desde la primera, por ejemplo 1-3, 6; vacío para todas</translation>
+        <translation>Hojas que imprimir, contando desde la primera, por ejemplo: 1-3, 6; déjelo vacío para imprimir todas</translation>
     </message>
     <message>
         <source>&amp;Sheets:</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Events and holidays a day shows only by its &quot;+N&quot;, and names cut short with &quot;…&quot;. Choose one to see its sheet.</source>
-        <translation>Eventos y festivos que un día solo indica con «+N», y nombres acortados con «…». Elija uno para ver su hoja.</translation>
+        <translation>Eventos y festivos que solo aparecen como «+N» en su día, y nombres acortados con «…». Elija uno para ver su hoja.</translation>
     </message>
     <message>
         <source>all</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Nothing a print shop would question.</source>
-        <translation>Nada que una imprenta fuera a objetar.</translation>
+        <translation>Nada que una imprenta pueda objetar.</translation>
     </message>
     <message>
         <source>The whole country</source>
@@ -617,11 +617,11 @@
     </message>
     <message>
         <source>Whole photo (inside the box)</source>
-        <translation>Foto completa (dentro del recuadro)</translation>
+        <translation>Ajustar (foto completa)</translation>
     </message>
     <message>
         <source>Short (Mon)</source>
-        <translation>Corto (lun)</translation>
+        <translation>Abreviado (lun)</translation>
     </message>
     <message>
         <source>Top</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>A la izquierda</translation>
     </message>
     <message>
         <source>Year</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>&amp;Months:</source>
-        <translation>&amp;Meses:</translation>
+        <translation>Me&amp;ses:</translation>
     </message>
     <message>
         <source>Start month</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
-        <translation>Una foto para una primera hoja, encima del título del calendario; vacío para no tener portada</translation>
+        <translation>Una foto para la primera hoja, encima del título del calendario; déjelo vacío si no quiere portada</translation>
     </message>
     <message>
         <source>Title</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>The cover&apos;s title; empty for the calendar&apos;s years</source>
-        <translation>El título de la portada; vacío para los años del calendario</translation>
+        <translation>El título de la portada; si se deja vacío, se usan los años del calendario</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Remove the file from %1, or fix it and add it again.</source>
-        <translation>Quite el archivo de «%1», o corríjalo y vuelva a añadirlo.</translation>
+        <translation>Quite el archivo de «%1» o corríjalo y vuelva a añadirlo.</translation>
     </message>
     <message>
         <source>Choose another photo.</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; empty for all</source>
-        <translation>Qué meses imprimir, por ejemplo 3, o 1,3-5 para el primero, el tercero, el cuarto y el quinto; vacío para todos</translation>
+        <translation>Qué meses imprimir, por ejemplo 3, o 1,3-5 para el primero, el tercero, el cuarto y el quinto; déjelo vacío para todos</translation>
     </message>
     <message>
         <source>The month the calendar begins with, in the year above; a school year begins in September</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Num&amp;ber of months:</source>
-        <translation>N&amp;úmero de meses:</translation>
+        <translation>&amp;Número de meses:</translation>
     </message>
     <message>
         <source>The size of the paper to print on</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>Upright, or the paper turned sideways (landscape); the planner is sideways already</source>
-        <translation>Vertical, o el papel girado (horizontal); el planificador ya es horizontal</translation>
+        <translation>Vertical o con el papel girado (horizontal); el planificador ya es horizontal</translation>
     </message>
     <message>
         <source>Fo&amp;nt:</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>&amp;Week starts on:</source>
-        <translation>La &amp;semana empieza el:</translation>
+        <translation>La semana empie&amp;za el:</translation>
     </message>
     <message>
         <source>The day in the first column of each week</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
-        <translation>Citas y otros días propios, de archivos de calendario (.ics, iCalendar) guardados desde un programa de calendario; arrastre archivos aquí desde el administrador de archivos</translation>
+        <translation>Citas y otras fechas propias, de archivos de calendario (.ics, iCalendar) guardados desde un programa de calendario; arrastre archivos aquí desde el gestor de archivos</translation>
     </message>
     <message>
         <source>Birthdays</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files here from the file manager</source>
-        <translation>Festivos de archivos de calendario (.ics, iCalendar), como las vacaciones escolares; arrastre archivos aquí desde el administrador de archivos</translation>
+        <translation>Festivos de archivos de calendario (.ics, iCalendar), como las vacaciones escolares; arrastre archivos aquí desde el gestor de archivos</translation>
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
-        <translation>Para el calendario de pared: llenar el recuadro de la foto y recortar lo que sobra (arrastre una foto en la hoja para elegir qué se ve) o mostrar la foto completa dentro del recuadro</translation>
+        <translation>Para el calendario de pared: rellenar el recuadro de la foto y recortar lo que sobra (arrastre una foto en la hoja para elegir qué se ve) o ajustar la foto completa dentro del recuadro</translation>
     </message>
     <message>
         <source>Cove&amp;r photo:</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>&amp;Day names:</source>
-        <translation>&amp;Nombres de los días:</translation>
+        <translation>Nom&amp;bres de los días:</translation>
     </message>
     <message>
         <source>How the days of the week are written above their columns</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Dates in another &amp;calendar:</source>
-        <translation>Otro ca&amp;lendario:</translation>
+        <translation>Otro &amp;calendario:</translation>
     </message>
     <message>
         <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>E&amp;xtra edge for trimming:</source>
-        <translation>Margen de &amp;corte:</translation>
+        <translation>Mar&amp;gen de corte:</translation>
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
-        <translation>Ningún texto ni línea se acerca más al borde de corte (margen de seguridad); automáticamente 4 mm con margen de corte, si no, el margen de la impresora</translation>
+        <translation>Ningún texto ni línea queda más cerca del borde de corte que esta distancia (margen de seguridad): 4 mm automáticamente si hay margen de corte; si no, el margen de la impresora</translation>
     </message>
     <message>
         <source>The edge kept free for the spiral or rings that hold the sheets together</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
-        <translation>Para el calendario de pared: la foto llega arriba y a los lados del papel, y se detiene bajo una encuadernación superior</translation>
+        <translation>Para el calendario de pared: la foto llega hasta arriba y hasta los lados del papel, y se detiene debajo de la encuadernación si está arriba</translation>
     </message>
     <message>
         <source>Print as</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded and stapled in the middle, with blank pages added to make a multiple of four (saddle stitching)</source>
-        <translation>Hojas sueltas impresas por una cara, para una espiral (wire-o), o un cuadernillo doblado y grapado por el centro, con páginas en blanco hasta un múltiplo de cuatro (grapado a caballete)</translation>
+        <translation>Hojas sueltas impresas por una cara, para una espiral (Wire-O), o un cuadernillo doblado y grapado por el centro, con páginas en blanco hasta un múltiplo de cuatro (grapado a caballete)</translation>
     </message>
     <message>
         <source>The whole year on one sheet</source>
@@ -1193,11 +1193,11 @@
     </message>
     <message>
         <source>Fill the box (edges cut off)</source>
-        <translation>Llenar el recuadro (bordes recortados)</translation>
+        <translation>Rellenar (bordes recortados)</translation>
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
-        <translation>Hojas sueltas, para una espiral</translation>
+        <translation>Hojas sueltas, con espiral</translation>
     </message>
     <message>
         <source>Folded, stapled booklet</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>How wide the strip kept free for the binding is: 11 mm for a wire spiral with a hanger (wire-O), up to 20 mm</source>
-        <translation>Ancho de la franja que se deja libre para la encuadernación: 11 mm para una espiral con colgador (wire-o), hasta 20 mm</translation>
+        <translation>Ancho de la franja que se deja libre para la encuadernación: 11 mm para una espiral con colgador (Wire-O), hasta 20 mm</translation>
     </message>
 </context>
 <context>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
-        <translation>Suelte una foto aquí para asignarla a este mes. Arrastre la foto para elegir qué parte se ve; la rueda, o + y −, la amplían. Clic derecho para el menú de la hoja</translation>
+        <translation>Suelte una foto aquí para asignarla a este mes. Arrastre la foto para elegir qué parte se ve; la rueda, o + y −, la amplían. Haga clic derecho para abrir el menú de la hoja</translation>
     </message>
     <message>
         <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
-        <translation>Todas las hojas del calendario; elija una para verla en grande. Suelte una foto en un mes, o arrastre un mes sobre otro para intercambiar sus fotos. Clic derecho para el menú de una hoja</translation>
+        <translation>Todas las hojas del calendario; elija una para verla en grande. Suelte una foto en un mes o arrastre un mes sobre otro para intercambiar sus fotos. Haga clic derecho para abrir el menú de una hoja</translation>
     </message>
     <message>
         <source>Add a photo</source>
@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>Show the exported file&apos;s folder in the file manager</source>
-        <translation>Mostrar la carpeta del archivo exportado en el administrador de archivos</translation>
+        <translation>Mostrar la carpeta del archivo exportado en el gestor de archivos</translation>
     </message>
     <message>
         <source>Velmora Studio</source>
@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>&amp;Previous sheet</source>
-        <translation>Hoja &amp;anterior</translation>
+        <translation>Hoja an&amp;terior</translation>
     </message>
     <message>
         <source>Ph&amp;otos</source>
