@@ -14,7 +14,8 @@ test_build=(googletest libgtest-dev libbenchmark-dev libx11-dev clang-format)
 test=("${test_build[@]}" clang libclang-rt-14-dev
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils qpdf
       xvfb xauth x11-utils xdotool imagemagick appstream libxml2-utils lintian
-      man-db procps python3 fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs locales)
+      man-db procps python3 fonts-noto-cjk fonts-droid-fallback libjpeg-turbo-progs locales
+      icc-profiles-free)
 
 package=(dpkg-dev file)
 

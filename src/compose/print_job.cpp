@@ -172,6 +172,7 @@ PrintJob PrintFromOptions(const GivenOptions& given, const PrintRun& run) {
     const std::string warning = PictureWarning(job, picture);
     if (!warning.empty()) run.Warn(warning);
   }
+  for (const std::string& warning : files.ProfileWarnings()) run.Warn(warning);
   if (run.Printed) run.Printed(result);
   return job;
 }

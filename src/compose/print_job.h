@@ -124,8 +124,10 @@ struct PrintRun {
 
 // Prints what the options describe, from composing the job to delivering
 // it: every front end's one way to print, so that all print the same thing
-// and say the same warnings. Wrong options fail with a UsageError, a failed
-// job with its reason. Returns the job printed.
+// and say the same warnings (a photo's colour profile not used is told only
+// when run.Pictures is unset: the reader that noticed it is this one's own).
+// Wrong options fail with a UsageError, a failed job with its reason.
+// Returns the job printed.
 //
 // Threads: may run off the window's thread, with a printer, picture reader
 // and Warn that may; nothing process-wide is touched.

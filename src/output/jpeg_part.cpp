@@ -7,6 +7,7 @@
 #include <jerror.h>
 // clang-format on
 #include <algorithm>
+#include <cstdlib>
 
 namespace velmora {
 namespace {
@@ -57,12 +58,20 @@ QRgb FromCmyk(const JSAMPLE* p, bool inverted) {
 // The decoding itself, with only plain values alive across setjmp: a
 // failure jumps back here past no destructor.
 bool Decode(std::FILE* file, jpeg_decompress_struct& info, Errors& errors, const QRect& part,
-            const QSize& least, QImage& image, QRect& shown) {
+            const QSize& least, QImage& image, QRect& shown, QByteArray& profile) {
   if (setjmp(errors.back) != 0) return false;
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, file);
+  // The ICC profile travels in APP2 markers, split when it is large.
+  jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
   jpeg_read_header(&info, TRUE);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  JOCTET* icc = nullptr;
+  unsigned int iccSize = 0;
+  if (!cmyk && jpeg_read_icc_profile(&info, &icc, &iccSize)) {
+    profile = QByteArray(reinterpret_cast<const char*>(icc), static_cast<qsizetype>(iccSize));
+    std::free(icc);
+  }
   const bool inverted = info.saw_Adobe_marker;
   info.out_color_space =
       cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB);
@@ -125,12 +134,13 @@ JpegPart ReadJpegPart(const std::string& path, const QRect& part, const QSize& l
   errors.manager.emit_message = Message;
   QImage image;
   QRect shown;
-  const bool read = Decode(file, info, errors, part, least, image, shown);
+  QByteArray profile;
+  const bool read = Decode(file, info, errors, part, least, image, shown, profile);
   jpeg_destroy_decompress(&info);
   std::fclose(file);
   if (!read) return {{}, {}, errors.message};
   if (errors.cutShort) return {{}, {}, "the file ends before the picture does"};
-  return {std::move(image), shown, {}};
+  return {std::move(image), shown, {}, std::move(profile)};
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "engine/failure.h"
 #include "engine/input_file.h"
 #include "output/jpeg_part.h"
+#include "output/photo_colour.h"
 #include "output/picture_data.h"
 
 namespace velmora {
@@ -181,12 +182,14 @@ TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int wi
                      std::clamp(targetHeight, 1, part.height()));
   QImage image;
   QRect shown;  // the part in image
+  PhotoColour colour;
   if (r.reader.format() == "jpeg") {
     const QSize least = r.Turned() ? target.transposed() : target;
     JpegPart decoded = ReadJpegPart(path, r.Stored(part), least);
     if (decoded.Image.isNull()) r.Fail(decoded.Problem);
     image = std::move(decoded.Image);
     shown = decoded.Shown;
+    colour = ColourOfProfile(decoded.Profile);
     if (r.turn != QImageIOHandler::TransformationNone) {
       image = r.TurnedUpright(image.copy(shown));
       shown = image.rect();
@@ -201,6 +204,7 @@ TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int wi
     if (decoded != upright) r.reader.setScaledSize(r.Turned() ? decoded.transposed() : decoded);
     image = r.reader.read();
     if (image.isNull()) r.Fail();
+    colour = ColourOfImage(image);
     const double sx = static_cast<double>(image.width()) / upright.width();
     const double sy = static_cast<double>(image.height()) / upright.height();
     shown = QRect(static_cast<int>(part.left() * sx), static_cast<int>(part.top() * sy),
@@ -210,7 +214,19 @@ TPicture ImageFiles::LoadPart(const std::string& path, int left, int top, int wi
   }
   // Callers ask for a pixel more than the place needs, to round up.
   const bool enlarged = targetWidth > target.width() + 1 || targetHeight > target.height() + 1;
-  return Flattened(Scaled(image, shown, target), enlarged);
+  if (!colour.Problem.empty()) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    unused_.emplace(path, colour.Problem);
+  }
+  // Converted once scaled: only the pixels kept cost the conversion.
+  return Flattened(InSrgb(Scaled(image, shown, target), colour.Space), enlarged);
+}
+
+std::vector<std::string> ImageFiles::ProfileWarnings() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> warnings;
+  for (const auto& [path, problem] : unused_) warnings.push_back(ProfileWarning(path, problem));
+  return warnings;
 }
 
 }  // namespace velmora

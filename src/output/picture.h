@@ -3,9 +3,13 @@
 // plugins read), turned upright by their EXIF orientation. JPEGs are decoded
 // by libjpeg, only the part drawn and at the least scale that keeps its
 // pixels; other formats through Qt's plugins, the first frame of an
-// animation. Any depth or colour model ends as 8-bit RGB on white.
+// animation. Any depth or colour model ends as 8-bit RGB on white, in sRGB
+// by the file's colour profile (output/photo_colour.h).
 // May be used from any thread (see engine/picture_reader.h).
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/picture_reader.h"
 
@@ -24,6 +28,13 @@ class ImageFiles : public PictureReader {
   TPicture Load(const std::string& path, int maxWidth, int maxHeight) const override;
   TPicture LoadPart(const std::string& path, int left, int top, int width, int height,
                     int targetWidth, int targetHeight) const override;
+  // A warning line for each file read so far whose colour profile was not
+  // used (it is printed as if sRGB), by the file's path.
+  std::vector<std::string> ProfileWarnings() const;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::string> unused_;  // path: why its profile is not used
 };
 
 // Photos pass through pixel buffers of tens of megabytes, on several threads:

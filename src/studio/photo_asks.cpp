@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "output/photo_colour.h"
+
 namespace velmora {
 
 namespace {
@@ -38,7 +40,9 @@ class PhotoDialog : public QFileDialog {
       const QSize size = reader.size();
       if (size.isValid())
         reader.setScaledSize(size.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio));
-      const QImage image = reader.canRead() ? reader.read() : QImage();
+      QImage image = reader.canRead() ? reader.read() : QImage();
+      const QColorSpace space = ColourOfImage(image).Space;
+      image = InSrgb(std::move(image), space);
       preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     });
   }

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "output/photo_colour.h"
+
 namespace velmora {
 
 namespace {
@@ -27,6 +29,9 @@ TrayThumbnail MakeTrayThumbnail(const QString& path, int side) {
   if (image.isNull()) {
     return {path, {}, QString("Cannot read picture \"%1\": %2").arg(path, reader.errorString())};
   }
+  // In sRGB as printed; a profile not used is told when the photo is printed.
+  const QColorSpace space = ColourOfImage(image).Space;
+  image = InSrgb(std::move(image), space);
   // A file whose decoder scaled it not (or turned it) comes out as large.
   if (image.width() > side || image.height() > side) {
     image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

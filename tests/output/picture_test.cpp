@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QColorSpace>
+#include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -237,6 +240,99 @@ TEST(Picture, TheFramingChoosesWhatTheLandscapeBoxShowsOfATallPhoto) {
     // 120 of the 200 rows shown are red when the top is shown; none otherwise.
     EXPECT_NEAR(redRows, c.redOnTop ? 120 : 0, 2) << c.what;
   }
+}
+
+// The sRGB green a photo of a lawn shows, and how near it must come back.
+constexpr QRgb kGreen = qRgb(0, 160, 60);
+constexpr int kColourTolerance = 16;
+
+// A photo of the green stored in space, with that profile embedded.
+void SaveGreenIn(const QColorSpace& space, const std::string& path, const char* format) {
+  QImage photo(64, 48, QImage::Format_RGB32);
+  photo.fill(kGreen);
+  photo.setColorSpace(QColorSpace::SRgb);
+  photo.convertToColorSpace(space);
+  ASSERT_TRUE(photo.save(QString::fromStdString(path), format, 95));
+}
+
+QColorSpace AdobeRgb() {
+  // Debian's icc-profiles-free, a profile nobody here wrote.
+  QFile file("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc");
+  return file.open(QIODevice::ReadOnly) ? QColorSpace::fromIccProfile(file.readAll())
+                                        : QColorSpace();
+}
+
+// Display P3 from its published primaries (those of DCI-P3, white D65) and
+// the sRGB curve, as phones tag their photos.
+QColorSpace DisplayP3() {
+  return QColorSpace(QPointF(0.3127, 0.3290), QPointF(0.680, 0.320), QPointF(0.265, 0.690),
+                     QPointF(0.150, 0.060), QColorSpace::TransferFunction::SRgb);
+}
+
+TEST(Picture, APhotoTaggedWithAnotherColourSpaceComesOutInSrgb) {
+  ASSERT_TRUE(AdobeRgb().isValid()) << "install icc-profiles-free";
+  TempFolder folder;
+  const velmora::ImageFiles files;
+  const std::pair<const char*, QColorSpace> spaces[] = {{"adobe", AdobeRgb()}, {"p3", DisplayP3()}};
+  for (const auto& [name, space] : spaces) {
+    // JPEGs are decoded by libjpeg, PNGs by Qt's plugin: both paths.
+    for (const char* format : {"jpg", "png"}) {
+      const std::string path = folder.File(std::string(name) + "." + format);
+      SCOPED_TRACE(path);
+      SaveGreenIn(space, path, format);
+      // Taken as sRGB, the stored pixels are far from the green.
+      QImage stored(QString::fromStdString(path));
+      ASSERT_FALSE(stored.colorSpace().iccProfile().isEmpty()) << "no profile in the file";
+      stored.setColorSpace(QColorSpace());
+      EXPECT_GT(std::abs(qRed(stored.pixel(32, 24)) - qRed(kGreen)), kColourTolerance);
+      EXPECT_TRUE(Near(files.Load(path, 64, 48), 0.5, 0.5, kGreen, kColourTolerance));
+      // A part, scaled down, too.
+      EXPECT_TRUE(
+          Near(files.LoadPart(path, 8, 8, 40, 30, 10, 8), 0.5, 0.5, kGreen, kColourTolerance));
+    }
+  }
+  EXPECT_TRUE(files.ProfileWarnings().empty());
+}
+
+// The Adobe RGB JPEG with its embedded profile spoilt in place: its pixels
+// stay as stored, and the warning names the file and says why.
+TEST(Picture, AProfileThatCannotBeUsedIsToldAndThePhotoPrintedAsSrgb) {
+  ASSERT_TRUE(AdobeRgb().isValid()) << "install icc-profiles-free";
+  TempFolder folder;
+  SaveGreenIn(AdobeRgb(), folder.File("adobe.jpg"), "jpg");
+  const std::string jpeg = Bytes(folder.File("adobe.jpg"));
+  // The profile's header begins 36 bytes before its signature "acsp".
+  const std::size_t header = jpeg.find("acsp") - 36;
+  ASSERT_LT(header, jpeg.size());
+  const struct {
+    const char* name;
+    std::size_t at;  // in the profile
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"grey.jpg", 16, "GRAY", "its colour profile is for grey pixels, not RGB"},
+      {"cmyk.jpg", 16, "CMYK", "its colour profile is for CMYK pixels, not RGB"},
+      // A tag count far past the profile's end.
+      {"broken.jpg", 128, std::string("\x7f\xff\xff\xff", 4),
+       "its colour profile is broken or of a kind Velmora cannot use"},
+  };
+  const velmora::ImageFiles files;
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string spoilt = jpeg;
+    spoilt.replace(header + c.at, c.bytes.size(), c.bytes);
+    folder.Write(c.name, spoilt);
+    const TPicture picture = files.Load(folder.File(c.name), 64, 48);
+    // Printed as stored: the Adobe RGB values, not the green.
+    EXPECT_FALSE(Near(picture, 0.5, 0.5, kGreen, kColourTolerance));
+    expected.push_back("Picture \"" + folder.File(c.name) + "\": " + c.why +
+                       "; it is printed as if it were sRGB");
+  }
+  // Read twice, told once.
+  files.Load(folder.File("grey.jpg"), 32, 24);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files.ProfileWarnings(), expected);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ make_pictures() {
   convert -size 400x300 xc:olive pictures/08.png
 }
 
+# The sRGB green (0,160,60) turned into Adobe RGB by ImageMagick (LittleCMS)
+# with the profiles of Debian's icc-profiles-free, that profile embedded.
+adobe_green() {
+  local icc=/usr/share/color/icc
+  convert -size 600x400 'xc:rgb(0,160,60)' -profile "$icc/sRGB.icc" \
+    -profile "$icc/compatibleWithAdobeRGB1998.icc" -quality 95 "$1"
+}
+
 if runs sheets; then
 grep -q -- '--week-numbers' <<<"$("$vp" --help)" || fail "--help does not list the options"
 [ "$("$vp" --help | head -n 1)" = "Usage: velmora-print [options]" ] || fail "--help names no program"
@@ -163,6 +171,24 @@ done
 "$vp" -y 2027 --style wall -m 1,2 --picture 1=tall.png --focus 2=0.5,0 -o framed.pdf 2>err.txt
 grep -qx "velmora-print: --focus 2=0.5,0: month 2 has no photo; left out" err.txt \
   || fail "a framing without a photo wrote: $(cat err.txt)"
+# Photos in another colour space print in sRGB: the Adobe RGB green
+# (unconverted it prints as about 89,158,69), sampled in the middle of the
+# photo's box.
+adobe_green adobe.jpg
+identify -verbose adobe.jpg | grep -q 'icc:description: Compatible with Adobe RGB (1998)' \
+  || fail "ImageMagick embedded no Adobe RGB profile"
+"$vp" -y 2027 --style wall -m 1 --picture adobe.jpg -o adobe.pdf 2>err.txt \
+  || fail "the Adobe RGB photo failed: $(cat err.txt)"
+! grep -q 'colour profile' err.txt || fail "the Adobe RGB profile was not used: $(cat err.txt)"
+pdftoppm -r 30 -png -singlefile adobe.pdf adobe
+# pdftohtml's boxes are at 1.5 times the page's points.
+read -r x y <<<"$(pdftohtml -xml -stdout adobe.pdf | grep -o '<image [^>]*' | head -n 1 |
+  sed -E 's/.*top="([0-9]+)" left="([0-9]+)" width="([0-9]+)" height="([0-9]+)".*/\2 \3 \1 \4/' |
+  awk '{ printf "%d %d\n", ($1 + $2 / 2) / 1.5 * 30 / 72, ($3 + $4 / 2) / 1.5 * 30 / 72 }')"
+read -r r g b <<<"$(convert adobe.png -format "%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]" info:)"
+awk -v r="$r" -v g="$g" -v b="$b" 'function off(v, w) { return v > w ? v - w : w - v }
+  BEGIN { exit !(off(r, 0) <= 16 && off(g, 160) <= 16 && off(b, 60) <= 16) }' \
+  || fail "the Adobe RGB green printed as $r,$g,$b at $x,$y, not about 0,160,60"
 [ "$(pdfinfo wall.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "the wall has not 12 sheets"
 boxes=$(pdftohtml -xml -stdout wall.pdf | grep -o '<image top="[0-9]*" left="[0-9]*" width="[0-9]*" height="[0-9]*"')
 [ "$(wc -l <<<"$boxes")" = 12 ] || fail "not a picture on every sheet: $boxes"
@@ -668,6 +694,25 @@ expect 2 --style "wall$(printf 'x%.0s' $(seq 5000))" -o keep.pdf
 convert -size 32x24 gradient:navy-orange ../phone.heic
 expect 1 --style wall -m 1 --picture ../phone.heic -o keep.pdf
 grep -q 'it is in the HEIC format, which Velmora does not read' err.txt || fail "a HEIC photo said: $(cat err.txt)"
+# A photo whose colour profile cannot be used (a grey one in an RGB JPEG, a
+# broken one) prints as if sRGB, told with its name and why.
+adobe_green ../adobe.jpg
+# (The profile's header begins 36 bytes before its signature "acsp"; a tag
+# count far past its end breaks it.)
+for case in "grey:16:47524159:for grey pixels, not RGB" "broken:128:7fffffff:broken or of a kind"; do
+  IFS=: read -r name at bytes why <<<"$case"
+  python3 -c 'import sys
+data = open(sys.argv[1], "rb").read()
+head = data.index(b"acsp") - 36
+at = head + int(sys.argv[3])
+patch = bytes.fromhex(sys.argv[4])
+open(sys.argv[2], "wb").write(data[:at] + patch + data[at + len(patch):])' \
+    ../adobe.jpg "../$name.jpg" "$at" "$bytes"
+  "$vp" --style wall -m 1 --picture "../$name.jpg" -o "../$name.pdf" 2>err.txt \
+    || fail "the photo with a $name profile failed: $(cat err.txt)"
+  grep -q "Picture \"../$name.jpg\": its colour profile is $why.*printed as if it were sRGB" err.txt \
+    || fail "the $name profile said: $(cat err.txt)"
+done
 # An iCalendar file cut short says so.
 head -c 2000 "$fixtures/holidays-se.ics" >../cut.ics
 expect 1 --events ../cut.ics -o keep.pdf
