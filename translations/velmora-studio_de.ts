@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>The language of the month and day names; it also gives the week&apos;s first day and the weekend</source>
-        <translation>Die Sprache der Monats- und Tagesnamen; sie bestimmt auch den ersten Wochentag und das Wochenende</translation>
+        <translation>Die Sprache der Monats- und Wochentagsnamen; sie bestimmt auch den ersten Wochentag und das Wochenende</translation>
     </message>
     <message>
         <source>Your computer&apos;s</source>
@@ -1077,11 +1077,11 @@
     </message>
     <message>
         <source>Day names</source>
-        <translation>Tagesnamen</translation>
+        <translation>Wochentage</translation>
     </message>
     <message>
         <source>&amp;Day names:</source>
-        <translation>Tages&amp;namen:</translation>
+        <translation>Woche&amp;ntage:</translation>
     </message>
     <message>
         <source>How the days of the week are written above their columns</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation>Gespeichert in %1</translation>
+        <translation>Gespeichert unter %1</translation>
     </message>
     <message>
         <source>Copied: the velmora-print command that prints this calendar, to paste in a terminal.</source>
