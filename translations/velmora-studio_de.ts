@@ -5,47 +5,47 @@
     <name>velmora::CalendarNames</name>
     <message>
         <source>Hebrew</source>
-        <translation>Jüdischer Kalender</translation>
+        <translation>Jüdisch</translation>
     </message>
     <message>
         <source>Islamic</source>
-        <translation>Islamischer Kalender</translation>
+        <translation>Islamisch</translation>
     </message>
     <message>
         <source>Islamic (civil)</source>
-        <translation>Islamischer Kalender (bürgerlich)</translation>
+        <translation>Islamisch (bürgerlich)</translation>
     </message>
     <message>
         <source>Islamic (Umm al-Qura)</source>
-        <translation>Islamischer Kalender (Umm al-Qura)</translation>
+        <translation>Islamisch (Umm al-Qura)</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation>Persischer Kalender</translation>
+        <translation>Persisch</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinesischer Kalender</translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <source>Korean (Dangi)</source>
-        <translation>Koreanischer Kalender (Dangi)</translation>
+        <translation>Koreanisch (Dangi)</translation>
     </message>
     <message>
         <source>Indian national</source>
-        <translation>Indischer Nationalkalender</translation>
+        <translation>Indisch (Nationalkalender)</translation>
     </message>
     <message>
         <source>Coptic</source>
-        <translation>Koptischer Kalender</translation>
+        <translation>Koptisch</translation>
     </message>
     <message>
         <source>Ethiopic</source>
-        <translation>Äthiopischer Kalender</translation>
+        <translation>Äthiopisch</translation>
     </message>
     <message>
         <source>Julian</source>
-        <translation>Julianischer Kalender</translation>
+        <translation>Julianisch</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Classic: small month boxes, the year on one sheet</source>
-        <translation>Klassisch: kleine Monatskästen, das Jahr auf einem Blatt</translation>
+        <translation>Klassisch: kleine Monatsblöcke, das Jahr auf einem Blatt</translation>
     </message>
     <message>
         <source>&amp;Style:</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>S&amp;tart month:</source>
-        <translation>&amp;Erster Monat:</translation>
+        <translation>Erster &amp;Monat:</translation>
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>…and %1 more: point here to read them all.</source>
-        <translation>…und %1 weitere: zeigen Sie hierher, um alle zu lesen.</translation>
+        <translation>…und %1 weitere: Zeigen Sie mit der Maus hierauf, um alle zu lesen.</translation>
     </message>
     <message>
         <source>Message</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>%1&apos;s photo comes from the photo folder: take it out of the folder, or choose another photo for the month</source>
-        <translation>Das Foto für %1 kommt aus dem Fotoordner: nehmen Sie es aus dem Ordner oder wählen Sie ein anderes Foto für den Monat</translation>
+        <translation>Das Foto für %1 stammt aus dem Fotoordner: Nehmen Sie es aus dem Ordner oder wählen Sie ein anderes Foto für den Monat</translation>
     </message>
     <message>
         <source>Every month has a photo already</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>1 month was given a photo from the tray</source>
-        <translation>1 Monat hat ein Foto aus der Ablage bekommen</translation>
+        <translation>1 Monat hat ein Foto aus der Ablage erhalten</translation>
     </message>
     <message>
         <source>%1 months were given photos from the tray</source>
-        <translation>%1 Monate haben Fotos aus der Ablage bekommen</translation>
+        <translation>%1 Monate haben Fotos aus der Ablage erhalten</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Give the months without a photo the tray&apos;s photos, in the tray&apos;s order</source>
-        <translation>Den Monaten ohne Foto die Fotos aus der Ablage geben, in ihrer Reihenfolge</translation>
+        <translation>Monate ohne Foto der Reihe nach mit den Fotos aus der Ablage füllen</translation>
     </message>
     <message>
         <source>Photo tray</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
-        <translation>Fotos, die auf einen Monat warten: eines auf ein Blatt ziehen oder Fotos hierher ziehen, um sie hinzuzufügen</translation>
+        <translation>Fotos, die auf einen Monat warten: eines auf ein Blatt ziehen oder neue Fotos hier ablegen, um sie hinzuzufügen</translation>
     </message>
     <message>
         <source>No photos</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>the photo &quot;%1&quot; (%2 x %3) prints at %4 ppi, under the %5 shops ask for (300 is best)</source>
-        <translation>das Foto „%1“ (%2 × %3) wird mit %4 ppi gedruckt, weniger als die %5, die Druckereien verlangen (300 sind am besten)</translation>
+        <translation>das Foto „%1“ (%2 × %3) wird mit %4 ppi gedruckt, weniger als die %5, die Druckereien verlangen (ideal sind 300)</translation>
     </message>
     <message>
         <source>1 text</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Exporting to %1…</source>
-        <translation>Wird exportiert nach %1…</translation>
+        <translation>Wird nach %1 exportiert…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
@@ -334,15 +334,15 @@
     </message>
     <message>
         <source>Wait until it is done, then try again.</source>
-        <translation>Warten Sie, bis es fertig ist, und versuchen Sie es dann erneut.</translation>
+        <translation>Warten Sie, bis der Vorgang abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Could not export to %1: %2. Fix this, or export to another file.</source>
-        <translation>Export nach %1 nicht möglich: %2. Beheben Sie das oder exportieren Sie in eine andere Datei.</translation>
+        <translation>Export nach %1 nicht möglich: %2. Beheben Sie den Fehler oder exportieren Sie in eine andere Datei.</translation>
     </message>
     <message>
         <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
-        <translation>Drucken auf %1 nicht möglich: %2. Beheben Sie das, prüfen Sie, ob der Drucker eingeschaltet ist, und drucken Sie erneut.</translation>
+        <translation>Drucken auf %1 nicht möglich: %2. Beheben Sie den Fehler, prüfen Sie, ob der Drucker eingeschaltet ist, und drucken Sie erneut.</translation>
     </message>
     <message>
         <source>Sent to the printer %1 at %2</source>
@@ -373,15 +373,15 @@
     </message>
     <message>
         <source>The paper the printer is asked for; a printer without it gets the sheets scaled to fit its own</source>
-        <translation>Das Papier, das der Drucker nehmen soll; hat er es nicht, werden die Blätter auf sein eigenes Papier angepasst</translation>
+        <translation>Das Papierformat für den Drucker; hat er es nicht, werden die Blätter auf sein eigenes Papier skaliert</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation>Exemplare</translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>How many copies</source>
-        <translation>Wie viele Exemplare</translation>
+        <translation>Anzahl der Kopien</translation>
     </message>
     <message>
         <source>All</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Exemplare:</translation>
+        <translation>&amp;Kopien:</translation>
     </message>
     <message>
         <source>No printer</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation>Ohne</translation>
     </message>
     <message>
         <source>%1 mm</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
-        <translation>Ein Foto für ein erstes Blatt, über dem Titel des Kalenders; leer für kein Titelblatt</translation>
+        <translation>Ein Foto für ein Titelblatt vor den Monaten, über dem Kalendertitel; leer lassen für kein Titelblatt</translation>
     </message>
     <message>
         <source>Title</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>The cover&apos;s title; empty for the calendar&apos;s years</source>
-        <translation>Der Titel auf dem Titelblatt; leer für die Jahre des Kalenders</translation>
+        <translation>Der Titel auf dem Titelblatt; leer lassen für die Jahreszahl des Kalenders</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -781,23 +781,23 @@
     </message>
     <message>
         <source>Usual colour</source>
-        <translation>Übliche Farbe</translation>
+        <translation>Standardfarbe</translation>
     </message>
     <message>
         <source>Usual font</source>
-        <translation>Übliche Schrift</translation>
+        <translation>Standardschrift</translation>
     </message>
     <message>
         <source>Usual here (%1)</source>
-        <translation>Hier üblich (%1)</translation>
+        <translation>Landesüblich (%1)</translation>
     </message>
     <message>
         <source>Usual for the style</source>
-        <translation>Wie im Stil üblich</translation>
+        <translation>Je nach Stil</translation>
     </message>
     <message>
         <source>Sideways (landscape)</source>
-        <translation>Quer (Querformat)</translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Choose a font</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Classic: small month boxes, as the Velmora window prints them. Wall: a month on each sheet, with a photo. Planner: the whole year on one sheet</source>
-        <translation>Klassisch: kleine Monatskästen, wie das Velmora-Fenster sie druckt. Wandkalender: ein Monat pro Blatt, mit Foto. Jahresplaner: das ganze Jahr auf einem Blatt</translation>
+        <translation>Klassisch: kleine Monatsblöcke, wie das Velmora-Fenster sie druckt. Wandkalender: ein Monat pro Blatt, mit Foto. Jahresplaner: das ganze Jahr auf einem Blatt</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>Upright, or the paper turned sideways (landscape); the planner is sideways already</source>
-        <translation>Hochkant oder das Papier quer gedreht (Querformat); der Jahresplaner ist schon quer</translation>
+        <translation>Hochkant oder quer gedrehtes Papier (Querformat); der Jahresplaner ist ohnehin quer</translation>
     </message>
     <message>
         <source>Fo&amp;nt:</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>The typeface of the calendar&apos;s words and numbers; the classic style takes its size too</source>
-        <translation>Die Schrift der Wörter und Zahlen des Kalenders; der klassische Stil übernimmt auch ihre Größe</translation>
+        <translation>Die Schriftart für Wörter und Zahlen des Kalenders; beim klassischen Stil gilt auch ihre Größe</translation>
     </message>
     <message>
         <source>Colo&amp;ur:</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The language of the month and day names; it also gives the week&apos;s first day and the weekend</source>
-        <translation>Die Sprache der Monats- und Tagesnamen; sie bestimmt auch den ersten Wochentag und das Wochenende</translation>
+        <translation>Die Sprache der Monats- und Wochentagsnamen; sie bestimmt auch den ersten Wochentag und das Wochenende</translation>
     </message>
     <message>
         <source>Your computer&apos;s</source>
-        <translation>Die Ihres Computers</translation>
+        <translation>Wie auf Ihrem Computer</translation>
     </message>
     <message>
         <source>Week starts on</source>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Usual for the language</source>
-        <translation>Wie in der Sprache üblich</translation>
+        <translation>Je nach Sprache</translation>
     </message>
     <message>
         <source>Number the wee&amp;ks</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
-        <translation>Termine und andere eigene Tage aus Kalenderdateien (.ics, iCalendar), die ein Kalenderprogramm gespeichert hat; Dateien aus dem Dateimanager hierher ziehen</translation>
+        <translation>Termine und andere eigene Tage aus Kalenderdateien (.ics, iCalendar), die aus einem Kalenderprogramm gespeichert wurden; Dateien aus dem Dateimanager hierher ziehen</translation>
     </message>
     <message>
         <source>Birthdays</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Birthdays from calendar files (.ics, iCalendar): each printed every year with the age reached, such as &quot;Anna (40)&quot;</source>
-        <translation>Geburtstage aus Kalenderdateien (.ics, iCalendar): jeder jedes Jahr mit dem erreichten Alter gedruckt, z. B. „Anna (40)“</translation>
+        <translation>Geburtstage aus Kalenderdateien (.ics, iCalendar): jedes Jahr mit dem erreichten Alter gedruckt, z. B. „Anna (40)“</translation>
     </message>
     <message>
         <source>More holidays</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
-        <translation>Tage, die keine freien Tage sind, wie Heiligabend und Muttertag, grau geschrieben (Gedenktage)</translation>
+        <translation>Tage, die nicht arbeitsfrei sind, wie Heiligabend und Muttertag, grau gedruckt (Gedenk- und Aktionstage)</translation>
     </message>
     <message>
         <source>Photo folder</source>
@@ -1053,11 +1053,11 @@
     </message>
     <message>
         <source>A folder of photos, one for each month in the order of their names; drop a folder here</source>
-        <translation>Ein Ordner mit Fotos, eines pro Monat in der Reihenfolge ihrer Namen; einen Ordner hierher ziehen</translation>
+        <translation>Ein Ordner mit Fotos, eines pro Monat, nach Dateinamen sortiert; einen Ordner hierher ziehen</translation>
     </message>
     <message>
         <source>Photos chosen for single months, used instead of the folder&apos;s; drop a photo on a month&apos;s sheet to choose it</source>
-        <translation>Fotos für einzelne Monate, statt der aus dem Ordner; ein Foto auf das Blatt eines Monats ziehen, um es zu wählen</translation>
+        <translation>Fotos für einzelne Monate, die die Fotos aus dem Ordner ersetzen; ein Foto auf das Blatt eines Monats ziehen, um es zuzuweisen</translation>
     </message>
     <message>
         <source>Photo size</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
-        <translation>Für den Wandkalender: den Fotorahmen füllen und Überstehendes abschneiden (ein Foto auf dem Blatt ziehen, um den Ausschnitt zu wählen) oder das ganze Foto im Rahmen zeigen</translation>
+        <translation>Für den Wandkalender: den Fotorahmen füllen und Überstehendes abschneiden (das Foto auf dem Blatt verschieben, um den Ausschnitt zu wählen) oder das ganze Foto im Rahmen zeigen</translation>
     </message>
     <message>
         <source>Cove&amp;r photo:</source>
@@ -1077,11 +1077,11 @@
     </message>
     <message>
         <source>Day names</source>
-        <translation>Tagesnamen</translation>
+        <translation>Wochentage</translation>
     </message>
     <message>
         <source>&amp;Day names:</source>
-        <translation>Tages&amp;namen:</translation>
+        <translation>Woche&amp;ntage:</translation>
     </message>
     <message>
         <source>How the days of the week are written above their columns</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
-        <translation>Papier, das an jeder Seite hinzukommt und von der Druckerei abgeschnitten wird, damit Farben bis zum Rand reichen: Druckereien verlangen 2 mm, 3 mm oder 1/8 Zoll (3,175 mm)</translation>
+        <translation>Papier, das an jeder Seite hinzukommt und von der Druckerei abgeschnitten wird, damit Farben bis zum Rand reichen (Beschnitt): Druckereien verlangen 2 mm, 3 mm oder 1/8 Zoll (3,175 mm)</translation>
     </message>
     <message>
         <source>Margin from the edge</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
-        <translation>Kein Text und keine Linie kommt der Schnittkante näher als das (Sicherheitsabstand); automatisch 4 mm mit Beschnittzugabe, sonst der Rand des Druckers</translation>
+        <translation>Kein Text und keine Linie kommt näher an die Schnittkante (Sicherheitsabstand); automatisch 4 mm mit Beschnittzugabe, sonst der Mindestrand des Druckers</translation>
     </message>
     <message>
         <source>The edge kept free for the spiral or rings that hold the sheets together</source>
-        <translation>Die Kante, die für die Spirale oder Ringe frei bleibt, die die Blätter zusammenhalten</translation>
+        <translation>Der Rand, der für die Spirale oder die Ringe frei bleibt, die die Blätter zusammenhalten</translation>
     </message>
     <message>
         <source>Cutting marks</source>
@@ -1133,11 +1133,11 @@
     </message>
     <message>
         <source>Short lines at the corners, outside the extra edge, that show the shop where to cut (crop marks; PDF only)</source>
-        <translation>Kurze Linien an den Ecken, außerhalb der Beschnittzugabe, die der Druckerei zeigen, wo geschnitten wird (nur PDF)</translation>
+        <translation>Kurze Linien an den Ecken, außerhalb der Beschnittzugabe, die der Druckerei zeigen, wo geschnitten wird (Schnittmarken; nur PDF)</translation>
     </message>
     <message>
         <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
-        <translation>Für den Wandkalender: das Foto reicht bis oben und an die Seiten des Papiers, unterhalb einer Bindung oben</translation>
+        <translation>Für den Wandkalender: Das Foto reicht oben und seitlich bis an den Papierrand, bei Bindung oben nur bis unter die Bindung</translation>
     </message>
     <message>
         <source>Print as</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
-        <translation>Einzelne Blätter, für eine Spirale</translation>
+        <translation>Einzelblätter für Spiralbindung</translation>
     </message>
     <message>
         <source>Folded, stapled booklet</source>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
-        <translation>Ziehen Sie ein Foto hierher, um es diesem Monat zu geben. Ziehen Sie das Foto, um zu wählen, welcher Teil zu sehen ist; mit dem Mausrad oder + und − vergrößern Sie es. Rechtsklick für das Menü des Blatts</translation>
+        <translation>Ziehen Sie ein Foto hierher, um es diesem Monat zuzuweisen. Verschieben Sie das Foto, um den sichtbaren Ausschnitt zu wählen; mit dem Mausrad oder + und − vergrößern Sie es. Rechtsklick öffnet das Blattmenü</translation>
     </message>
     <message>
         <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
-        <translation>Alle Blätter des Kalenders; wählen Sie eines, um es groß zu sehen. Ziehen Sie ein Foto auf einen Monat oder einen Monat auf einen anderen, um ihre Fotos zu tauschen. Rechtsklick für das Menü eines Blatts</translation>
+        <translation>Alle Blätter des Kalenders; wählen Sie eines, um es groß zu sehen. Ziehen Sie ein Foto auf einen Monat oder einen Monat auf einen anderen, um ihre Fotos zu tauschen. Rechtsklick öffnet das Blattmenü</translation>
     </message>
     <message>
         <source>Add a photo</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Zoom to &amp;fit</source>
-        <translation>&amp;Ganzes Blatt</translation>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation>Gespeichert in %1</translation>
+        <translation>Gespeichert unter %1</translation>
     </message>
     <message>
         <source>Copied: the velmora-print command that prints this calendar, to paste in a terminal.</source>
