@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>The printer</source>
-        <translation>使うプリンター</translation>
+        <translation>印刷に使うプリンター</translation>
     </message>
     <message>
         <source>Looking for printers…</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>the year</source>
-        <translation>年</translation>
+        <translation>カレンダーの年</translation>
     </message>
     <message>
         <source>None</source>
@@ -1161,11 +1161,11 @@
     </message>
     <message>
         <source>Thin</source>
-        <translation>細い</translation>
+        <translation>細線</translation>
     </message>
     <message>
         <source>Heavy</source>
-        <translation>太い</translation>
+        <translation>太線</translation>
     </message>
     <message>
         <source>Tuesday</source>
