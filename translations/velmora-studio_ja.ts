@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>印刷する月</translation>
     </message>
     <message>
         <source>&amp;Months:</source>
-        <translation>月(&amp;M):</translation>
+        <translation>印刷する月(&amp;M):</translation>
     </message>
     <message>
         <source>Start month</source>
