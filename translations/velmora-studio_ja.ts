@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Islamic (civil)</source>
-        <translation>イスラム暦 (太陽暦併用)</translation>
+        <translation>イスラム暦 (定周期)</translation>
     </message>
     <message>
         <source>Islamic (Umm al-Qura)</source>
-        <translation>イスラム暦 (ウンム・アル=クラー)</translation>
+        <translation>イスラム暦 (ウンム・アル＝クラー)</translation>
     </message>
     <message>
         <source>Persian</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中国暦 (農暦)</translation>
+        <translation>中国暦</translation>
     </message>
     <message>
         <source>Korean (Dangi)</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>「%1」への変更を保存しますか?</translation>
+        <translation>「%1」への変更を保存しますか？</translation>
     </message>
     <message>
         <source>Open</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk since you opened or saved it here, perhaps in another window.</source>
-        <translation>「%1」は、ここで開いたり保存したりした後に変更されています。別のウィンドウで変更したのかもしれません。</translation>
+        <translation>「%1」は、ここで開いたり保存したりした後に、ディスク上で変更されました。別のウィンドウで変更された可能性があります。</translation>
     </message>
     <message>
         <source>Overwrite it with this calendar, open it as it is now (losing the changes here), or save this calendar under another name?</source>
-        <translation>このカレンダーで上書きしますか? それとも今の状態で開き直しますか (ここでの変更は失われます)? 別の名前で保存することもできます。</translation>
+        <translation>このカレンダーで上書きするか、ファイルを今の状態で開き直すか (ここでの変更は失われます)、このカレンダーを別の名前で保存するかを選んでください。</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
-        <translation>祝日の地域(&amp;H):</translation>
+        <translation>祝日の国(&amp;H):</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>…and %1 more: point here to read them all.</source>
-        <translation>…ほかに %1 件あります。ここにポインターを置くとすべて表示します。</translation>
+        <translation>…ほかに %1 件あります。ここにマウスポインターを合わせるとすべて表示します。</translation>
     </message>
     <message>
         <source>Message</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
-        <translation>月に使う写真の置き場です。シートへドラッグするか、ここに写真をドロップして追加します</translation>
+        <translation>月に使う写真の置き場です。写真をシートへドラッグして使うか、ここに写真をドロップして追加します</translation>
     </message>
     <message>
         <source>No photos</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>a tint reaches the paper&apos;s edge, and the file has no bleed: a white line may show after trimming; give --bleed 3</source>
-        <translation>色の面が用紙の端まであるのに塗り足しがありません。断裁後に白い線が出ることがあります。塗り足しを 3 mm にしてください</translation>
+        <translation>地色が用紙の端まであるのに塗り足しがありません。断裁後に白い線が出ることがあります。塗り足しを 3 mm にしてください</translation>
     </message>
     <message>
         <source>every sheet</source>
@@ -338,15 +338,15 @@
     </message>
     <message>
         <source>Could not export to %1: %2. Fix this, or export to another file.</source>
-        <translation>%1 に書き出せませんでした: %2。問題を直すか、別のファイルに書き出してください。</translation>
+        <translation>%1 に書き出せませんでした: %2。問題を解決するか、別のファイルに書き出してください。</translation>
     </message>
     <message>
         <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
-        <translation>%1 で印刷できませんでした: %2。問題を直し、プリンターの電源を確かめてから、もう一度印刷してください。</translation>
+        <translation>%1 で印刷できませんでした: %2。問題を解決し、プリンターの電源が入っていることを確認してから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>Sent to the printer %1 at %2</source>
-        <translation>%2 にプリンター %1 へ送りました</translation>
+        <translation>プリンター %1 に送信しました (%2)</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>The printer</source>
-        <translation>使うプリンター</translation>
+        <translation>印刷に使うプリンター</translation>
     </message>
     <message>
         <source>Looking for printers…</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>The paper the printer is asked for; a printer without it gets the sheets scaled to fit its own</source>
-        <translation>プリンターに指定する用紙。その用紙がないプリンターでは、プリンターの用紙に合わせて縮小・拡大します</translation>
+        <translation>プリンターに指定する用紙。その用紙がないプリンターでは、プリンターの用紙に合わせて拡大・縮小します</translation>
     </message>
     <message>
         <source>Copies</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Region</source>
-        <translation>地方</translation>
+        <translation>地域</translation>
     </message>
     <message>
         <source>A state, province or canton, which adds its own holidays</source>
@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation>削除</translation>
+        <translation>外す</translation>
     </message>
     <message>
         <source>Remove the chosen file</source>
-        <translation>選んだファイルを削除</translation>
+        <translation>選んだファイルを一覧から外す</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Remove month photo</source>
-        <translation>月の写真を削除</translation>
+        <translation>月の写真を外す</translation>
     </message>
     <message>
         <source>The chosen month takes the folder&apos;s photo again</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>the year</source>
-        <translation>年</translation>
+        <translation>カレンダーの年</translation>
     </message>
     <message>
         <source>None</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation>確認できません: %1</translation>
+        <translation>確認できませんでした: %1</translation>
     </message>
     <message>
         <source>Nothing a print shop would question.</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Short (Mon)</source>
-        <translation>短い (月)</translation>
+        <translation>省略形 (月)</translation>
     </message>
     <message>
         <source>Top</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Months</source>
-        <translation>月</translation>
+        <translation>印刷する月</translation>
     </message>
     <message>
         <source>&amp;Months:</source>
-        <translation>月(&amp;M):</translation>
+        <translation>印刷する月(&amp;M):</translation>
     </message>
     <message>
         <source>Start month</source>
@@ -697,11 +697,11 @@
     </message>
     <message>
         <source>Holidays of</source>
-        <translation>祝日の地域</translation>
+        <translation>祝日の国</translation>
     </message>
     <message>
         <source>The country whose public holidays are printed in the holiday colour</source>
-        <translation>祝日の色で印刷する祝日の国</translation>
+        <translation>この国の祝日を祝日の色で印刷します</translation>
     </message>
     <message>
         <source>Holiday colour</source>
@@ -737,19 +737,19 @@
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
-        <translation>最初のシートに載せる写真 (カレンダーの題名の上)。空欄なら表紙なし</translation>
+        <translation>最初のシートに載せる写真 (カレンダーのタイトルの上)。空欄なら表紙なし</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation>題名</translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation>題名(&amp;I):</translation>
+        <translation>タイトル(&amp;I):</translation>
     </message>
     <message>
         <source>The cover&apos;s title; empty for the calendar&apos;s years</source>
-        <translation>表紙の題名。空欄ならカレンダーの年</translation>
+        <translation>表紙のタイトル。空欄ならカレンダーの年</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>Binding</source>
-        <translation>綴じ</translation>
+        <translation>綴じ位置</translation>
     </message>
     <message>
         <source>Binding:</source>
-        <translation>綴じ:</translation>
+        <translation>綴じ位置:</translation>
     </message>
     <message>
         <source>Photo to the edge</source>
@@ -781,11 +781,11 @@
     </message>
     <message>
         <source>Usual colour</source>
-        <translation>いつもの色</translation>
+        <translation>標準の色</translation>
     </message>
     <message>
         <source>Usual font</source>
-        <translation>いつものフォント</translation>
+        <translation>標準のフォント</translation>
     </message>
     <message>
         <source>Usual here (%1)</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Add holiday files</source>
-        <translation>祝日のファイルを追加</translation>
+        <translation>休日のファイルを追加</translation>
     </message>
     <message>
         <source>Add event files</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Add more holidays</source>
-        <translation>祝日を追加</translation>
+        <translation>ほかの休日を追加</translation>
     </message>
     <message>
         <source>Add your events</source>
@@ -829,15 +829,15 @@
     </message>
     <message>
         <source>Remove more holidays</source>
-        <translation>祝日を削除</translation>
+        <translation>ほかの休日を外す</translation>
     </message>
     <message>
         <source>Remove your events</source>
-        <translation>予定を削除</translation>
+        <translation>予定を外す</translation>
     </message>
     <message>
         <source>Remove birthdays</source>
-        <translation>誕生日を削除</translation>
+        <translation>誕生日を外す</translation>
     </message>
     <message>
         <source>Choose photo folder</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Remove the file from %1, or fix it and add it again.</source>
-        <translation>「%1」からファイルを削除するか、直してから追加し直してください。</translation>
+        <translation>「%1」からファイルを外すか、ファイルを直してから追加し直してください。</translation>
     </message>
     <message>
         <source>Choose another photo.</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation>カレンダー ファイル (*.ics)</translation>
+        <translation>カレンダーファイル (*.ics)</translation>
     </message>
     <message>
         <source>Classic: small month boxes, as the Velmora window prints them. Wall: a month on each sheet, with a photo. Planner: the whole year on one sheet</source>
@@ -909,11 +909,11 @@
     </message>
     <message>
         <source>For the classic style: the whole year on one sheet, or one month on each sheet</source>
-        <translation>クラシック スタイル用: 1 年を 1 枚に、または 1 か月を 1 枚に</translation>
+        <translation>クラシック用: 1 年を 1 枚に、または 1 か月を 1 枚に</translation>
     </message>
     <message>
         <source>Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; empty for all</source>
-        <translation>印刷する月 (例: 3、または 1 番目・3～5 番目なら 1,3-5)。空欄ならすべて</translation>
+        <translation>印刷する月 (例: 3。1 番目と 3～5 番目なら 1,3-5)。空欄ならすべて</translation>
     </message>
     <message>
         <source>The month the calendar begins with, in the year above; a school year begins in September</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>The typeface of the calendar&apos;s words and numbers; the classic style takes its size too</source>
-        <translation>カレンダーの文字と数字のフォント。クラシックでは大きさも使います</translation>
+        <translation>カレンダーの文字と数字のフォント。クラシックではフォントの大きさも反映します</translation>
     </message>
     <message>
         <source>Colo&amp;ur:</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>The colour of the classic calendar</source>
-        <translation>クラシック カレンダーの色</translation>
+        <translation>クラシックのカレンダーの色</translation>
     </message>
     <message>
         <source>Lan&amp;guage:</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
-        <translation>カレンダー アプリで保存したカレンダー ファイル (.ics, iCalendar) の予定や記念日。ファイル マネージャーからここへドロップできます</translation>
+        <translation>カレンダーアプリで保存したカレンダーファイル (.ics, iCalendar) の予定など。ファイルマネージャーからここへドロップできます</translation>
     </message>
     <message>
         <source>Birthdays</source>
@@ -1013,23 +1013,23 @@
     </message>
     <message>
         <source>Birthdays from calendar files (.ics, iCalendar): each printed every year with the age reached, such as &quot;Anna (40)&quot;</source>
-        <translation>カレンダー ファイル (.ics, iCalendar) の誕生日。毎年、その年の年齢を添えて印刷します (例: 「Anna (40)」)</translation>
+        <translation>カレンダーファイル (.ics, iCalendar) の誕生日。毎年、その年の年齢を添えて印刷します (例: 「Anna (40)」)</translation>
     </message>
     <message>
         <source>More holidays</source>
-        <translation>ほかの祝日</translation>
+        <translation>ほかの休日</translation>
     </message>
     <message>
         <source>More holidays:</source>
-        <translation>ほかの祝日:</translation>
+        <translation>ほかの休日:</translation>
     </message>
     <message>
         <source>Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files here from the file manager</source>
-        <translation>カレンダー ファイル (.ics, iCalendar) の休日 (学校の休みなど)。ファイル マネージャーからここへドロップできます</translation>
+        <translation>カレンダーファイル (.ics, iCalendar) の休日 (学校の休みなど)。ファイルマネージャーからここへドロップできます</translation>
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
-        <translation>祝日の地域(&amp;H):</translation>
+        <translation>祝日の国(&amp;H):</translation>
     </message>
     <message>
         <source>Special days</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
-        <translation>休日ではない記念日 (クリスマス イブや母の日など)。灰色で表示します</translation>
+        <translation>休日ではない記念日 (クリスマスイブや母の日など)。灰色で表示します</translation>
     </message>
     <message>
         <source>Photo folder</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
-        <translation>色を端まで届かせるために各辺に足し、印刷所が断裁で落とす部分。印刷所の指定は 2 mm、3 mm、1/8 インチ (3.175 mm) など</translation>
+        <translation>各辺に足しておき、印刷所が断裁で切り落とす部分 (塗り足し)。色を用紙の端まで届かせるためのもので、印刷所の指定は 2 mm、3 mm、1/8 インチ (3.175 mm) など</translation>
     </message>
     <message>
         <source>Margin from the edge</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
-        <translation>文字や線を断裁位置からこれ以上離します (安全マージン)。自動では塗り足しありで 4 mm、なしならプリンターの余白</translation>
+        <translation>文字や線を断裁位置からこの距離より内側に収めます (安全マージン)。自動の場合、塗り足しありなら 4 mm、なしならプリンターの余白</translation>
     </message>
     <message>
         <source>The edge kept free for the spiral or rings that hold the sheets together</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>Short lines at the corners, outside the extra edge, that show the shop where to cut (crop marks; PDF only)</source>
-        <translation>塗り足しの外側の四隅に付ける、断裁位置を示す短い線 (PDF のみ)</translation>
+        <translation>塗り足しの外側の四隅に付けて、印刷所に断裁位置を示す短い線 (トンボ、PDF のみ)</translation>
     </message>
     <message>
         <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
@@ -1141,15 +1141,15 @@
     </message>
     <message>
         <source>Print as</source>
-        <translation>印刷の形</translation>
+        <translation>製本方法</translation>
     </message>
     <message>
         <source>Print as:</source>
-        <translation>印刷の形:</translation>
+        <translation>製本方法:</translation>
     </message>
     <message>
         <source>Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded and stapled in the middle, with blank pages added to make a multiple of four (saddle stitching)</source>
-        <translation>リング綴じ用に片面印刷したシート、または中央で折ってとじる冊子 (ページ数が 4 の倍数になるよう白紙を足します。中綴じ)</translation>
+        <translation>リング綴じ用に片面だけ印刷した 1 枚ずつのシート (ツインリング)、または中央で折ってホチキスでとじた冊子。ページ数が 4 の倍数になるよう白紙を足します (中綴じ)</translation>
     </message>
     <message>
         <source>The whole year on one sheet</source>
@@ -1161,11 +1161,11 @@
     </message>
     <message>
         <source>Thin</source>
-        <translation>細い</translation>
+        <translation>細線</translation>
     </message>
     <message>
         <source>Heavy</source>
-        <translation>太い</translation>
+        <translation>太線</translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Whole word (Monday)</source>
-        <translation>全部 (月曜日)</translation>
+        <translation>省略なし (月曜日)</translation>
     </message>
     <message>
         <source>Fill the box (edges cut off)</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
-        <translation>1 枚ずつのシート (リング綴じ)</translation>
+        <translation>1 枚ずつ (リング綴じ)</translation>
     </message>
     <message>
         <source>Folded, stapled booklet</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>How wide the strip kept free for the binding is: 11 mm for a wire spiral with a hanger (wire-O), up to 20 mm</source>
-        <translation>綴じるために空けておく幅: フック付きリング綴じなら 11 mm、最大 20 mm</translation>
+        <translation>綴じるために空けておく幅: 吊り下げフック付きのリング綴じ (ツインリング) なら 11 mm、最大 20 mm</translation>
     </message>
 </context>
 <context>
@@ -1224,11 +1224,11 @@
     </message>
     <message>
         <source>Remove photo</source>
-        <translation>写真を削除</translation>
+        <translation>写真を外す</translation>
     </message>
     <message>
         <source>Reset framing</source>
-        <translation>切り抜きを元に戻す</translation>
+        <translation>写真の表示範囲をリセット</translation>
     </message>
 </context>
 <context>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
-        <translation>ここに写真をドロップすると、この月の写真になります。写真をドラッグすると見える部分を選べます。ホイールまたは + と − で拡大・縮小します。右クリックでシートのメニュー</translation>
+        <translation>ここに写真をドロップすると、この月の写真になります。写真をドラッグすると見える部分を選べます。ホイールまたは + と − で拡大・縮小します。右クリックでシートのメニューを表示します</translation>
     </message>
     <message>
         <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
-        <translation>カレンダーのすべてのシート。選ぶと大きく表示します。月に写真をドロップしたり、月を別の月へドラッグして写真を入れ替えたりできます。右クリックでシートのメニュー</translation>
+        <translation>カレンダーのすべてのシート。選ぶと大きく表示します。月に写真をドロップしたり、月を別の月へドラッグして写真を入れ替えたりできます。右クリックでシートのメニューを表示します</translation>
     </message>
     <message>
         <source>Add a photo</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>&amp;New…</source>
-        <translation>新規(&amp;N)…</translation>
+        <translation>新規作成(&amp;N)…</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>Show the exported file&apos;s folder in the file manager</source>
-        <translation>書き出したファイルのフォルダーをファイル マネージャーで開きます</translation>
+        <translation>書き出したファイルのフォルダーをファイルマネージャーで開きます</translation>
     </message>
     <message>
         <source>Velmora Studio</source>
@@ -1377,7 +1377,7 @@
     <message>
         <source>%1 names files outside its own folder. Read them into the calendar?
 %2</source>
-        <translation>%1 は、自分のフォルダーの外にあるファイルを使っています。カレンダーに読み込みますか?
+        <translation>%1 は、保存先のフォルダーの外にあるファイルを参照しています。カレンダーに読み込みますか？
 %2</translation>
     </message>
     <message>
@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>Some settings remembered from last time could not be used and were left out: %1. Check the panel before printing.</source>
-        <translation>前回の設定の一部を使えなかったため外しました: %1。印刷する前に設定を確かめてください。</translation>
+        <translation>前回の設定の一部を使えなかったため外しました: %1。印刷する前にパネルの設定を確認してください。</translation>
     </message>
     <message>
         <source>Saved to %1</source>
