@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Whole photo (inside the box)</source>
-        <translation>Photo entière (dans le cadre)</translation>
+        <translation>Photo entière dans le cadre</translation>
     </message>
     <message>
         <source>Short (Mon)</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>The whole year on one sheet</source>
-        <translation>Toute l&apos;année sur une feuille</translation>
+        <translation>L&apos;année sur une feuille</translation>
     </message>
     <message>
         <source>One month on each sheet</source>
@@ -1193,11 +1193,11 @@
     </message>
     <message>
         <source>Fill the box (edges cut off)</source>
-        <translation>Remplir le cadre (bords coupés)</translation>
+        <translation>Cadre rempli (bords coupés)</translation>
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
-        <translation>Feuilles séparées, pour une spirale</translation>
+        <translation>Feuilles séparées (spirale)</translation>
     </message>
     <message>
         <source>Folded, stapled booklet</source>
