@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Whole photo (inside the box)</source>
-        <translation>Photo entière dans le cadre</translation>
+        <translation>Photo entière</translation>
     </message>
     <message>
         <source>Short (Mon)</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>Fill the box (edges cut off)</source>
-        <translation>Cadre rempli (bords coupés)</translation>
+        <translation>Remplir (bords coupés)</translation>
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
