@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>No holidays</source>
-        <translation>Pas de jours fériés</translation>
+        <translation>Aucun jour férié</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Enregistrer les modifications de « %1 » ?</translation>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
     <message>
         <source>Open</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk since you opened or saved it here, perhaps in another window.</source>
-        <translation>« %1 » a été modifié depuis que vous l&apos;avez ouvert ou enregistré ici, peut-être dans une autre fenêtre.</translation>
+        <translation>« %1 » a été modifié sur le disque depuis que vous l&apos;avez ouvert ou enregistré ici, peut-être dans une autre fenêtre.</translation>
     </message>
     <message>
         <source>Overwrite it with this calendar, open it as it is now (losing the changes here), or save this calendar under another name?</source>
-        <translation>L&apos;écraser avec ce calendrier, l&apos;ouvrir tel qu&apos;il est maintenant (les modifications faites ici seront perdues), ou enregistrer ce calendrier sous un autre nom ?</translation>
+        <translation>L&apos;écraser avec ce calendrier, l&apos;ouvrir tel qu&apos;il est maintenant (en perdant les modifications faites ici) ou enregistrer ce calendrier sous un autre nom ?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -96,27 +96,27 @@
     </message>
     <message>
         <source>Wall calendar: one month on each sheet, with a photo</source>
-        <translation>Calendrier mural : un mois par feuille, avec une photo</translation>
+        <translation>Calendrier mural : un mois par feuille, avec une photo</translation>
     </message>
     <message>
         <source>Planner: the whole year on one sheet</source>
-        <translation>Planning : toute l&apos;année sur une feuille</translation>
+        <translation>Planning : toute l&apos;année sur une feuille</translation>
     </message>
     <message>
         <source>Classic: small month boxes, the year on one sheet</source>
-        <translation>Classique : petits cadres de mois, l&apos;année sur une feuille</translation>
+        <translation>Classique : petits cadres de mois, l&apos;année sur une feuille</translation>
     </message>
     <message>
         <source>&amp;Style:</source>
-        <translation>&amp;Style :</translation>
+        <translation>&amp;Style :</translation>
     </message>
     <message>
         <source>S&amp;tart month:</source>
-        <translation>&amp;Premier mois :</translation>
+        <translation>&amp;Premier mois :</translation>
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
-        <translation>&amp;Jours fériés de :</translation>
+        <translation>&amp;Jours fériés de :</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>…and %1 more: point here to read them all.</source>
-        <translation>…et %1 autres : pointez ici pour tout lire.</translation>
+        <translation>…et %1 autres : placez le pointeur ici pour les lire tous.</translation>
     </message>
     <message>
         <source>Message</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>%1&apos;s photo comes from the photo folder: take it out of the folder, or choose another photo for the month</source>
-        <translation>La photo de %1 vient du dossier de photos : retirez-la du dossier, ou choisissez une autre photo pour ce mois</translation>
+        <translation>La photo de %1 vient du dossier de photos : retirez-la du dossier ou choisissez une autre photo pour ce mois</translation>
     </message>
     <message>
         <source>Every month has a photo already</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>1 month was given a photo from the tray</source>
-        <translation>1 mois a reçu une photo du bac</translation>
+        <translation>1 mois a reçu une photo de la réserve</translation>
     </message>
     <message>
         <source>%1 months were given photos from the tray</source>
-        <translation>%1 mois ont reçu des photos du bac</translation>
+        <translation>%1 mois ont reçu des photos de la réserve</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Add photos to the tray</source>
-        <translation>Ajouter des photos au bac</translation>
+        <translation>Ajouter des photos à la réserve</translation>
     </message>
     <message>
         <source>Add the whole &amp;folder</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Put photos in the tray: several files at once, or a whole folder</source>
-        <translation>Mettre des photos dans le bac : plusieurs fichiers à la fois, ou un dossier entier</translation>
+        <translation>Mettre des photos dans la réserve : plusieurs fichiers à la fois ou un dossier entier</translation>
     </message>
     <message>
         <source>Fill empty months</source>
@@ -212,15 +212,15 @@
     </message>
     <message>
         <source>Give the months without a photo the tray&apos;s photos, in the tray&apos;s order</source>
-        <translation>Donner aux mois sans photo celles du bac, dans l&apos;ordre du bac</translation>
+        <translation>Donner aux mois sans photo celles de la réserve, dans l&apos;ordre de la réserve</translation>
     </message>
     <message>
         <source>Photo tray</source>
-        <translation>Bac à photos</translation>
+        <translation>Réserve de photos</translation>
     </message>
     <message>
         <source>Photos waiting for a month: drag one onto a sheet, or drop photos here to add them</source>
-        <translation>Photos en attente d&apos;un mois : faites-en glisser une sur une feuille, ou déposez des photos ici pour les ajouter</translation>
+        <translation>Photos en attente d&apos;un mois : faites-en glisser une sur une feuille ou déposez des photos ici pour les ajouter</translation>
     </message>
     <message>
         <source>No photos</source>
@@ -239,11 +239,11 @@
     <name>velmora::Preflight</name>
     <message>
         <source>the photo &quot;%1&quot; (%2 x %3) prints at %4 ppi, under the %5 a shop accepts</source>
-        <translation>la photo « %1 » (%2 x %3) s&apos;imprime à %4 ppp, moins que les %5 qu&apos;un imprimeur accepte</translation>
+        <translation>la photo « %1 » (%2 × %3) s&apos;imprime à %4 ppp, en dessous des %5 qu&apos;accepte un imprimeur</translation>
     </message>
     <message>
         <source>the photo &quot;%1&quot; (%2 x %3) prints at %4 ppi, under the %5 shops ask for (300 is best)</source>
-        <translation>la photo « %1 » (%2 x %3) s&apos;imprime à %4 ppp, moins que les %5 que demandent les imprimeurs (300 est l&apos;idéal)</translation>
+        <translation>la photo « %1 » (%2 × %3) s&apos;imprime à %4 ppp, en dessous des %5 que demandent les imprimeurs (l&apos;idéal est 300)</translation>
     </message>
     <message>
         <source>1 text</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source> (&quot;%1&quot; first)</source>
-        <translation> (d&apos;abord « %1 »)</translation>
+        <translation> (d&apos;abord « %1 »)</translation>
     </message>
     <message>
         <source>%1 in the binding band%2</source>
@@ -275,15 +275,15 @@
     </message>
     <message>
         <source>%1 nearer than %2 mm to the paper&apos;s edge%3</source>
-        <translation>%1 à moins de %2 mm du bord du papier%3</translation>
+        <translation>%1 à moins de %2 mm du bord du papier%3</translation>
     </message>
     <message>
         <source>the photo reaches the paper&apos;s edge, and the file has no bleed: a white line may show after trimming; give --bleed 3</source>
-        <translation>la photo va jusqu&apos;au bord du papier, mais le fichier n&apos;a pas de fond perdu : un liseré blanc peut apparaître après la coupe ; indiquez un fond perdu de 3 mm</translation>
+        <translation>la photo va jusqu&apos;au bord du papier, mais le fichier n&apos;a pas de fond perdu : un liseré blanc peut apparaître après la coupe ; indiquez un fond perdu de 3 mm (--bleed 3)</translation>
     </message>
     <message>
         <source>a tint reaches the paper&apos;s edge, and the file has no bleed: a white line may show after trimming; give --bleed 3</source>
-        <translation>un aplat de couleur va jusqu&apos;au bord du papier, mais le fichier n&apos;a pas de fond perdu : un liseré blanc peut apparaître après la coupe ; indiquez un fond perdu de 3 mm</translation>
+        <translation>un aplat de couleur va jusqu&apos;au bord du papier, mais le fichier n&apos;a pas de fond perdu : un liseré blanc peut apparaître après la coupe ; indiquez un fond perdu de 3 mm (--bleed 3)</translation>
     </message>
     <message>
         <source>every sheet</source>
@@ -291,23 +291,23 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>the face &quot;%1&quot; (bold) cannot be embedded: its licence forbids it</source>
-        <translation>la police « %1 » (gras) ne peut pas être incorporée : sa licence l&apos;interdit</translation>
+        <translation>la police « %1 » (gras) ne peut pas être incorporée : sa licence l&apos;interdit</translation>
     </message>
     <message>
         <source>the face &quot;%1&quot; cannot be embedded: its licence forbids it</source>
-        <translation>la police « %1 » ne peut pas être incorporée : sa licence l&apos;interdit</translation>
+        <translation>la police « %1 » ne peut pas être incorporée : sa licence l&apos;interdit</translation>
     </message>
     <message>
         <source>Cut: %1 %2 (%3)</source>
-        <translation>Raccourci : %1 %2 (%3)</translation>
+        <translation>Tronqué : %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Hidden: %1 %2 (%3)</source>
-        <translation>Masqué : %1 %2 (%3)</translation>
+        <translation>Masqué : %1 %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Could not export to %1: %2. Fix this, or export to another file.</source>
-        <translation>Impossible d&apos;exporter vers %1 : %2. Corrigez ce problème, ou exportez vers un autre fichier.</translation>
+        <translation>Impossible d&apos;exporter vers %1 : %2. Corrigez le problème ou exportez vers un autre fichier.</translation>
     </message>
     <message>
         <source>Could not print on %1: %2. Fix this, check that the printer is on, then print again.</source>
-        <translation>Impossible d&apos;imprimer sur %1 : %2. Corrigez ce problème, vérifiez que l&apos;imprimante est allumée, puis imprimez à nouveau.</translation>
+        <translation>Impossible d&apos;imprimer sur %1 : %2. Corrigez le problème, vérifiez que l&apos;imprimante est allumée, puis relancez l&apos;impression.</translation>
     </message>
     <message>
         <source>Sent to the printer %1 at %2</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>The paper the printer is asked for; a printer without it gets the sheets scaled to fit its own</source>
-        <translation>Le papier demandé à l&apos;imprimante ; si elle ne l&apos;a pas, les feuilles sont mises à l&apos;échelle de son propre papier</translation>
+        <translation>Le format de papier demandé à l&apos;imprimante ; si elle ne l&apos;a pas, les feuilles sont adaptées à son propre format</translation>
     </message>
     <message>
         <source>Copies</source>
@@ -393,15 +393,15 @@
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation>&amp;Imprimante :</translation>
+        <translation>&amp;Imprimante :</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation>P&amp;apier :</translation>
+        <translation>P&amp;apier :</translation>
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
+        <translation>&amp;Copies :</translation>
     </message>
     <message>
         <source>No printer</source>
@@ -413,26 +413,26 @@
     </message>
     <message>
         <source>The sheets to print, counted from the first, such as 1-3, 6; empty for all</source>
-        <translation>Les feuilles à imprimer, comptées depuis la première, par exemple 1-3, 6 ; vide pour toutes</translation>
+        <translation>Les feuilles à imprimer, comptées depuis la première, par exemple 1-3, 6 ; vide pour toutes</translation>
     </message>
     <message>
         <source>&amp;Sheets:</source>
-        <translation>&amp;Feuilles :</translation>
+        <translation>&amp;Feuilles :</translation>
     </message>
     <message>
         <source>No printer was found; File &gt; Export… saves a PDF instead.</source>
-        <translation>Aucune imprimante trouvée ; Fichier &gt; Exporter… enregistre un PDF à la place.</translation>
+        <translation>Aucune imprimante trouvée ; Fichier &gt; Exporter… enregistre un PDF à la place.</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsPanel</name>
     <message>
         <source> mm</source>
-        <translation> mm</translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print shop check</source>
-        <translation>Vérification pour l&apos;imprimeur</translation>
+        <translation>Contrôle pour l&apos;imprimeur</translation>
     </message>
     <message>
         <source>What the sheets do not show</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Events and holidays a day shows only by its &quot;+N&quot;, and names cut short with &quot;…&quot;. Choose one to see its sheet.</source>
-        <translation>Les événements et jours fériés qu&apos;un jour n&apos;indique que par « +N », et les noms raccourcis par « … ». Choisissez-en un pour voir sa feuille.</translation>
+        <translation>Les événements et jours fériés qu&apos;un jour n&apos;indique que par « +N », et les noms tronqués par « … ». Choisissez-en un pour voir sa feuille.</translation>
     </message>
     <message>
         <source>all</source>
@@ -517,23 +517,23 @@
     </message>
     <message>
         <source>%1 mm</source>
-        <translation>%1 mm</translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Also: </source>
-        <translation>En plus : </translation>
+        <translation>En plus : </translation>
     </message>
     <message>
         <source>As given: </source>
-        <translation>Tel qu&apos;indiqué : </translation>
+        <translation>Tel qu&apos;indiqué : </translation>
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation>Non vérifié : %1</translation>
+        <translation>Non vérifié : %1</translation>
     </message>
     <message>
         <source>Nothing a print shop would question.</source>
-        <translation>Rien qu&apos;un imprimeur remettrait en question.</translation>
+        <translation>Rien qu&apos;un imprimeur pourrait contester.</translation>
     </message>
     <message>
         <source>The whole country</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Whole photo (inside the box)</source>
-        <translation>Photo entière (dans le cadre)</translation>
+        <translation>Photo entière</translation>
     </message>
     <message>
         <source>Short (Mon)</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation>&amp;Année :</translation>
+        <translation>&amp;Année :</translation>
     </message>
     <message>
         <source>The year of the calendar, 1583 to 9999</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>&amp;Style:</source>
-        <translation>&amp;Style :</translation>
+        <translation>&amp;Style :</translation>
     </message>
     <message>
         <source>Months</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>&amp;Months:</source>
-        <translation>&amp;Mois :</translation>
+        <translation>&amp;Mois :</translation>
     </message>
     <message>
         <source>Start month</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>S&amp;tart month:</source>
-        <translation>P&amp;remier mois :</translation>
+        <translation>P&amp;remier mois :</translation>
     </message>
     <message>
         <source>How many months the calendar has, 1 to 24</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation>&amp;Papier :</translation>
+        <translation>&amp;Papier :</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Holiday colour:</source>
-        <translation>Couleur des jours fériés :</translation>
+        <translation>Couleur des jours fériés :</translation>
     </message>
     <message>
         <source>The colour of holidays</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Event colour:</source>
-        <translation>Couleur des événements :</translation>
+        <translation>Couleur des événements :</translation>
     </message>
     <message>
         <source>The colour of your events</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>Month photos:</source>
-        <translation>Photos des mois :</translation>
+        <translation>Photos des mois :</translation>
     </message>
     <message>
         <source>A photo for a first sheet, above the calendar&apos;s title; empty for no cover</source>
-        <translation>Une photo pour une première feuille, au-dessus du titre du calendrier ; vide pour ne pas avoir de couverture</translation>
+        <translation>Une photo pour une première feuille, au-dessus du titre du calendrier ; vide pour ne pas avoir de couverture</translation>
     </message>
     <message>
         <source>Title</source>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation>T&amp;itre :</translation>
+        <translation>T&amp;itre :</translation>
     </message>
     <message>
         <source>The cover&apos;s title; empty for the calendar&apos;s years</source>
-        <translation>Le titre de la couverture ; vide pour les années du calendrier</translation>
+        <translation>Le titre de la couverture ; vide pour afficher les années du calendrier</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Binding:</source>
-        <translation>Reliure :</translation>
+        <translation>Reliure :</translation>
     </message>
     <message>
         <source>Photo to the edge</source>
@@ -781,15 +781,15 @@
     </message>
     <message>
         <source>Usual colour</source>
-        <translation>Couleur habituelle</translation>
+        <translation>Couleur par défaut</translation>
     </message>
     <message>
         <source>Usual font</source>
-        <translation>Police habituelle</translation>
+        <translation>Police par défaut</translation>
     </message>
     <message>
         <source>Usual here (%1)</source>
-        <translation>Habituel ici (%1)</translation>
+        <translation>Format local (%1)</translation>
     </message>
     <message>
         <source>Usual for the style</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Sideways (landscape)</source>
-        <translation>À l&apos;italienne (paysage)</translation>
+        <translation>En largeur (paysage)</translation>
     </message>
     <message>
         <source>Choose a font</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Add holiday files</source>
-        <translation>Ajouter des fichiers de jours fériés</translation>
+        <translation>Ajouter des fichiers de fêtes et congés</translation>
     </message>
     <message>
         <source>Add event files</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Add more holidays</source>
-        <translation>Ajouter d&apos;autres jours fériés</translation>
+        <translation>Ajouter d&apos;autres fêtes et congés</translation>
     </message>
     <message>
         <source>Add your events</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Remove more holidays</source>
-        <translation>Retirer d&apos;autres jours fériés</translation>
+        <translation>Retirer des fêtes et congés</translation>
     </message>
     <message>
         <source>Remove your events</source>
@@ -865,11 +865,11 @@
     </message>
     <message>
         <source>Width kept free for binding</source>
-        <translation>Largeur laissée libre pour la reliure</translation>
+        <translation>Largeur libre pour la reliure</translation>
     </message>
     <message>
         <source>Remove the file from %1, or fix it and add it again.</source>
-        <translation>Retirez le fichier de « %1 », ou corrigez-le et ajoutez-le à nouveau.</translation>
+        <translation>Retirez le fichier de « %1 », ou corrigez-le et ajoutez-le à nouveau.</translation>
     </message>
     <message>
         <source>Choose another photo.</source>
@@ -885,11 +885,11 @@
     </message>
     <message>
         <source>Would be refused: %1</source>
-        <translation>Serait refusé : %1</translation>
+        <translation>Serait refusé : %1</translation>
     </message>
     <message>
         <source>May be questioned: %1</source>
-        <translation>Pourrait être remis en question : %1</translation>
+        <translation>Pourrait être contesté : %1</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Classic: small month boxes, as the Velmora window prints them. Wall: a month on each sheet, with a photo. Planner: the whole year on one sheet</source>
-        <translation>Classique : petits cadres de mois, comme les imprime la fenêtre Velmora. Mural : un mois par feuille, avec une photo. Planning : toute l&apos;année sur une feuille</translation>
+        <translation>Classique : petits cadres de mois, comme les imprime la fenêtre Velmora. Mural : un mois par feuille, avec une photo. Planning : toute l&apos;année sur une feuille</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -905,19 +905,19 @@
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Disposition :</translation>
+        <translation>&amp;Disposition :</translation>
     </message>
     <message>
         <source>For the classic style: the whole year on one sheet, or one month on each sheet</source>
-        <translation>Pour le style classique : toute l&apos;année sur une feuille, ou un mois par feuille</translation>
+        <translation>Pour le style classique : toute l&apos;année sur une feuille, ou un mois par feuille</translation>
     </message>
     <message>
         <source>Which months to print, such as 3, or 1,3-5 for the first, third, fourth and fifth; empty for all</source>
-        <translation>Les mois à imprimer, par exemple 3, ou 1,3-5 pour le premier, le troisième, le quatrième et le cinquième ; vide pour tous</translation>
+        <translation>Les mois à imprimer, par exemple 3, ou 1,3-5 pour le premier, le troisième, le quatrième et le cinquième ; vide pour tous</translation>
     </message>
     <message>
         <source>The month the calendar begins with, in the year above; a school year begins in September</source>
-        <translation>Le mois par lequel commence le calendrier, dans l&apos;année ci-dessus ; une année scolaire commence en septembre</translation>
+        <translation>Le mois par lequel commence le calendrier, dans l&apos;année ci-dessus ; une année scolaire commence en septembre</translation>
     </message>
     <message>
         <source>Number of months</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Num&amp;ber of months:</source>
-        <translation>Nom&amp;bre de mois :</translation>
+        <translation>Nom&amp;bre de mois :</translation>
     </message>
     <message>
         <source>The size of the paper to print on</source>
@@ -933,23 +933,23 @@
     </message>
     <message>
         <source>Orientation:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation :</translation>
     </message>
     <message>
         <source>Upright, or the paper turned sideways (landscape); the planner is sideways already</source>
-        <translation>À la française, ou le papier tourné (paysage) ; le planning est déjà en paysage</translation>
+        <translation>En hauteur, ou le papier tourné en largeur (paysage) ; le planning est déjà en largeur</translation>
     </message>
     <message>
         <source>Fo&amp;nt:</source>
-        <translation>P&amp;olice :</translation>
+        <translation>P&amp;olice :</translation>
     </message>
     <message>
         <source>The typeface of the calendar&apos;s words and numbers; the classic style takes its size too</source>
-        <translation>La police des mots et des chiffres du calendrier ; le style classique reprend aussi sa taille</translation>
+        <translation>La police des mots et des chiffres du calendrier ; le style classique reprend aussi sa taille</translation>
     </message>
     <message>
         <source>Colo&amp;ur:</source>
-        <translation>Co&amp;uleur :</translation>
+        <translation>Co&amp;uleur :</translation>
     </message>
     <message>
         <source>The colour of the classic calendar</source>
@@ -957,11 +957,11 @@
     </message>
     <message>
         <source>Lan&amp;guage:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>The language of the month and day names; it also gives the week&apos;s first day and the weekend</source>
-        <translation>La langue des noms de mois et de jours ; elle donne aussi le premier jour de la semaine et le week-end</translation>
+        <translation>La langue des noms de mois et de jours ; elle donne aussi le premier jour de la semaine et le week-end</translation>
     </message>
     <message>
         <source>Your computer&apos;s</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>&amp;Week starts on:</source>
-        <translation>La semaine &amp;commence le :</translation>
+        <translation>La semaine &amp;commence le :</translation>
     </message>
     <message>
         <source>The day in the first column of each week</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Each week&apos;s number, as used at work in Europe: week 1 has the year&apos;s first Thursday, and weeks begin on Monday (ISO 8601 week numbers)</source>
-        <translation>Le numéro de chaque semaine, comme au travail en Europe : la semaine 1 contient le premier jeudi de l&apos;année, et les semaines commencent le lundi (numéros de semaine ISO 8601)</translation>
+        <translation>Le numéro de chaque semaine, tel qu&apos;on l&apos;utilise au travail en Europe : la semaine 1 contient le premier jeudi de l&apos;année, et les semaines commencent le lundi (numéros de semaine ISO 8601)</translation>
     </message>
     <message>
         <source>Your events</source>
@@ -997,11 +997,11 @@
     </message>
     <message>
         <source>Your events:</source>
-        <translation>Vos événements :</translation>
+        <translation>Vos événements :</translation>
     </message>
     <message>
         <source>Appointments and other days of your own, from calendar files (.ics, iCalendar) saved from a calendar program; drop files here from the file manager</source>
-        <translation>Rendez-vous et autres dates personnelles, depuis des fichiers de calendrier (.ics, iCalendar) enregistrés par un agenda ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
+        <translation>Rendez-vous et autres dates personnelles, tirés de fichiers de calendrier (.ics, iCalendar) enregistrés depuis une application d&apos;agenda ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Birthdays</source>
@@ -1009,27 +1009,27 @@
     </message>
     <message>
         <source>Birthdays:</source>
-        <translation>Anniversaires :</translation>
+        <translation>Anniversaires :</translation>
     </message>
     <message>
         <source>Birthdays from calendar files (.ics, iCalendar): each printed every year with the age reached, such as &quot;Anna (40)&quot;</source>
-        <translation>Anniversaires depuis des fichiers de calendrier (.ics, iCalendar) : chacun imprimé chaque année avec l&apos;âge atteint, par exemple « Anna (40) »</translation>
+        <translation>Anniversaires tirés de fichiers de calendrier (.ics, iCalendar) : chacun est imprimé tous les ans avec l&apos;âge atteint, par exemple « Anna (40) »</translation>
     </message>
     <message>
         <source>More holidays</source>
-        <translation>Autres jours fériés</translation>
+        <translation>Autres fêtes et congés</translation>
     </message>
     <message>
         <source>More holidays:</source>
-        <translation>Autres jours fériés :</translation>
+        <translation>Autres fêtes et congés :</translation>
     </message>
     <message>
         <source>Holidays from calendar files (.ics, iCalendar), such as school holidays; drop files here from the file manager</source>
-        <translation>Jours fériés depuis des fichiers de calendrier (.ics, iCalendar), comme les vacances scolaires ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
+        <translation>Fêtes et congés tirés de fichiers de calendrier (.ics, iCalendar), comme les vacances scolaires ; déposez ici des fichiers depuis le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Public &amp;holidays of:</source>
-        <translation>&amp;Jours fériés de :</translation>
+        <translation>&amp;Jours fériés de :</translation>
     </message>
     <message>
         <source>Special days</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>&amp;Also special days</source>
-        <translation>Aussi l&amp;es jours particuliers</translation>
+        <translation>Avec l&amp;es jours particuliers</translation>
     </message>
     <message>
         <source>Days that are not days off, such as Christmas Eve and Mother&apos;s Day, written in grey (observances)</source>
@@ -1049,15 +1049,15 @@
     </message>
     <message>
         <source>Photo folder:</source>
-        <translation>Dossier de photos :</translation>
+        <translation>Dossier de photos :</translation>
     </message>
     <message>
         <source>A folder of photos, one for each month in the order of their names; drop a folder here</source>
-        <translation>Un dossier de photos, une par mois dans l&apos;ordre de leurs noms ; déposez un dossier ici</translation>
+        <translation>Un dossier de photos, une par mois dans l&apos;ordre de leurs noms ; déposez un dossier ici</translation>
     </message>
     <message>
         <source>Photos chosen for single months, used instead of the folder&apos;s; drop a photo on a month&apos;s sheet to choose it</source>
-        <translation>Photos choisies pour certains mois, à la place de celles du dossier ; déposez une photo sur la feuille d&apos;un mois pour la choisir</translation>
+        <translation>Photos choisies pour certains mois, à la place de celles du dossier ; déposez une photo sur la feuille d&apos;un mois pour la choisir</translation>
     </message>
     <message>
         <source>Photo size</source>
@@ -1065,15 +1065,15 @@
     </message>
     <message>
         <source>Photo si&amp;ze:</source>
-        <translation>&amp;Taille de la photo :</translation>
+        <translation>&amp;Taille de la photo :</translation>
     </message>
     <message>
         <source>For the wall style: fill the photo&apos;s box and cut off what overflows (drag a photo on the sheet to choose what shows), or show the whole photo inside the box</source>
-        <translation>Pour le calendrier mural : remplir le cadre de la photo et couper ce qui dépasse (faites glisser une photo sur la feuille pour choisir ce qui apparaît), ou montrer la photo entière dans le cadre</translation>
+        <translation>Pour le calendrier mural : remplir le cadre de la photo et couper ce qui dépasse (faites glisser une photo sur la feuille pour choisir ce qui apparaît), ou montrer la photo entière dans le cadre</translation>
     </message>
     <message>
         <source>Cove&amp;r photo:</source>
-        <translation>P&amp;hoto de couverture :</translation>
+        <translation>P&amp;hoto de couverture :</translation>
     </message>
     <message>
         <source>Day names</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>&amp;Day names:</source>
-        <translation>&amp;Noms des jours :</translation>
+        <translation>&amp;Noms des jours :</translation>
     </message>
     <message>
         <source>How the days of the week are written above their columns</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Dates in another &amp;calendar:</source>
-        <translation>Autre ca&amp;lendrier :</translation>
+        <translation>Autre ca&amp;lendrier :</translation>
     </message>
     <message>
         <source>Each day&apos;s date in another calendar too, such as the Hebrew or the Chinese one, small beside its number, on sheets that show one month</source>
@@ -1101,15 +1101,15 @@
     </message>
     <message>
         <source>Extra edge for trimming</source>
-        <translation>Fond perdu</translation>
+        <translation>Surplus à rogner</translation>
     </message>
     <message>
         <source>E&amp;xtra edge for trimming:</source>
-        <translation>&amp;Fond perdu :</translation>
+        <translation>Surplus à ro&amp;gner :</translation>
     </message>
     <message>
         <source>Paper added on every side, which the print shop cuts away so that colours reach the edge (bleed): shops ask for 2 mm, 3 mm or 1/8 inch (3.175 mm)</source>
-        <translation>Papier ajouté sur chaque bord, que l&apos;imprimeur coupe pour que les couleurs aillent jusqu&apos;au bord : les imprimeurs demandent 2 mm, 3 mm ou 1/8 de pouce (3,175 mm)</translation>
+        <translation>Papier ajouté sur chaque bord, que l&apos;imprimeur coupe pour que les couleurs aillent jusqu&apos;au bord (fond perdu) : les imprimeurs demandent 2 mm, 3 mm ou 1/8 de pouce (3,175 mm)</translation>
     </message>
     <message>
         <source>Margin from the edge</source>
@@ -1117,27 +1117,27 @@
     </message>
     <message>
         <source>Margin from the edge:</source>
-        <translation>Marge depuis le bord :</translation>
+        <translation>Marge depuis le bord :</translation>
     </message>
     <message>
         <source>No text or line comes nearer the cut edge than this (safe margin); automatically 4 mm with an extra edge for trimming, else the printer&apos;s margin</source>
-        <translation>Aucun texte ni trait ne vient plus près du bord de coupe (marge de sécurité) ; automatiquement 4 mm avec un fond perdu, sinon la marge de l&apos;imprimante</translation>
+        <translation>Aucun texte ni trait ne vient plus près du bord de coupe (marge de sécurité) ; automatiquement 4 mm avec un surplus à rogner, sinon la marge de l&apos;imprimante</translation>
     </message>
     <message>
         <source>The edge kept free for the spiral or rings that hold the sheets together</source>
-        <translation>Le bord laissé libre pour la spirale ou les anneaux qui tiennent les feuilles</translation>
+        <translation>Le bord laissé libre pour la spirale ou les anneaux qui relient les feuilles</translation>
     </message>
     <message>
         <source>Cutting marks</source>
-        <translation>Traits de coupe</translation>
+        <translation>Marques de coupe</translation>
     </message>
     <message>
         <source>Short lines at the corners, outside the extra edge, that show the shop where to cut (crop marks; PDF only)</source>
-        <translation>De courts traits aux coins, hors du fond perdu, qui montrent à l&apos;imprimeur où couper (PDF uniquement)</translation>
+        <translation>De courts traits aux coins, hors du surplus à rogner, qui montrent à l&apos;imprimeur où couper (traits de coupe ; PDF uniquement)</translation>
     </message>
     <message>
         <source>For the wall style: the photo runs to the top and the sides of the paper, stopping below a binding at the top</source>
-        <translation>Pour le calendrier mural : la photo va jusqu&apos;en haut et sur les côtés du papier, en s&apos;arrêtant sous une reliure en haut</translation>
+        <translation>Pour le calendrier mural : la photo va jusqu&apos;en haut et sur les côtés du papier, en s&apos;arrêtant sous une reliure en haut</translation>
     </message>
     <message>
         <source>Print as</source>
@@ -1145,15 +1145,15 @@
     </message>
     <message>
         <source>Print as:</source>
-        <translation>Imprimer en :</translation>
+        <translation>Imprimer en :</translation>
     </message>
     <message>
         <source>Single sheets printed on one side, for a wire spiral (wire-O), or a booklet folded and stapled in the middle, with blank pages added to make a multiple of four (saddle stitching)</source>
-        <translation>Des feuilles imprimées au recto, pour une spirale (wire-o), ou un livret plié et agrafé au milieu, avec des pages blanches pour arriver à un multiple de quatre (piqûre à cheval)</translation>
+        <translation>Des feuilles séparées imprimées d&apos;un seul côté, pour une spirale métallique (reliure wire-o), ou un livret plié et agrafé au milieu, complété de pages blanches pour arriver à un multiple de quatre (piqûre à cheval)</translation>
     </message>
     <message>
         <source>The whole year on one sheet</source>
-        <translation>Toute l&apos;année sur une feuille</translation>
+        <translation>L&apos;année sur une feuille</translation>
     </message>
     <message>
         <source>One month on each sheet</source>
@@ -1193,11 +1193,11 @@
     </message>
     <message>
         <source>Fill the box (edges cut off)</source>
-        <translation>Remplir le cadre (bords coupés)</translation>
+        <translation>Remplir (bords coupés)</translation>
     </message>
     <message>
         <source>Single sheets, for a spiral</source>
-        <translation>Feuilles séparées, pour une spirale</translation>
+        <translation>Feuilles séparées (spirale)</translation>
     </message>
     <message>
         <source>Folded, stapled booklet</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>How wide the strip kept free for the binding is: 11 mm for a wire spiral with a hanger (wire-O), up to 20 mm</source>
-        <translation>Largeur de la bande laissée libre pour la reliure : 11 mm pour une spirale avec crochet (wire-o), jusqu&apos;à 20 mm</translation>
+        <translation>Largeur de la bande laissée libre pour la reliure : 11 mm pour une spirale métallique avec crochet (reliure wire-o), jusqu&apos;à 20 mm</translation>
     </message>
 </context>
 <context>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Drop a photo here to make it this month&apos;s. Drag the photo to choose what part of it shows; the wheel, or + and −, enlarge it. Right-click for the sheet&apos;s menu</source>
-        <translation>Déposez une photo ici pour l&apos;attribuer à ce mois. Faites glisser la photo pour choisir la partie visible ; la molette, ou + et −, l&apos;agrandissent. Clic droit pour le menu de la feuille</translation>
+        <translation>Déposez une photo ici pour l&apos;attribuer à ce mois. Faites glisser la photo pour choisir la partie visible ; la molette, ou + et −, l&apos;agrandissent. Clic droit pour le menu de la feuille</translation>
     </message>
     <message>
         <source>Every sheet of the calendar; choose one to see it large. Drop a photo on a month, or drag one month onto another to swap their photos. Right-click for a sheet&apos;s menu</source>
-        <translation>Toutes les feuilles du calendrier ; choisissez-en une pour la voir en grand. Déposez une photo sur un mois, ou faites glisser un mois sur un autre pour échanger leurs photos. Clic droit pour le menu d&apos;une feuille</translation>
+        <translation>Toutes les feuilles du calendrier ; choisissez-en une pour la voir en grand. Déposez une photo sur un mois, ou faites glisser un mois sur un autre pour échanger leurs photos. Clic droit pour le menu d&apos;une feuille</translation>
     </message>
     <message>
         <source>Add a photo</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>the panel has no setting for it</source>
-        <translation>aucun réglage ne le permet</translation>
+        <translation>le panneau n&apos;a pas de réglage pour cela</translation>
     </message>
     <message>
         <source>not a region&apos;s code</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no setting</source>
-        <translation>« %1 » n&apos;est pas un réglage</translation>
+        <translation>« %1 » n&apos;est pas un réglage</translation>
     </message>
     <message>
         <source>%1 has no value</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1377,7 @@
     <message>
         <source>%1 names files outside its own folder. Read them into the calendar?
 %2</source>
-        <translation>%1 fait référence à des fichiers hors de son propre dossier. Les intégrer au calendrier ?
+        <translation>%1 fait référence à des fichiers hors de son propre dossier. Les intégrer au calendrier ?
 %2</translation>
     </message>
     <message>
@@ -1410,7 +1410,7 @@
     </message>
     <message>
         <source>&amp;Add photos to the tray…</source>
-        <translation>&amp;Ajouter des photos au bac…</translation>
+        <translation>&amp;Ajouter des photos à la réserve…</translation>
     </message>
     <message>
         <source>&amp;Fill empty months</source>
@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>Some settings remembered from last time could not be used and were left out: %1. Check the panel before printing.</source>
-        <translation>Certains réglages de la dernière fois n&apos;ont pas pu être repris et ont été laissés de côté : %1. Vérifiez les réglages avant d&apos;imprimer.</translation>
+        <translation>Certains réglages de la dernière fois n&apos;ont pas pu être repris et ont été laissés de côté : %1. Vérifiez les réglages avant d&apos;imprimer.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -1426,7 +1426,7 @@
     </message>
     <message>
         <source>Copied: the velmora-print command that prints this calendar, to paste in a terminal.</source>
-        <translation>Copié : la commande velmora-print qui imprime ce calendrier, à coller dans un terminal.</translation>
+        <translation>Copié : la commande velmora-print qui imprime ce calendrier, à coller dans un terminal.</translation>
     </message>
 </context>
 </TS>
