@@ -59,6 +59,25 @@
 
 namespace {
 
+// Runs open, answering the file dialog it shows as a user answers it: the
+// name typed, then Enter. False when no dialog came.
+bool AnswerFileDialog(const QString& file, const std::function<void()>& open) {
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (name == nullptr || answered) return;
+    answered = true;
+    name->setText(file);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  answer.start(20);
+  open();
+  answer.stop();
+  return answered;
+}
+
 using velmora::GivenOptions;
 using velmora::MessageBar;
 using velmora::Opt;
@@ -1114,21 +1133,8 @@ TEST(Export, WritesWhatVelmoraPrintPrintsFromTheSameCommandLine) {
     ASSERT_TRUE(RunUntil([&] { return Named<QSpinBox>(window, "Year") != nullptr; })) << line;
 
     const QString exported = folder.filePath(QString("studio-%1.pdf").arg(++n));
-    // The dialog answered as a user answers it: the name typed, then Enter.
-    bool answered = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-      if (name == nullptr || answered) return;
-      answered = true;
-      name->setText(exported);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    answer.start(20);
-    Action(window, "&Export…")->trigger();
-    answer.stop();
-    ASSERT_TRUE(answered) << line << ": no Export dialog";
+    ASSERT_TRUE(AnswerFileDialog(exported, [&] { Action(window, "&Export…")->trigger(); }))
+        << line << ": no Export dialog";
     ASSERT_TRUE(RunUntil([&] {
       return Said(window, StudioWindow::kDeliveryTopic).startsWith("Exported");
     })) << line
@@ -1177,20 +1183,9 @@ TEST(Birthdays, AddedInThePanelArePrintedAndRemovedAreGone) {
   EXPECT_EQ(list->count(), 0);
   EXPECT_FALSE(window.Options().Has(Opt::Birthdays));
 
-  bool answered = false;
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-    if (name == nullptr || answered) return;
-    answered = true;
-    name->setText(birthdays);
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-  answer.start(20);
-  Named<QPushButton>(window, "Add birthdays")->click();
-  answer.stop();
-  ASSERT_TRUE(answered) << "no dialog to choose the file in";
+  ASSERT_TRUE(AnswerFileDialog(birthdays, [&] {
+    Named<QPushButton>(window, "Add birthdays")->click();
+  })) << "no dialog to choose the file in";
   EXPECT_EQ(window.Options().Values(Opt::Birthdays),
             (std::vector<std::string>{birthdays.toStdString()}));
   const std::vector<std::string> notes = MarchNotes(window.Options());
