@@ -95,9 +95,4 @@ StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<Month
   return settings;
 }
 
-StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month) {
-  settings.MonthPictures.erase(month);
-  return settings;
-}
-
 }  // namespace velmora

@@ -32,8 +32,4 @@ std::vector<MonthKey> MonthsWithoutPhoto(const std::vector<SheetMonth>& sheets);
 StudioSettings WithPhotosFilled(StudioSettings settings, const std::vector<MonthKey>& months,
                                 const QStringList& photos);
 
-// The settings without the month's own photo: it shows the folder's
-// again, if the folder has one for it.
-StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month);
-
 }  // namespace velmora

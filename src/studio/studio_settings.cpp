@@ -438,6 +438,11 @@ StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const s
   return settings;
 }
 
+StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month) {
+  settings.MonthPictures.erase(month);
+  return settings;
+}
+
 StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing) {
   if (framing == PictureFraming{}) {
     settings.Framing.erase(month);

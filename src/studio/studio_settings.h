@@ -105,6 +105,10 @@ std::string DefaultRegion(const std::string& locale,
 // than the month's own starts with its own framing.
 StudioSettings WithMonthPicture(StudioSettings settings, MonthKey month, const std::string& file);
 
+// The settings without the month's own photo: it shows the folder's
+// again, if the folder has one for it.
+StudioSettings WithoutMonthPicture(StudioSettings settings, MonthKey month);
+
 // The settings with the photo of a calendar month (no key for the cover)
 // framed so.
 StudioSettings WithFraming(StudioSettings settings, MonthKey month, const PictureFraming& framing);
